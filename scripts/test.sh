@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice, in Release and under AddressSanitizer +
+# UndefinedBehaviorSanitizer, then fuzzes the engine when clang is present.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+
+# Qt wants a private runtime folder; without one every test warns.
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 0700 "$XDG_RUNTIME_DIR"
+
+cmake --workflow --preset release
+cmake --workflow --preset asan
+
+if command -v clang++ >/dev/null; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz
+  corpus=$(mktemp -d)
+  # A finding is written to build/fuzz/ and named in the output above.
+  build/fuzz/tests/fuzz/engine_fuzz -artifact_prefix=build/fuzz/ -max_total_time="${FUZZ_SECONDS:-20}" -max_len=1200 \
+    -print_final_stats=1 "$corpus" tests/fuzz/seeds
+  echo "Fuzzing found nothing."
+else
+  echo "clang++ not found: the fuzzer was not run."
+fi
