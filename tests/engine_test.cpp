@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct PowerCase {
   std::int64_t expected;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.base << '^' << int{c.exponent}; }
+
 class PowerOfTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerOfTest, WrapsModulo2To64) {
@@ -75,6 +78,8 @@ struct EvalCase {
   Radix base;
   Value expected;
 };
+
+void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.name; }
 
 class EvaluateDigitsTest : public testing::TestWithParam<EvalCase> {};
 
@@ -134,6 +139,8 @@ struct RenderCase {
   Radix base;
   std::string expected;
 };
+
+void PrintTo(const RenderCase& c, std::ostream* os) { *os << c.value << " in base " << int{c.base}; }
 
 class FormatInBaseTest : public testing::TestWithParam<RenderCase> {};
 
@@ -214,6 +221,8 @@ struct InvalidCase {
   std::optional<std::size_t> position;
 };
 
+void PrintTo(const InvalidCase& c, std::ostream* os) { *os << c.name; }
+
 class FindInvalidDigitTest : public testing::TestWithParam<InvalidCase> {};
 
 TEST_P(FindInvalidDigitTest, FindsTheLeftmostNonDigit) {
@@ -246,6 +255,8 @@ struct FitCase {
   Radix base;
   bool exceeds;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class ExceedsInt64Test : public testing::TestWithParam<FitCase> {};
 

@@ -1,0 +1,407 @@
+// Tests of the main window through real key events: start-up, live
+// recalculation, the warning line, the two views and exit.
+#include "resultsfile.h"
+#include "startup.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Радиксон");
+
+QString Repeat(char c, int n) { return QString(n, QLatin1Char(c)); }
+
+// Types Text into the focused widget, one key at a time.
+QTestEventList Keys(const QString& text) {
+  QTestEventList events;
+  events.addKeyClicks(text);
+  return events;
+}
+
+// The list owns its events, so the second list's are cloned, not shared.
+QTestEventList operator+(QTestEventList a, const QTestEventList& b) {
+  for (const QTestEvent* event : b) a.append(event->clone());
+  return a;
+}
+
+QTestEventList Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+  QTestEventList events;
+  for (int i = 0; i < times; ++i) events.addKeyClick(key, modifiers);
+  return events;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm1* form_ = nullptr;
+
+  template <class T>
+  T* Find(const QString& name) const {
+    T* widget = form_->findChild<T*>(name);
+    if (!widget) qFatal("no control named %s", qPrintable(name));
+    return widget;
+  }
+  QLineEdit* Edit(int n) const { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(n)); }
+  QLineEdit* Input() const { return Find<QLineEdit>(QStringLiteral("LabeledEdit1")); }
+  QComboBox* Selector() const { return Find<QComboBox>(QStringLiteral("ComboBox1")); }
+  QAction* Action(const char* name) const { return Find<QAction>(QLatin1String(name)); }
+
+  // The right-column field of a base (Edit1 is base 2, Edit15 base 16).
+  QLineEdit* RightField(int base) const { return Edit(base - 1); }
+  // The left-column field of base 2, 8, 10 or 16.
+  QLineEdit* LeftField(int base) const {
+    return Edit(base == 2 ? 16 : base == 8 ? 17 : base == 10 ? 18 : 19);
+  }
+
+  // Sends a key to the window as the user's keyboard would, to whatever has
+  // the focus, so that shortcuts and focus are tested too.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(form_->windowHandle(), key, modifiers);
+  }
+
+  void SelectBase(int base) {
+    Selector()->setCurrentIndex(base - 2);
+  }
+
+  void TypeIntoInput(QTestEventList events) {
+    QCOMPARE(QApplication::focusWidget(), Input());
+    events.simulate(Input());
+  }
+
+  void ExpectAllFields(const QString& text) {
+    for (int n = 1; n <= 19; ++n) QCOMPARE(Edit(n)->text(), text);
+  }
+
+  QString Warning() const { return Find<QLabel>(QStringLiteral("Label22"))->text(); }
+
+ private slots:
+  void initTestCase() { QVERIFY(InstallRussianTranslations(*QCoreApplication::instance())); }
+
+  void init() {
+    form_ = new TForm1;
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+  }
+
+  void cleanup() {
+    delete form_;
+    form_ = nullptr;
+  }
+
+  void startsReadyToType() {
+    QCOMPARE(form_->windowTitle(), kTitle);
+    QVERIFY(!form_->windowIcon().isNull());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());  // not resizable
+    QCOMPARE(form_->centralWidget()->size(), QSize(242, 367));
+
+    QCOMPARE(Selector()->currentText(), QStringLiteral("10"));
+    QCOMPARE(Selector()->count(), 15);
+    QCOMPARE(Selector()->itemText(0), QStringLiteral("2"));
+    QCOMPARE(Selector()->itemText(14), QStringLiteral("16"));
+    QVERIFY(!Selector()->isEditable());
+    QVERIFY(Input()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), Input());
+    QVERIFY(Warning().isEmpty());
+    for (int n = 1; n <= 19; ++n) {
+      QCOMPARE(Edit(n)->text(), QStringLiteral("0"));
+      QVERIFY(Edit(n)->isReadOnly());
+      QCOMPARE(Edit(n)->focusPolicy(), Qt::StrongFocus);
+    }
+    QVERIFY(Action("N4")->isChecked());
+    QVERIFY(!Action("N5")->isChecked());
+  }
+
+  void menuAndLabelsAsDesigned() {
+    QMenuBar* bar = form_->menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    const QList<QAction*> menus = bar->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("N1"));
+    QCOMPARE(menus[0]->text(), QStringLiteral("Файл"));
+    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("N3"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Вид"));
+
+    QStringList file;
+    for (QAction* a : menus[0]->menu()->actions()) file << a->objectName();
+    QCOMPARE(file, (QStringList{"N7", "N6", "N2"}));
+    QVERIFY(Action("N6")->isSeparator());
+
+    const struct {
+      const char* name;
+      const char* text;
+      Qt::Key key;
+    } items[] = {{"N7", "Сохранить результаты в файл", Qt::Key_F5},
+                 {"N2", "Выход", Qt::Key_F10},
+                 {"N4", "Основные системы счисления", Qt::Key_F2},
+                 {"N5", "Все системы счисления", Qt::Key_F3}};
+    for (const auto& item : items) {
+      QCOMPARE(Action(item.name)->text(), QString::fromUtf8(item.text));
+      QCOMPARE(Action(item.name)->shortcut(), QKeySequence(item.key));
+    }
+
+    auto* inputLabel = Find<QLabel>(QStringLiteral("LabeledEdit1Label"));
+    QCOMPARE(inputLabel->text(), QStringLiteral("Введите число:"));
+    QCOMPARE(inputLabel->buddy(), Input());
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Выберите систему:"));
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label11"))->pos(), QPoint(288, 105));
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label5"))->pos(), QPoint(2, 288));
+
+    // Each result field is announced by its base.
+    for (int base = 2; base <= 16; ++base) {
+      const QString name = QStringLiteral("%1 - я").arg(base);
+      QCOMPARE(RightField(base)->accessibleName(), name);
+      QCOMPARE(Find<QLabel>(QStringLiteral("Label%1").arg(base + 5))->text(), name);
+    }
+    QCOMPARE(LeftField(16)->accessibleName(), QStringLiteral("16 - я"));
+  }
+
+  void captionsAreNotClipped() {
+    QCOMPARE(QFontInfo(Input()->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(Input()->font()).pixelSize(), 11);
+    for (const char* view : {"N4", "N5"}) {
+      Action(view)->trigger();
+      for (QLabel* label : form_->centralWidget()->findChildren<QLabel*>()) {
+        if (label->wordWrap()) continue;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->objectName()));
+        QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->objectName()));
+      }
+    }
+    // The longest warning fits its box when wrapped.
+    auto* warning = Find<QLabel>(QStringLiteral("Label22"));
+    const QString longest = QStringLiteral(
+        "Символ «Щ» не является цифрой системы счисления с основанием 16");
+    const QRect needed = warning->fontMetrics().boundingRect(
+        QRect(0, 0, warning->width(), 1000), Qt::TextWordWrap, longest);
+    QVERIFY(needed.height() <= warning->height());
+  }
+
+  void typing_data() {
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QStringList>("expected");  // bases 2, 8, 10, 16
+
+    QTest::newRow("1 then 0") << 10 << Keys("10") << QStringList{"1010", "12", "10", "a"};
+    QTest::newRow("keypad 7 after 1")
+        << 10 << Keys("1") + Key(Qt::Key_7, Qt::KeypadModifier)
+        << QStringList{"10001", "21", "17", "11"};
+    QTest::newRow("0 alone") << 10 << Keys("0") << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("backspace to empty")
+        << 10 << Keys("12") + Key(Qt::Key_Backspace, Qt::NoModifier, 2)
+        << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("select all and delete")
+        << 10 << Keys("7") + Key(Qt::Key_A, Qt::ControlModifier) + Key(Qt::Key_Delete)
+        << QStringList{"0", "0", "0", "0"};
+    QTest::newRow("delete in the middle")
+        << 10 << Keys("123") + Key(Qt::Key_Home) + Key(Qt::Key_Delete)
+        << QStringList{"10111", "27", "23", "17"};
+    QTest::newRow("ff in base 16") << 16 << Keys("ff") << QStringList{"11111111", "377", "255", "ff"};
+    QTest::newRow("Caps Lock FF") << 16 << Keys("FF") << QStringList{"11111111", "377", "255", "ff"};
+    QTest::newRow("102 in base 2") << 2 << Keys("102") << QStringList{"110", "6", "6", "6"};
+    QTest::newRow("sixteen f wraps to -1")
+        << 16 << Keys(Repeat('f', 16)) << QStringList{"-1", "-1", "-1", "-1"};
+    QTest::newRow("hyphen is a digit worth -3")
+        << 10 << Keys("-5") << QStringList{"-11001", "-31", "-25", "-19"};
+  }
+
+  void typing() {
+    QFETCH(int, base);
+    QFETCH(QTestEventList, events);
+    QFETCH(QStringList, expected);
+    SelectBase(base);
+    Input()->setFocus();
+    TypeIntoInput(events);
+    const int bases[] = {2, 8, 10, 16};
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(LeftField(bases[i])->text(), expected[i]);
+      QCOMPARE(RightField(bases[i])->text(), expected[i]);
+    }
+  }
+
+  void fillsAllFifteenBases() {
+    TypeIntoInput(Keys("255"));
+    const QStringList expected{"11111111", "100110", "3333", "2010", "1103", "513", "377", "313",
+                               "255",      "212",    "193",  "168",  "143",  "120", "ff"};
+    for (int base = 2; base <= 16; ++base) QCOMPARE(RightField(base)->text(), expected[base - 2]);
+  }
+
+  void pasteDropsLineBreaks() {
+    QApplication::clipboard()->setText(QStringLiteral("12\r\n34\n"));
+    TypeIntoInput(Key(Qt::Key_V, Qt::ControlModifier));
+    QCOMPARE(Input()->text(), QStringLiteral("1234"));
+    QCOMPARE(LeftField(10)->text(), QStringLiteral("1234"));
+    QCOMPARE(LeftField(16)->text(), QStringLiteral("4d2"));
+  }
+
+  void undoRecalculates() {
+    TypeIntoInput(Keys("9"));
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    TypeIntoInput(Key(Qt::Key_V, Qt::ControlModifier));
+    QCOMPARE(LeftField(10)->text(), QStringLiteral("999"));
+    TypeIntoInput(Key(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(Input()->text(), QStringLiteral("9"));
+    QCOMPARE(LeftField(2)->text(), QStringLiteral("1001"));
+    TypeIntoInput(Key(Qt::Key_Z, Qt::ControlModifier));
+    QVERIFY(Input()->text().isEmpty());
+    ExpectAllFields(QStringLiteral("0"));
+  }
+
+  void changingTheBaseRecalculates() {
+    SelectBase(16);
+    TypeIntoInput(Keys("ff"));
+    QCOMPARE(LeftField(10)->text(), QStringLiteral("255"));
+
+    // ff read in base 10 by the digit rule: 15 * 10 + 15
+    SelectBase(10);
+    QCOMPARE(LeftField(10)->text(), QStringLiteral("165"));
+
+    // By keyboard on the closed selector: Down goes to base 11.
+    Selector()->setFocus();
+    Press(Qt::Key_Down);
+    QCOMPARE(Selector()->currentText(), QStringLiteral("11"));
+    QCOMPARE(LeftField(10)->text(), QStringLiteral("180"));
+    QCOMPARE(form_->Snapshot().base, Radix{11});
+  }
+
+  void longResultsShowTheirStart() {
+    SelectBase(16);
+    TypeIntoInput(Keys("8" + Repeat('0', 15)));
+    QCOMPARE(LeftField(2)->text(), "-1" + Repeat('0', 63));
+    for (int n = 1; n <= 19; ++n) {
+      QVERIFY(Edit(n)->text().startsWith(u'-'));
+      QCOMPARE(Edit(n)->cursorPosition(), 0);
+    }
+  }
+
+  void warningLine_data() {
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("warning");
+
+    const QString notDigit =
+        QStringLiteral("Символ «%1» не является цифрой системы счисления с основанием %2");
+    const QString overflow = QStringLiteral("Число не помещается в 64 бита и показано с переполнением");
+    QTest::newRow("sound decimal") << 10 << "255" << QString();
+    QTest::newRow("sound hex, upper case") << 16 << "7FFFFFFFFFFFFFFF" << QString();
+    QTest::newRow("letter in base 10") << 10 << "12a4b" << notDigit.arg("a").arg(10);
+    QTest::newRow("2 in base 2") << 2 << "1021" << notDigit.arg("2").arg(2);
+    QTest::newRow("Cyrillic") << 16 << "fя" << notDigit.arg("я").arg(16);
+    QTest::newRow("outside Windows-1251") << 10 << "1😀" << notDigit.arg("😀").arg(10);
+    QTest::newRow("wide character alone") << 10 << "😀" << notDigit.arg("😀").arg(10);
+    QTest::newRow("overflow") << 10 << Repeat('9', 20) << overflow;
+    QTest::newRow("sixteen f") << 16 << Repeat('f', 16) << overflow;
+    QTest::newRow("bad digit wins over overflow") << 16 << Repeat('f', 20) + "g" << notDigit.arg("g").arg(16);
+  }
+
+  void warningLine() {
+    QFETCH(int, base);
+    QFETCH(QString, input);
+    QFETCH(QString, warning);
+    SelectBase(base);
+    QApplication::clipboard()->setText(input);
+    TypeIntoInput(Key(Qt::Key_V, Qt::ControlModifier));
+    QCOMPARE(Warning(), warning);
+    QVERIFY(Find<QLabel>(QStringLiteral("Label22"))->isVisible());
+    Action("N5")->trigger();
+    QVERIFY(Find<QLabel>(QStringLiteral("Label22"))->isVisible());
+
+    // Emptying the input clears the warning.
+    Input()->setFocus();
+    TypeIntoInput(Key(Qt::Key_A, Qt::ControlModifier) + Key(Qt::Key_Backspace));
+    QVERIFY(Warning().isEmpty());
+  }
+
+  void switchingViews() {
+    TypeIntoInput(Keys("26"));
+
+    Press(Qt::Key_F3);
+    QCOMPARE(form_->centralWidget()->width(), 536);
+    QVERIFY(Action("N5")->isChecked());
+    QVERIFY(!Action("N4")->isChecked());
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Все системы счисления:"));
+    for (int base = 2; base <= 16; ++base) QVERIFY(RightField(base)->isVisible());
+    for (int n = 16; n <= 19; ++n) QVERIFY(!Edit(n)->isVisible());
+    for (int n = 3; n <= 6; ++n) QVERIFY(!Find<QLabel>(QStringLiteral("Label%1").arg(n))->isVisible());
+    QCOMPARE(RightField(14)->text(), QStringLiteral("1c"));
+
+    // Hidden fields are still written.
+    TypeIntoInput(Key(Qt::Key_Backspace) + Keys("7"));
+    QCOMPARE(LeftField(2)->text(), QStringLiteral("11011"));
+
+    Press(Qt::Key_F2);
+    Press(Qt::Key_F2);  // the same view again changes nothing
+    QCOMPARE(form_->centralWidget()->width(), 242);
+    QVERIFY(Action("N4")->isChecked());
+    QVERIFY(!Action("N5")->isChecked());
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Основные системы счисления:"));
+    for (int n = 16; n <= 19; ++n) QVERIFY(Edit(n)->isVisible());
+    for (int base = 2; base <= 16; ++base) QVERIFY(!RightField(base)->isVisible());
+    QCOMPARE(LeftField(2)->text(), QStringLiteral("11011"));
+  }
+
+  void tabVisitsOnlyWhatIsShown_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("narrow") << "N4"
+                            << QStringList{"ComboBox1", "Edit16", "Edit17", "Edit18", "Edit19",
+                                           "LabeledEdit1"};
+    QStringList wide{"ComboBox1"};
+    for (int n = 1; n <= 15; ++n) wide << QStringLiteral("Edit%1").arg(n);
+    QTest::newRow("wide") << "N5" << (wide << "LabeledEdit1");
+  }
+
+  void tabVisitsOnlyWhatIsShown() {
+    QFETCH(QString, view);
+    QFETCH(QStringList, chain);
+    Action(qPrintable(view))->trigger();
+    Input()->setFocus();
+    QStringList visited;
+    for (int i = 0; i < chain.size(); ++i) {
+      Press(Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, chain);
+  }
+
+  void exitClosesTheWindow_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("F10") << true;
+    QTest::newRow("menu item") << false;
+  }
+
+  void exitClosesTheWindow() {
+    QFETCH(bool, byKey);
+    TypeIntoInput(Keys("5"));
+    if (byKey) {
+      Press(Qt::Key_F10);
+    } else {
+      Action("N2")->trigger();
+    }
+    QVERIFY(!form_->isVisible());
+  }
+
+  void standardTextsAreRussian() {
+    // The line edit's context menu and the message boxes' buttons.
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1String("&Undo"));
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"));
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,17 @@
+// Radixon: converts a whole number between positional bases 2 to 16.
+#include "startup.h"
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("radixon"));
+  QApplication::setDesktopFileName(QStringLiteral("radixon"));
+  InstallRussianTranslations(app);
+
+  TForm1 form;
+  QApplication::setWindowIcon(form.windowIcon());
+  form.show();
+  return QApplication::exec();
+}

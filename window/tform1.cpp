@@ -1,0 +1,212 @@
+#include "tform1.h"
+
+#include "codepage.h"
+#include "savecommand.h"
+#include "ui_tform1.h"
+
+#include <QActionGroup>
+#include <QFont>
+#include <QIcon>
+#include <QValidator>
+
+namespace {
+
+// The client area below the menu bar, as designed.
+constexpr int kNarrowWidth = 242;
+constexpr int kWideWidth = 536;
+constexpr int kClientHeight = 367;
+
+constexpr std::array<Radix, 4> kLeftBases{2, 8, 10, 16};
+
+// Keeps a pasted line break out of the single-line number, whichever way the
+// text arrived (keys, paste, drop). Qt forgets the undo history when a
+// validator edits the text, so only a paste that carried line breaks cannot
+// be undone.
+class SingleLineValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& pos) const override {
+    for (qsizetype i = input.size(); i-- > 0;) {
+      if (input[i] == u'\r' || input[i] == u'\n') {
+        input.remove(i, 1);
+        if (i < pos) --pos;
+      }
+    }
+    return Acceptable;
+  }
+};
+
+// Liberation Sans has Arial's metrics, which the layout was measured in;
+// the others stand in where it is missing.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setPixelSize(11);
+  return font;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+// Widens a label whose caption is wider than its box; left and top stay.
+void FitCaption(QLabel* label) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  if (needed > label->width()) label->resize(needed, label->height());
+}
+
+void Show(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  // A long rendering is wider than its field: keep its leading digits and
+  // its sign in view.
+  field->setCursorPosition(0);
+}
+
+QString WarningFor(const QString& text, std::string_view codes, Radix base) {
+  if (const auto invalid = FindInvalidDigit(codes, base)) {
+    return QStringLiteral("Символ «%1» не является цифрой системы счисления с основанием %2")
+        .arg(CodePointAt(text, static_cast<qsizetype>(invalid->position)).toString(),
+             QString::number(int{base}));
+  }
+  if (ExceedsInt64(codes, base)) {
+    return QStringLiteral("Число не помещается в 64 бита и показано с переполнением");
+  }
+  return {};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), savePrompts_(MakeDialogPrompts()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(ProgramIcon());
+
+  const QFont font = WindowFont();
+  setFont(font);
+  // Menus are windows of their own and do not inherit the window's font.
+  ui_->N1->setFont(font);
+  ui_->N3->setFont(font);
+
+  rightFields_ = {ui_->Edit1,  ui_->Edit2,  ui_->Edit3,  ui_->Edit4,  ui_->Edit5,
+                  ui_->Edit6,  ui_->Edit7,  ui_->Edit8,  ui_->Edit9,  ui_->Edit10,
+                  ui_->Edit11, ui_->Edit12, ui_->Edit13, ui_->Edit14, ui_->Edit15};
+  rightLabels_ = {ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label10, ui_->Label11,
+                  ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
+                  ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21};
+  leftFields_ = {ui_->Edit16, ui_->Edit17, ui_->Edit18, ui_->Edit19};
+  leftLabels_ = {ui_->Label3, ui_->Label4, ui_->Label5, ui_->Label6};
+
+  for (QAction* action : ui_->N1->actions()) {
+    if (action->isSeparator()) action->setObjectName(QStringLiteral("N6"));
+  }
+  viewGroup_ = new QActionGroup(this);
+  viewGroup_->addAction(ui_->N4);
+  viewGroup_->addAction(ui_->N5);
+
+  ui_->LabeledEdit1->setValidator(new SingleLineValidator(ui_->LabeledEdit1));
+  ui_->Label22->setStyleSheet(QStringLiteral("color: #a40000;"));
+  for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) FitCaption(label);
+  }
+
+  FormCreate();
+
+  // Connected after FormCreate, which sets the selector without a change.
+  connect(ui_->LabeledEdit1, &QLineEdit::textChanged, this, &TForm1::LabeledEdit1Change);
+  connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+  connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
+  connect(ui_->N4, &QAction::triggered, this, &TForm1::N4Click);
+  connect(ui_->N5, &QAction::triggered, this, &TForm1::N5Click);
+  connect(ui_->N7, &QAction::triggered, this, &TForm1::N7Click);
+
+  move(193, 108);
+  ui_->LabeledEdit1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
+
+ResultsSnapshot TForm1::Snapshot() const {
+  ResultsSnapshot snapshot;
+  snapshot.input = ui_->LabeledEdit1->text();
+  snapshot.base = SourceBase;
+  for (std::size_t i = 0; i < kRadixCount; ++i) snapshot.results[i] = rightFields_[i]->text();
+  return snapshot;
+}
+
+void TForm1::FormCreate() {
+  ui_->ComboBox1->setCurrentIndex(8);
+  ApplyViewMode(ViewMode::MainSystems);
+  SourceBase = 10;
+}
+
+void TForm1::LabeledEdit1Change(const QString& text) {
+  if (text.isEmpty()) {
+    ResetResults();
+  } else {
+    Recalculate(text);
+  }
+}
+
+void TForm1::ComboBox1Change(int index) {
+  if (index < 0) return;
+  SourceBase = static_cast<Radix>(kMinRadix + index);
+  LabeledEdit1Change(ui_->LabeledEdit1->text());
+}
+
+void TForm1::Recalculate(const QString& text) {
+  // The engine reads 8-bit codes: one per character, in Windows-1251.
+  const QByteArray codes = ToWindows1251(text);
+  const std::string_view digits(codes.constData(), static_cast<std::size_t>(codes.size()));
+  const ConversionResults results = BuildResults(EvaluateDigits(digits, SourceBase));
+
+  const auto render = [&results](Radix base) { return QString::fromLatin1(results.ForBase(base)); };
+  for (Radix base = kMinRadix; base <= kMaxRadix; ++base) {
+    Show(rightFields_[base - kMinRadix], render(base));
+  }
+  for (std::size_t i = 0; i < leftFields_.size(); ++i) Show(leftFields_[i], render(kLeftBases[i]));
+  SetWarning(WarningFor(text, digits, SourceBase));
+}
+
+void TForm1::ResetResults() {
+  const QString zero = QStringLiteral("0");
+  for (QLineEdit* field : rightFields_) Show(field, zero);
+  for (QLineEdit* field : leftFields_) Show(field, zero);
+  SetWarning({});
+}
+
+void TForm1::SetWarning(const QString& text) { ui_->Label22->setText(text); }
+
+void TForm1::ApplyViewMode(ViewMode mode) {
+  const bool narrow = mode == ViewMode::MainSystems;
+  ui_->N4->setChecked(narrow);
+  ui_->N5->setChecked(!narrow);
+  setFixedSize(narrow ? kNarrowWidth : kWideWidth, kClientHeight + menuBar()->sizeHint().height());
+  for (QWidget* widget : leftFields_) widget->setVisible(narrow);
+  for (QWidget* widget : leftLabels_) widget->setVisible(narrow);
+  // Hidden rather than only cut off by the window's edge, so that Tab and a
+  // screen reader never reach fields nobody can see.
+  for (QWidget* widget : rightFields_) widget->setVisible(!narrow);
+  for (QWidget* widget : rightLabels_) widget->setVisible(!narrow);
+  ui_->Label2->setText(narrow ? QStringLiteral("Основные системы счисления:")
+                              : QStringLiteral("Все системы счисления:"));
+  FitCaption(ui_->Label2);
+}
+
+void TForm1::N2Click() { close(); }
+
+void TForm1::N4Click() { ApplyViewMode(ViewMode::MainSystems); }
+
+void TForm1::N5Click() { ApplyViewMode(ViewMode::AllSystems); }
+
+void TForm1::N7Click() { SaveResults(this, Snapshot(), *savePrompts_); }
