@@ -47,9 +47,12 @@ QFont WindowFont() {
   return font;
 }
 
+// Title bars and task bars draw at most 64 pixels; the platform decodes
+// every size it is given at start-up, and the larger renderings alone
+// doubled the time to the first paint.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64}) {
     icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
   }
   return icon;
