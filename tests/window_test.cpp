@@ -138,7 +138,7 @@ class WindowTest : public QObject {
 
     QStringList file;
     for (QAction* a : menus[0]->menu()->actions()) file << a->objectName();
-    QCOMPARE(file, (QStringList{"N7", "N6", "N2"}));
+    QCOMPARE(file, (QStringList{"N7", "N8", "N6", "N2"}));
     QVERIFY(Action("N6")->isSeparator());
 
     const struct {
@@ -146,13 +146,15 @@ class WindowTest : public QObject {
       const char* text;
       Qt::Key key;
     } items[] = {{"N7", "Сохранить результаты в файл", Qt::Key_F5},
+                 {"N8", "Копировать результаты", Qt::Key_unknown},
                  {"N2", "Выход", Qt::Key_F10},
                  {"N4", "Основные системы счисления", Qt::Key_F2},
                  {"N5", "Все системы счисления", Qt::Key_F3}};
     for (const auto& item : items) {
       QCOMPARE(Action(item.name)->text(), QString::fromUtf8(item.text));
-      QCOMPARE(Action(item.name)->shortcut(), QKeySequence(item.key));
+      if (item.key != Qt::Key_unknown) QCOMPARE(Action(item.name)->shortcut(), QKeySequence(item.key));
     }
+    QCOMPARE(Action("N8")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
     auto* inputLabel = Find<QLabel>(QStringLiteral("LabeledEdit1Label"));
     QCOMPARE(inputLabel->text(), QStringLiteral("Введите число:"));
@@ -394,6 +396,32 @@ class WindowTest : public QObject {
       Action("N2")->trigger();
     }
     QVERIFY(!form_->isVisible());
+  }
+
+  void copyAllPutsTheFileLinesOnTheClipboard_data() {
+    QTest::addColumn<QString>("view");
+    QTest::newRow("narrow view") << "N4";
+    QTest::newRow("wide view") << "N5";
+  }
+
+  void copyAllPutsTheFileLinesOnTheClipboard() {
+    QFETCH(QString, view);
+    Action(qPrintable(view))->trigger();
+    SelectBase(16);
+    QApplication::clipboard()->setText(QStringLiteral("fя"));
+    TypeIntoInput(Key(Qt::Key_V, Qt::ControlModifier));
+    QApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied, ResultsLines(form_->Snapshot()).join(u'\n') + u'\n');
+    const QStringList lines = copied.split(u'\n');
+    QCOMPARE(lines.size(), 19);  // 18 lines, each ending in a line feed
+    QCOMPARE(lines[0], QStringLiteral("Число:      fя"));
+    QCOMPARE(lines[1], QStringLiteral("Система:    16"));
+    // "я" is 0xFF in Windows-1251 and counts 168: 15 * 16 + 168 = 408
+    QCOMPARE(lines[11], QStringLiteral("10 - я      408"));
+    QCOMPARE(lines[17], QStringLiteral("16 - я      198"));
   }
 
   void standardTextsAreRussian() {

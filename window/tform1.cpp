@@ -5,6 +5,8 @@
 #include "ui_tform1.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QIcon>
 #include <QValidator>
@@ -130,6 +132,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ui_->N4, &QAction::triggered, this, &TForm1::N4Click);
   connect(ui_->N5, &QAction::triggered, this, &TForm1::N5Click);
   connect(ui_->N7, &QAction::triggered, this, &TForm1::N7Click);
+  connect(ui_->N8, &QAction::triggered, this, &TForm1::N8Click);
 
   move(193, 108);
   ui_->LabeledEdit1->setFocus();
@@ -213,3 +216,9 @@ void TForm1::N4Click() { ApplyViewMode(ViewMode::MainSystems); }
 void TForm1::N5Click() { ApplyViewMode(ViewMode::AllSystems); }
 
 void TForm1::N7Click() { SaveResults(this, Snapshot(), *savePrompts_); }
+
+void TForm1::N8Click() {
+  // The lines of the results file, as typed (no "?" for characters that
+  // Windows-1251 lacks), so all fifteen bases paste in one step.
+  QApplication::clipboard()->setText(ResultsLines(Snapshot()).join(u'\n') + u'\n');
+}

@@ -45,6 +45,7 @@ class TForm1 : public QMainWindow {
   void N4Click();
   void N5Click();
   void N7Click();
+  void N8Click();
 
  private:
   void FormCreate();
