@@ -155,6 +155,10 @@ class WindowTest : public QObject {
       if (item.key != Qt::Key_unknown) QCOMPARE(Action(item.name)->shortcut(), QKeySequence(item.key));
     }
     QCOMPARE(Action("N8")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // No access-key markers: the menu is reached by mouse, shortcut or menu key.
+    for (QAction* action : form_->findChildren<QAction*>()) {
+      QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+    }
 
     auto* inputLabel = Find<QLabel>(QStringLiteral("LabeledEdit1Label"));
     QCOMPARE(inputLabel->text(), QStringLiteral("Введите число:"));
