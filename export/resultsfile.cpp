@@ -17,9 +17,8 @@ QStringList ResultsLines(const ResultsSnapshot& snapshot) {
 }
 
 QByteArray EncodeResultsFile(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += ToWindows1251(line) + "\r\n";
-  return bytes;
+  const QString crlf = QStringLiteral("\r\n");
+  return ToWindows1251(lines.join(crlf) + crlf);
 }
 
 std::optional<WriteError> WriteResultsFile(const QString& path, const ResultsSnapshot& snapshot) {

@@ -1,6 +1,7 @@
 // Run inside a private mount namespace on a small, empty tmpfs (Folder):
 // puts an old results file there, fills the disk, then saves over the old
 // file and reports what the folder holds afterwards, for the test to judge.
+#include "file_helpers.h"
 #include "resultsfile.h"
 
 #include <QDir>
@@ -33,8 +34,7 @@ int main(int argc, char* argv[]) {
 
   QFile after(target);
   if (!after.open(QIODevice::ReadOnly)) return 5;
-  const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                     QDir::NoDotAndDotDot, QDir::Name);
+  const QStringList entries = Entries(folder);
   std::printf("failed=%d\nreason=%s\ntarget=%s\nentries=%s\n", error ? 1 : 0,
               error ? error->reason.toUtf8().constData() : "",
               after.readAll().toHex().constData(), entries.join(u',').toUtf8().constData());

@@ -2,6 +2,7 @@
 // failures that must leave every existing file as it was.
 #include "codepage.h"
 #include "conversion.h"
+#include "file_helpers.h"
 #include "results_fixture.h"
 #include "resultsfile.h"
 
@@ -40,22 +41,6 @@ QByteArray ExpectedFile(const QByteArray& inputBytes, const ResultsSnapshot& sna
              snapshot.results[base - 2].toLatin1() + "\r\n";
   }
   return bytes;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                QDir::Name);
 }
 
 }  // namespace

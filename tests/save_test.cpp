@@ -1,5 +1,6 @@
 // Tests of the save command through the window, with the file-name prompt,
 // the replace question and the error report answered by the test.
+#include "file_helpers.h"
 #include "results_fixture.h"
 #include "savecommand.h"
 #include "tform1.h"
@@ -44,17 +45,6 @@ class ScriptedPrompts final : public SavePrompts {
  private:
   Answers& answers_;
 };
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
 
 }  // namespace
 

@@ -49,12 +49,12 @@ QFont WindowFont() {
   return font;
 }
 
-// Title bars and task bars draw at most 64 pixels; the platform decodes
-// every size it is given at start-up, and the larger renderings alone
-// doubled the time to the first paint.
+// Every rendering in the resource. Its sizes come from the build, which
+// decides what the resource holds; listing the resource instead would cost
+// time at every start.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64}) {
+  for (const int size : {RADIXON_ICON_SIZES}) {
     icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
   }
   return icon;
@@ -113,9 +113,9 @@ TForm1::TForm1(QWidget* parent)
   for (QAction* action : ui_->N1->actions()) {
     if (action->isSeparator()) action->setObjectName(QStringLiteral("N6"));
   }
-  viewGroup_ = new QActionGroup(this);
-  viewGroup_->addAction(ui_->N4);
-  viewGroup_->addAction(ui_->N5);
+  auto* views = new QActionGroup(this);
+  views->addAction(ui_->N4);
+  views->addAction(ui_->N5);
 
   ui_->LabeledEdit1->setValidator(new SingleLineValidator(ui_->LabeledEdit1));
   ui_->Label22->setStyleSheet(QStringLiteral("color: #a40000;"));

@@ -10,7 +10,6 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
-class QActionGroup;
 class QLabel;
 class QLineEdit;
 namespace Ui {
@@ -55,7 +54,6 @@ class TForm1 : public QMainWindow {
   void SetWarning(const QString& text);
 
   std::unique_ptr<Ui::TForm1> ui_;
-  QActionGroup* viewGroup_ = nullptr;
   // Bases 2 to 16 in the wide view, and 2, 8, 10, 16 in the narrow one.
   std::array<QLineEdit*, kRadixCount> rightFields_{};
   std::array<QLabel*, kRadixCount> rightLabels_{};
