@@ -9,7 +9,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
 cmake --install "$build" --prefix "$stage" >/dev/null
-desktop-file-validate --no-hints "$stage/share/applications/radixon.desktop"
+desktop-file-validate --no-hints "$stage/share/applications/io.github.radixon.radixon.desktop"
 
 export XDG_RUNTIME_DIR="$stage/run"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"

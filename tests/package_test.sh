@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what it declares
-# and holds. Usage: package_test.sh BUILD_DIR
+# and holds, and that lintian, AppStream and the desktop entry's validator
+# find nothing in it. Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
@@ -20,9 +21,34 @@ echo "Depends: $depends"
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -ge 2 ]] || fail "no long description"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for wanted in ./usr/bin/radixon ./usr/share/applications/radixon.desktop \
+for wanted in ./usr/bin/radixon ./usr/share/applications/io.github.radixon.radixon.desktop \
+              ./usr/share/metainfo/io.github.radixon.radixon.metainfo.xml \
               ./usr/share/icons/hicolor/scalable/apps/radixon.svg \
-              ./usr/share/icons/hicolor/48x48/apps/radixon.png; do
+              ./usr/share/icons/hicolor/48x48/apps/radixon.png \
+              ./usr/share/doc/radixon/copyright ./usr/share/doc/radixon/changelog.gz \
+              ./usr/share/man/man1/radixon.1.gz ./usr/share/man/ru/man1/radixon.1.gz; do
   grep -qxF "$wanted" <<<"$files" || fail "$wanted is not in the package"
 done
+
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+version=$(dpkg-deb -f "$deb" Version)
+logged=$(zcat "$root/usr/share/doc/radixon/changelog.gz" | dpkg-parsechangelog -l- -SVersion)
+[[ $logged == "$version" ]] || fail "the changelog's newest entry is $logged, the package $version"
+
+# Every tag of error or warning level fails; the rest is shown.
+status=0
+lintian --allow-root --display-info --display-experimental --pedantic --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 || status=$?
+cat "$out/lintian.log"
+[[ $status -eq 0 ]] || fail "lintian found errors or warnings, or did not run (status $status)"
+
+# validate-tree also checks that the metainfo's launchable is a desktop entry
+# in the same tree. Even a hint counts: the metainfo is ours to mend.
+appstream=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) ||
+  fail "appstreamcli: $appstream"
+! grep -qE '^ *[EWIP]: ' <<<"$appstream" || fail "appstreamcli: $appstream"
+
+desktop=$(desktop-file-validate "$root/usr/share/applications/io.github.radixon.radixon.desktop" 2>&1) ||
+  fail "desktop-file-validate: $desktop"
+[[ -z $desktop ]] || fail "desktop-file-validate: $desktop"
 echo "package $(basename "$deb") is sound"
