@@ -1,60 +1,74 @@
 #include "savecommand.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
+#include "texts.h"
+
+#include <algorithm>
 
 namespace {
 
-const QString kCaption = QStringLiteral("Радиксон");
+constexpr char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c; }
 
-class DialogPrompts final : public SavePrompts {
- public:
-  std::optional<QString> AskFileName(QWidget* parent) override {
-    QFileDialog dialog(parent, QStringLiteral("Введите имя файла"));
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Текстовый файл (*.txt)"));
-    // The dialog would ask about the name before ".txt" is added; the
-    // command asks itself, about the file it will really write.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-  }
+constexpr bool IsSeparator(char16_t c) {
+#ifdef _WIN32
+  return c == u'/' || c == u'\\';
+#else
+  return c == u'/';
+#endif
+}
 
-  bool ConfirmReplace(QWidget* parent, const QString& fileName) override {
-    const auto answer = QMessageBox::question(
-        parent, kCaption, QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(fileName),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
-  }
-
-  void ReportError(QWidget* parent, const QString& message) override {
-    QMessageBox::warning(parent, kCaption, message);
-  }
-};
+std::u16string Quoted(std::u16string_view before, std::u16string_view inside, std::u16string_view after) {
+  std::u16string text(before);
+  text += inside;
+  text += after;
+  return text;
+}
 
 }  // namespace
 
-std::unique_ptr<SavePrompts> MakeDialogPrompts() { return std::make_unique<DialogPrompts>(); }
-
-QString WithTxtSuffix(const QString& path) {
-  if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) return path;
-  return path + QStringLiteral(".txt");
+std::u16string WithTxtSuffix(std::u16string_view path) {
+  const std::u16string_view suffix = texts::kTxtSuffix;
+  const bool hasSuffix =
+      path.size() >= suffix.size() &&
+      std::equal(suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                 [](char16_t a, char16_t b) { return a == LowerAscii(b); });
+  return hasSuffix ? std::u16string(path) : std::u16string(path) + std::u16string(suffix);
 }
 
-bool SaveResults(QWidget* parent, const ResultsSnapshot& snapshot, SavePrompts& prompts) {
-  const std::optional<QString> chosen = prompts.AskFileName(parent);
-  if (!chosen || chosen->isEmpty()) return false;
+std::u16string_view FileNameOf(std::u16string_view path) noexcept {
+  const auto last = std::find_if(path.rbegin(), path.rend(), IsSeparator);
+  return path.substr(static_cast<std::size_t>(path.rend() - last));
+}
 
-  const QString path = WithTxtSuffix(*chosen);
-  const QFileInfo target(path);
-  if (target.exists() && !target.isDir() && !prompts.ConfirmReplace(parent, target.fileName())) return false;
+std::u16string SaveFailedMessage(std::u16string_view path, std::u16string_view reason) {
+  return Quoted(texts::kSaveFailedBefore, path, texts::kSaveFailedAfter) + std::u16string(reason);
+}
 
-  if (const auto error = WriteResultsFile(path, snapshot)) {
-    prompts.ReportError(parent, QStringLiteral("Не удалось сохранить файл «%1»: %2")
-                                    .arg(QDir::toNativeSeparators(path), error->reason));
+std::u16string ReplaceQuestion(std::u16string_view fileName) {
+  return Quoted(texts::kReplaceBefore, fileName, texts::kReplaceAfter);
+}
+
+bool SaveResults(const ResultsSnapshot& snapshot, SavePrompts& prompts, ResultsStore& store) {
+  const std::optional<std::u16string> chosen = prompts.AskFileName();
+  if (!chosen || chosen->empty()) return false;
+
+  const std::u16string path = WithTxtSuffix(*chosen);
+  switch (store.KindOf(path)) {
+    case TargetKind::RegularFile:
+      if (!prompts.ConfirmReplace(FileNameOf(path))) return false;
+      break;
+    case TargetKind::Other:
+      // A device, a pipe or a socket would be swapped for a regular file (as
+      // root, a link to /dev/null would replace /dev/null): touch nothing.
+      prompts.ReportError(SaveFailedMessage(path, texts::kNotARegularFile));
+      return false;
+    case TargetKind::Missing:
+    case TargetKind::Folder:
+      // A folder is not asked about: the write fails and says why.
+      break;
+  }
+
+  if (const auto reason = store.Write(path, EncodeResultsFile(LinesOf(snapshot)))) {
+    prompts.ReportError(SaveFailedMessage(path, *reason));
     return false;
   }
   return true;

@@ -1,35 +1,60 @@
-// The save command: asks for a file name, guards an existing file, writes
-// the results and reports a failure.
+// The save command without a toolkit: asks for a file name, adds ".txt",
+// guards an existing file, writes the results and reports a failure. Each
+// window supplies the questions and the file system behind two interfaces.
 #pragma once
 
-#include "resultsfile.h"
+#include "results.h"
 
-#include <QString>
-
-#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
-class QWidget;
-
-// What the save command asks of the user. The program uses Qt's dialogs;
-// tests answer in their place, so no test waits on a modal dialog.
+// What the save command asks of the user. The programs use their
+// platform's dialogs; tests answer in their place, so that no test waits on
+// a modal dialog.
 class SavePrompts {
  public:
   virtual ~SavePrompts() = default;
   // Returns the chosen path, or nothing when the user cancels.
-  virtual std::optional<QString> AskFileName(QWidget* parent) = 0;
+  virtual std::optional<std::u16string> AskFileName() = 0;
   // Returns whether the existing file FileName (without its folder) may be
   // replaced.
-  virtual bool ConfirmReplace(QWidget* parent, const QString& fileName) = 0;
-  virtual void ReportError(QWidget* parent, const QString& message) = 0;
+  virtual bool ConfirmReplace(std::u16string_view fileName) = 0;
+  virtual void ReportError(std::u16string_view message) = 0;
 };
 
-// Returns the prompts made of Qt's save dialog and message boxes.
-std::unique_ptr<SavePrompts> MakeDialogPrompts();
+// What a path names, links followed.
+enum class TargetKind { Missing, RegularFile, Folder, Other };
+
+// The file system as the save command needs it.
+class ResultsStore {
+ public:
+  virtual ~ResultsStore() = default;
+  [[nodiscard]] virtual TargetKind KindOf(std::u16string_view path) = 0;
+  // Writes Bytes to Path so that an old file is replaced only once the new
+  // one is complete on disk, and is left as it was on failure. Returns the
+  // operating system's reason for a failure, or nothing on success.
+  [[nodiscard]] virtual std::optional<std::u16string> Write(std::u16string_view path,
+                                                            std::string_view bytes) = 0;
+};
 
 // Returns Path with ".txt" appended unless it already ends in ".txt", in
 // any letter case.
-QString WithTxtSuffix(const QString& path);
+[[nodiscard]] std::u16string WithTxtSuffix(std::u16string_view path);
 
-// Runs the save command for Snapshot: returns whether a file was written.
-bool SaveResults(QWidget* parent, const ResultsSnapshot& snapshot, SavePrompts& prompts);
+// Returns the last component of Path: after the last "/", and on Windows
+// after the last "\" too.
+[[nodiscard]] std::u16string_view FileNameOf(std::u16string_view path) noexcept;
+
+// Returns the text that reports a failed save of Path for Reason.
+[[nodiscard]] std::u16string SaveFailedMessage(std::u16string_view path, std::u16string_view reason);
+
+// Returns the question asked before the existing file FileName is replaced.
+[[nodiscard]] std::u16string ReplaceQuestion(std::u16string_view fileName);
+
+// Runs the save command for Snapshot: asks for a name (cancel writes
+// nothing), adds ".txt" by the rule above, asks before replacing an existing
+// file of the final name, refuses a target that is not a regular file, and
+// writes the file; a failure is reported with its reason. Returns whether a
+// file was written.
+bool SaveResults(const ResultsSnapshot& snapshot, SavePrompts& prompts, ResultsStore& store);

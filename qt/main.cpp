@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("radixon"));
-  QApplication::setDesktopFileName(QStringLiteral("radixon"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.radixon.radixon"));
   InstallRussianTranslations(app);
 
   TForm1 form;

@@ -1,6 +1,7 @@
 // Tests of the conversion engine: the digit rule, wrapping, rendering in
 // every base, and the two checks behind the window's warning line.
 #include "conversion.h"
+#include "core_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,6 @@ Value LiteralEvaluate(std::string_view text, Radix base) {
 }
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
-
-// Names a table row after its case, so a failure says which one.
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& row) {
-  return row.param.name;
-}
 
 // --- PowerOf ---------------------------------------------------------------
 

@@ -1,6 +1,5 @@
 // Tests of the main window through real key events: start-up, live
 // recalculation, the warning line, the two views and exit.
-#include "resultsfile.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -81,9 +80,18 @@ class WindowTest : public QObject {
     events.simulate(Input());
   }
 
-  void ExpectAllFields(const QString& text) {
-    for (int n = 1; n <= 19; ++n) QCOMPARE(Edit(n)->text(), text);
+  // Fields are read where the user sees them: the left column in the
+  // narrow view, the right one in the wide view. Leaves the narrow view on.
+  QStringList FieldsInBothViews() {
+    QStringList texts;
+    Action("N5")->trigger();
+    for (int n = 1; n <= 15; ++n) texts << (Edit(n)->isVisible() ? Edit(n)->text() : QStringLiteral("<hidden>"));
+    Action("N4")->trigger();
+    for (int n = 16; n <= 19; ++n) texts << (Edit(n)->isVisible() ? Edit(n)->text() : QStringLiteral("<hidden>"));
+    return texts;
   }
+
+  void ExpectAllFields(const QString& text) { QCOMPARE(FieldsInBothViews(), QStringList(19, text)); }
 
   QString Warning() const { return Find<QLabel>(QStringLiteral("Label22"))->text(); }
 
@@ -232,15 +240,17 @@ class WindowTest : public QObject {
     SelectBase(base);
     Input()->setFocus();
     TypeIntoInput(events);
+    const QStringList fields = FieldsInBothViews();
     const int bases[] = {2, 8, 10, 16};
     for (int i = 0; i < 4; ++i) {
-      QCOMPARE(LeftField(bases[i])->text(), expected[i]);
-      QCOMPARE(RightField(bases[i])->text(), expected[i]);
+      QCOMPARE(fields[bases[i] - 2], expected[i]);   // right column
+      QCOMPARE(fields[15 + i], expected[i]);         // left column
     }
   }
 
   void fillsAllFifteenBases() {
     TypeIntoInput(Keys("255"));
+    Action("N5")->trigger();
     const QStringList expected{"11111111", "100110", "3333", "2010", "1103", "513", "377", "313",
                                "255",      "212",    "193",  "168",  "143",  "120", "ff"};
     for (int base = 2; base <= 16; ++base) QCOMPARE(RightField(base)->text(), expected[base - 2]);
@@ -288,9 +298,13 @@ class WindowTest : public QObject {
     SelectBase(16);
     TypeIntoInput(Keys("8" + Repeat('0', 15)));
     QCOMPARE(LeftField(2)->text(), "-1" + Repeat('0', 63));
-    for (int n = 1; n <= 19; ++n) {
-      QVERIFY(Edit(n)->text().startsWith(u'-'));
-      QCOMPARE(Edit(n)->cursorPosition(), 0);
+    for (const char* view : {"N5", "N4"}) {
+      Action(view)->trigger();
+      for (int n = 1; n <= 19; ++n) {
+        if (!Edit(n)->isVisible()) continue;
+        QVERIFY(Edit(n)->text().startsWith(u'-'));
+        QCOMPARE(Edit(n)->cursorPosition(), 0);
+      }
     }
   }
 
@@ -345,9 +359,9 @@ class WindowTest : public QObject {
     for (int n = 3; n <= 6; ++n) QVERIFY(!Find<QLabel>(QStringLiteral("Label%1").arg(n))->isVisible());
     QCOMPARE(RightField(14)->text(), QStringLiteral("1c"));
 
-    // Hidden fields are still written.
+    // What is typed in one view shows in the other at once.
     TypeIntoInput(Key(Qt::Key_Backspace) + Keys("7"));
-    QCOMPARE(LeftField(2)->text(), QStringLiteral("11011"));
+    QCOMPARE(RightField(2)->text(), QStringLiteral("11011"));
 
     Press(Qt::Key_F2);
     Press(Qt::Key_F2);  // the same view again changes nothing
@@ -417,15 +431,62 @@ class WindowTest : public QObject {
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
-    const QString copied = QApplication::clipboard()->text();
-    QCOMPARE(copied, ResultsLines(form_->Snapshot()).join(u'\n') + u'\n');
-    const QStringList lines = copied.split(u'\n');
-    QCOMPARE(lines.size(), 19);  // 18 lines, each ending in a line feed
-    QCOMPARE(lines[0], QStringLiteral("Число:      fя"));
-    QCOMPARE(lines[1], QStringLiteral("Система:    16"));
-    // "я" is 0xFF in Windows-1251 and counts 168: 15 * 16 + 168 = 408
-    QCOMPARE(lines[11], QStringLiteral("10 - я      408"));
-    QCOMPARE(lines[17], QStringLiteral("16 - я      198"));
+    // "я" is 0xFF in Windows-1251 and counts 168: 15 * 16 + 168 = 408.
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Число:      fя\n"
+                            "Система:    16\n"
+                            "            \n"
+                            " 2 - я      110011000\n"
+                            " 3 - я      120010\n"
+                            " 4 - я      12120\n"
+                            " 5 - я      3113\n"
+                            " 6 - я      1520\n"
+                            " 7 - я      1122\n"
+                            " 8 - я      630\n"
+                            " 9 - я      503\n"
+                            "10 - я      408\n"
+                            "11 - я      341\n"
+                            "12 - я      2a0\n"
+                            "13 - я      255\n"
+                            "14 - я      212\n"
+                            "15 - я      1c3\n"
+                            "16 - я      198\n"));
+  }
+
+  // Every control at the form's coordinates: left, top, width, height of
+  // the fields and the selector, left and top of the captions (a caption
+  // may grow to the right to fit its text).
+  void geometryAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");  // an empty size: only the position counts
+    QTest::newRow("Label1") << "Label1" << QRect(8, 24, 0, 0);
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(8, 40, 145, 21);
+    QTest::newRow("input caption") << "LabeledEdit1Label" << QRect(8, 96, 0, 0);
+    QTest::newRow("LabeledEdit1") << "LabeledEdit1" << QRect(8, 112, 145, 21);
+    QTest::newRow("Label2") << "Label2" << QRect(8, 192, 0, 0);
+    QTest::newRow("Label3") << "Label3" << QRect(8, 224, 0, 0);
+    QTest::newRow("Label4") << "Label4" << QRect(8, 256, 0, 0);
+    QTest::newRow("Label5") << "Label5" << QRect(2, 288, 0, 0);
+    QTest::newRow("Label6") << "Label6" << QRect(2, 320, 0, 0);
+    QTest::newRow("Edit16") << "Edit16" << QRect(40, 224, 193, 21);
+    QTest::newRow("Edit17") << "Edit17" << QRect(40, 256, 193, 21);
+    QTest::newRow("Edit18") << "Edit18" << QRect(40, 288, 193, 21);
+    QTest::newRow("Edit19") << "Edit19" << QRect(40, 320, 193, 21);
+    const int labelTops[] = {8, 32, 56, 80, 105, 128, 152, 176, 200, 224, 248, 272, 296, 320, 344};
+    for (int base = 2; base <= 16; ++base) {
+      const QString label = QStringLiteral("Label%1").arg(base + 5);
+      const QString edit = QStringLiteral("Edit%1").arg(base - 1);
+      QTest::newRow(qPrintable(label)) << label << QRect(base < 10 ? 288 : 282, labelTops[base - 2], 0, 0);
+      QTest::newRow(qPrintable(edit)) << edit << QRect(320, 8 + 24 * (base - 2), 193, 21);
+    }
+  }
+
+  void geometryAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto* widget = Find<QWidget>(name);
+    QCOMPARE(widget->pos(), rect.topLeft());
+    if (!rect.isEmpty()) QCOMPARE(widget->size(), rect.size());
   }
 
   void standardTextsAreRussian() {

@@ -2,7 +2,8 @@
 // the replace question and the error report answered by the test.
 #include "file_helpers.h"
 #include "results_fixture.h"
-#include "savecommand.h"
+#include "dialogprompts.h"
+#include "qtext.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,15 +34,16 @@ class ScriptedPrompts final : public SavePrompts {
  public:
   explicit ScriptedPrompts(Answers& answers) : answers_(answers) {}
 
-  std::optional<QString> AskFileName(QWidget*) override {
+  std::optional<std::u16string> AskFileName() override {
     ++answers_.askedFileName;
-    return answers_.fileName;
+    if (!answers_.fileName) return std::nullopt;
+    return ToU16(*answers_.fileName);
   }
-  bool ConfirmReplace(QWidget*, const QString& fileName) override {
-    answers_.replaceQuestions << fileName;
+  bool ConfirmReplace(std::u16string_view fileName) override {
+    answers_.replaceQuestions << ToQString(fileName);
     return answers_.replace;
   }
-  void ReportError(QWidget*, const QString& message) override { answers_.errors << message; }
+  void ReportError(std::u16string_view message) override { answers_.errors << ToQString(message); }
 
  private:
   Answers& answers_;
@@ -74,6 +77,10 @@ class SaveTest : public QObject {
   }
 
  private slots:
+  // The real file dialog remembers its folder in Qt's settings: keep them
+  // out of the user's own configuration.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     answers_ = Answers{};
     folder_ = new QTemporaryDir;
@@ -165,7 +172,7 @@ class SaveTest : public QObject {
         QStringLiteral("Не удалось сохранить файл «%1»: ").arg(QDir::toNativeSeparators(missing));
     QVERIFY2(answers_.errors[0].startsWith(prefix), qPrintable(answers_.errors[0]));
     QVERIFY(answers_.errors[0].size() > prefix.size());  // the system's reason follows
-    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Edit15"))->text(), QStringLiteral("ff"));
+    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Edit19"))->text(), QStringLiteral("ff"));
 
     answers_.fileName = PathOf(QStringLiteral("results.txt"));
     PressF5();
@@ -176,7 +183,7 @@ class SaveTest : public QObject {
   // The program's own prompts: inspected and closed from a timer, so the
   // test never waits on them.
   void realDialogsAsDesigned() {
-    form_->SetSavePrompts(MakeDialogPrompts());
+    form_->SetSavePrompts(MakeDialogPrompts(form_));
     WriteBytes(PathOf(QStringLiteral("results.txt")), "old bytes\r\n");
     TypeFfInBase16();
 

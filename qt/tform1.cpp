@@ -1,7 +1,8 @@
 #include "tform1.h"
 
-#include "codepage.h"
-#include "savecommand.h"
+#include "dialogprompts.h"
+#include "qtext.h"
+#include "savefilestore.h"
 #include "ui_tform1.h"
 
 #include <QActionGroup>
@@ -12,13 +13,6 @@
 #include <QValidator>
 
 namespace {
-
-// The client area below the menu bar, as designed.
-constexpr int kNarrowWidth = 242;
-constexpr int kWideWidth = 536;
-constexpr int kClientHeight = 367;
-
-constexpr std::array<Radix, 4> kLeftBases{2, 8, 10, 16};
 
 // Keeps a pasted line break out of the single-line number, whichever way the
 // text arrived (keys, paste, drop). Qt forgets the undo history when a
@@ -66,29 +60,14 @@ void FitCaption(QLabel* label) {
   if (needed > label->width()) label->resize(needed, label->height());
 }
 
-void Show(QLineEdit* field, const QString& text) {
-  field->setText(text);
-  // A long rendering is wider than its field: keep its leading digits and
-  // its sign in view.
-  field->setCursorPosition(0);
-}
-
-QString WarningFor(const QString& text, std::string_view codes, Radix base) {
-  if (const auto invalid = FindInvalidDigit(codes, base)) {
-    return QStringLiteral("Символ «%1» не является цифрой системы счисления с основанием %2")
-        .arg(CodePointAt(text, static_cast<qsizetype>(invalid->position)).toString(),
-             QString::number(int{base}));
-  }
-  if (ExceedsInt64(codes, base)) {
-    return QStringLiteral("Число не помещается в 64 бита и показано с переполнением");
-  }
-  return {};
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), savePrompts_(MakeDialogPrompts()) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TForm1>()),
+      savePrompts_(MakeDialogPrompts(this)),
+      resultsStore_(MakeFileStore()),
+      display_(ReadoutFor({}, SourceBase)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -101,14 +80,13 @@ TForm1::TForm1(QWidget* parent)
   ui_->N1->setFont(font);
   ui_->N3->setFont(font);
 
-  rightFields_ = {ui_->Edit1,  ui_->Edit2,  ui_->Edit3,  ui_->Edit4,  ui_->Edit5,
-                  ui_->Edit6,  ui_->Edit7,  ui_->Edit8,  ui_->Edit9,  ui_->Edit10,
-                  ui_->Edit11, ui_->Edit12, ui_->Edit13, ui_->Edit14, ui_->Edit15};
-  rightLabels_ = {ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label10, ui_->Label11,
-                  ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
-                  ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21};
-  leftFields_ = {ui_->Edit16, ui_->Edit17, ui_->Edit18, ui_->Edit19};
-  leftLabels_ = {ui_->Label3, ui_->Label4, ui_->Label5, ui_->Label6};
+  fields_ = {ui_->Edit1,  ui_->Edit2,  ui_->Edit3,  ui_->Edit4,  ui_->Edit5,  ui_->Edit6,  ui_->Edit7,
+             ui_->Edit8,  ui_->Edit9,  ui_->Edit10, ui_->Edit11, ui_->Edit12, ui_->Edit13, ui_->Edit14,
+             ui_->Edit15, ui_->Edit16, ui_->Edit17, ui_->Edit18, ui_->Edit19};
+  captions_ = {ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label10, ui_->Label11,
+               ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
+               ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21,
+               ui_->Label3,  ui_->Label4,  ui_->Label5,  ui_->Label6};
 
   for (QAction* action : ui_->N1->actions()) {
     if (action->isSeparator()) action->setObjectName(QStringLiteral("N6"));
@@ -142,12 +120,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
 
+void TForm1::SetResultsStore(std::unique_ptr<ResultsStore> store) { resultsStore_ = std::move(store); }
+
 ResultsSnapshot TForm1::Snapshot() const {
-  ResultsSnapshot snapshot;
-  snapshot.input = ui_->LabeledEdit1->text();
-  snapshot.base = SourceBase;
-  for (std::size_t i = 0; i < kRadixCount; ++i) snapshot.results[i] = rightFields_[i]->text();
-  return snapshot;
+  return SnapshotOf(ToU16(ui_->LabeledEdit1->text()), SourceBase, display_.results);
 }
 
 void TForm1::FormCreate() {
@@ -157,11 +133,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LabeledEdit1Change(const QString& text) {
-  if (text.isEmpty()) {
-    ResetResults();
-  } else {
-    Recalculate(text);
-  }
+  display_ = ReadoutFor(ToU16(text), SourceBase);
+  ShowDisplay();
 }
 
 void TForm1::ComboBox1Change(int index) {
@@ -170,43 +143,33 @@ void TForm1::ComboBox1Change(int index) {
   LabeledEdit1Change(ui_->LabeledEdit1->text());
 }
 
-void TForm1::Recalculate(const QString& text) {
-  // The engine reads 8-bit codes: one per character, in Windows-1251.
-  const QByteArray codes = ToWindows1251(text);
-  const std::string_view digits(codes.constData(), static_cast<std::size_t>(codes.size()));
-  const ConversionResults results = BuildResults(EvaluateDigits(digits, SourceBase));
-
-  const auto render = [&results](Radix base) { return QString::fromLatin1(results.ForBase(base)); };
-  for (Radix base = kMinRadix; base <= kMaxRadix; ++base) {
-    Show(rightFields_[base - kMinRadix], render(base));
+void TForm1::ShowDisplay() {
+  // Only the fields of the view are written: fifteen hidden fields would
+  // cost a repaint check and accessibility events on every key for nothing.
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    if (!FieldShown(view_, field)) continue;
+    fields_[field]->setText(ToQString(display_.FieldText(field)));
+    // A long rendering is wider than its field: keep its leading digits and
+    // its sign in view.
+    fields_[field]->setCursorPosition(0);
   }
-  for (std::size_t i = 0; i < leftFields_.size(); ++i) Show(leftFields_[i], render(kLeftBases[i]));
-  SetWarning(WarningFor(text, digits, SourceBase));
+  ui_->Label22->setText(ToQString(display_.warning));
 }
-
-void TForm1::ResetResults() {
-  const QString zero = QStringLiteral("0");
-  for (QLineEdit* field : rightFields_) Show(field, zero);
-  for (QLineEdit* field : leftFields_) Show(field, zero);
-  SetWarning({});
-}
-
-void TForm1::SetWarning(const QString& text) { ui_->Label22->setText(text); }
 
 void TForm1::ApplyViewMode(ViewMode mode) {
-  const bool narrow = mode == ViewMode::MainSystems;
-  ui_->N4->setChecked(narrow);
-  ui_->N5->setChecked(!narrow);
-  setFixedSize(narrow ? kNarrowWidth : kWideWidth, kClientHeight + menuBar()->sizeHint().height());
-  for (QWidget* widget : leftFields_) widget->setVisible(narrow);
-  for (QWidget* widget : leftLabels_) widget->setVisible(narrow);
-  // Hidden rather than only cut off by the window's edge, so that Tab and a
-  // screen reader never reach fields nobody can see.
-  for (QWidget* widget : rightFields_) widget->setVisible(!narrow);
-  for (QWidget* widget : rightLabels_) widget->setVisible(!narrow);
-  ui_->Label2->setText(narrow ? QStringLiteral("Основные системы счисления:")
-                              : QStringLiteral("Все системы счисления:"));
+  view_ = mode;
+  const ViewLayout layout = LayoutOf(mode);
+  ui_->N4->setChecked(layout.mainSystemsChecked);
+  ui_->N5->setChecked(layout.allSystemsChecked);
+  setFixedSize(layout.clientWidth, kClientHeight + menuBar()->sizeHint().height());
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    const bool shown = FieldShown(mode, field);
+    fields_[field]->setVisible(shown);
+    captions_[field]->setVisible(shown);
+  }
+  ui_->Label2->setText(ToQString(layout.label2Caption));
   FitCaption(ui_->Label2);
+  ShowDisplay();
 }
 
 void TForm1::N2Click() { close(); }
@@ -215,10 +178,10 @@ void TForm1::N4Click() { ApplyViewMode(ViewMode::MainSystems); }
 
 void TForm1::N5Click() { ApplyViewMode(ViewMode::AllSystems); }
 
-void TForm1::N7Click() { SaveResults(this, Snapshot(), *savePrompts_); }
+void TForm1::N7Click() { SaveResults(Snapshot(), *savePrompts_, *resultsStore_); }
 
 void TForm1::N8Click() {
   // The lines of the results file, as typed (no "?" for characters that
   // Windows-1251 lacks), so all fifteen bases paste in one step.
-  QApplication::clipboard()->setText(ResultsLines(Snapshot()).join(u'\n') + u'\n');
+  QApplication::clipboard()->setText(ToQString(CopyText(LinesOf(Snapshot()), u"\n")));
 }

@@ -1,0 +1,70 @@
+// The program's one window in Qt: the base selector, the input field, the
+// warning line and the nineteen result fields, in a narrow or a wide view.
+// What it shows is decided by the core; this class only draws it.
+#pragma once
+
+#include "display.h"
+#include "results.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QLineEdit;
+namespace Ui {
+class TForm1;
+}
+QT_END_NAMESPACE
+
+class ResultsStore;
+class SavePrompts;
+
+// Edit1 to Edit15 show bases 2 to 16 (right column), Edit16 to Edit19 bases
+// 2, 8, 10 and 16 (left column). N7 saves (F5), N8 copies (Ctrl+Shift+C),
+// N2 quits (F10), N4 and N5 pick the narrow (F2) and the wide (F3) view.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Replace the save command's dialogs and file system, so that tests can
+  // answer them.
+  void SetSavePrompts(std::unique_ptr<SavePrompts> prompts);
+  void SetResultsStore(std::unique_ptr<ResultsStore> store);
+
+  // Returns what the save and copy commands write: the input, the base it
+  // is read in, and the fifteen renderings.
+  ResultsSnapshot Snapshot() const;
+
+ private slots:
+  void LabeledEdit1Change(const QString& text);
+  void ComboBox1Change(int index);
+  void N2Click();
+  void N4Click();
+  void N5Click();
+  void N7Click();
+  void N8Click();
+
+ private:
+  void FormCreate();
+  void ShowDisplay();
+  void ApplyViewMode(ViewMode mode);
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  // In field order: Edit1 to Edit19.
+  std::array<QLineEdit*, kFieldCount> fields_{};
+  std::array<QLabel*, kFieldCount> captions_{};
+  std::unique_ptr<SavePrompts> savePrompts_;
+  std::unique_ptr<ResultsStore> resultsStore_;
+  // The base in which the input is read.
+  Radix SourceBase = 10;
+  ViewMode view_ = ViewMode::MainSystems;
+  // What the fields show for the current input; hidden fields are filled
+  // from it when their view is chosen.
+  Readout display_;
+};

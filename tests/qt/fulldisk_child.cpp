@@ -1,0 +1,59 @@
+// A child of the file store's tests, for what the test process cannot do
+// itself:
+//   --full-disk FOLDER  (inside a private mount namespace on a small, empty
+//     tmpfs) puts an old results file there, fills the disk, then saves over
+//     the old file and reports what the folder holds afterwards;
+//   --write PATH  (as an unprivileged user) saves "ff" CR LF at PATH and
+//     says whether it was written or why not.
+#include "file_helpers.h"
+#include "qtext.h"
+#include "savefilestore.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::optional<std::u16string> Save(const QString& path, std::string_view bytes) {
+  return MakeFileStore()->Write(ToU16(path), bytes);
+}
+
+int FullDisk(const QString& folder) {
+  const QString target = folder + QStringLiteral("/results.txt");
+  QFile old(target);
+  if (!old.open(QIODevice::WriteOnly) || old.write("old bytes\r\n") != 11 || !old.flush()) return 3;
+  old.close();
+
+  // Fill every free page, unbuffered, until the disk refuses.
+  QFile filler(folder + QStringLiteral("/filler"));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 4;
+  const QByteArray block(512, 'x');
+  while (filler.write(block) > 0) {
+  }
+  filler.close();
+
+  const auto reason = Save(target, std::string(2000, '1'));
+  QFile after(target);
+  if (!after.open(QIODevice::ReadOnly)) return 5;
+  std::printf("failed=%d\nreason=%s\ntarget=%s\nentries=%s\n", reason ? 1 : 0,
+              reason ? ToQString(*reason).toUtf8().constData() : "", after.readAll().toHex().constData(),
+              Entries(folder).join(u',').toUtf8().constData());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) return 2;
+  const QString path = QString::fromLocal8Bit(argv[2]);
+  if (std::strcmp(argv[1], "--full-disk") == 0) return FullDisk(path);
+  if (std::strcmp(argv[1], "--write") == 0) {
+    const auto reason = Save(path, "ff\r\n");
+    std::printf("%s%s\n", reason ? "failed: " : "written", reason ? ToQString(*reason).toUtf8().constData() : "");
+    return 0;
+  }
+  return 2;
+}

@@ -1,0 +1,53 @@
+#include "display.h"
+
+#include "texts.h"
+
+namespace {
+
+std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+std::u16string WarningFor(std::u16string_view input, std::string_view codes, Radix base) {
+  if (const auto invalid = FindInvalidDigit(codes, base)) {
+    // The codes hold one byte per code point, so the byte's index is the
+    // code point's: the warning names the character as the user typed it.
+    return InvalidDigitWarning(CodePointAt(input, invalid->position), base);
+  }
+  if (ExceedsInt64(codes, base)) return std::u16string(texts::kOverflowWarning);
+  return {};
+}
+
+}  // namespace
+
+std::u16string Readout::FieldText(std::size_t field) const {
+  return Widen(results.ForBase(kFieldBases[field]));
+}
+
+Readout ReadoutFor(std::u16string_view input, Radix base, const CodePage& codePage) {
+  if (input.empty()) return {BuildResults(0), {}};
+  const std::string codes = codePage.Encode(input);
+  return {BuildResults(EvaluateDigits(codes, base)), WarningFor(input, codes, base)};
+}
+
+std::u16string InvalidDigitWarning(std::u16string_view character, Radix base) {
+  std::u16string text(texts::kInvalidDigitBefore);
+  text += character;
+  text += texts::kInvalidDigitAfter;
+  text += Widen(FormatInBase(base, 10).view());
+  return text;
+}
+
+std::u16string BaseCaption(Radix base) {
+  return Widen(FormatInBase(base, 10).view()) + std::u16string(texts::kBaseSuffix);
+}
+
+ViewLayout LayoutOf(ViewMode view) noexcept {
+  if (view == ViewMode::MainSystems) {
+    return {true, false, kNarrowClientWidth, true, false, texts::kMainSystemsCaption};
+  }
+  return {false, true, kWideClientWidth, false, true, texts::kAllSystemsCaption};
+}
+
+bool FieldShown(ViewMode view, std::size_t field) noexcept {
+  const ViewLayout layout = LayoutOf(view);
+  return field < kRightFieldCount ? layout.rightColumnShown : layout.leftColumnShown;
+}
