@@ -1,0 +1,33 @@
+#!/bin/sh
+# Makes a private Wine prefix at DIR, optionally with the screen's DPI set
+# to DPI (Wine reads LogPixels when a process starts), and leaves no Wine
+# server behind. Prints nothing on success; on failure the boot log goes
+# to stderr.
+#   prefix.sh DIR [DPI]
+set -eu
+[ $# -ge 1 ] || { echo "usage: prefix.sh DIR [DPI]" >&2; exit 2; }
+dir=$1
+dpi=${2:-}
+command -v wine >/dev/null || { echo "prefix.sh: wine is not installed" >&2; exit 1; }
+
+mkdir -p "$dir"
+WINEPREFIX=$(cd "$dir" && pwd)
+export WINEPREFIX
+export WINEDEBUG=-all
+# No Mono or Gecko download prompt, and no desktop entries written into the
+# user's home when a test installs a shortcut.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+log="$WINEPREFIX/boot.log"
+
+if ! wineboot -i >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
+if [ -n "$dpi" ]; then
+  # Wine 8 reads the first; older releases read the second.
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+fi
+# The registry reaches disk only when the server ends.
+wineserver -w
