@@ -11,6 +11,9 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 
 cmake --workflow --preset release
 cmake --workflow --preset asan
+# The Windows edition: cross-built with mingw-w64, its tests and its
+# installer run under Wine in private prefixes on a private X display.
+cmake --workflow --preset windows
 
 if command -v clang++ >/dev/null; then
   cmake --preset fuzz >/dev/null
