@@ -16,31 +16,9 @@ version=$3
 prefix_sh=$4
 shift 4
 
-work=$(mktemp -d)
-prefix=$work/prefix
-cleanup() {
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/wine_sandbox.sh"
+wine_sandbox "$prefix_sh"
 
-# Whatever Wine or the shortcut code would add to a desktop's menus lands in
-# this throwaway home, not the real one.
-mkdir "$work/home"
-HOME=$work/home
-unset XDG_DATA_HOME XDG_CONFIG_HOME
-# Wine turns its arguments into UTF-16 by the locale; a Cyrillic path
-# survives only a UTF-8 one.
-LANG=C.UTF-8
-LC_ALL=C.UTF-8
-RADIXON_WINEPREFIX=$prefix
-export HOME LANG LC_ALL RADIXON_WINEPREFIX
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 hex() { od -An -v -tx1 | tr -d ' \n'; }
 utf16_hex() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | hex; }
 # Passes when FILE holds TEXT as UTF-16, the way Windows stores names.
@@ -63,7 +41,6 @@ export_key() {
 dir="$prefix/drive_c/Program Files/Радиксон"
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Радиксон.lnk"
 
-sh "$prefix_sh" "$prefix"
 "$@" "$setup" /S || fail "the silent install ended with status $?"
 
 if [ -f "$dir/radixon.exe" ]; then
