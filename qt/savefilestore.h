@@ -5,5 +5,6 @@
 
 #include <memory>
 
-// Returns the store that writes through QSaveFile.
+// Returns the store that writes through the POSIX writer: a file is
+// replaced whole, keeps its mode and group, and is on disk once saved.
 std::unique_ptr<ResultsStore> MakeFileStore();

@@ -1,8 +1,10 @@
 // A child of the file store's tests, for what the test process cannot do
 // itself:
 //   --full-disk FOLDER  (inside a private mount namespace on a small, empty
-//     tmpfs) puts an old results file there, fills the disk, then saves over
-//     the old file and reports what the folder holds afterwards;
+//     tmpfs) puts an old 640 results file there, fills the disk but for one
+//     page, then saves three pages over the old file (the first write stores
+//     a page, the next one fails) and reports the old file's bytes and mode
+//     and what the folder holds afterwards;
 //   --write PATH  (as an unprivileged user) saves "ff" CR LF at PATH and
 //     says whether it was written or why not.
 #include "file_helpers.h"
@@ -11,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,21 +30,27 @@ int FullDisk(const QString& folder) {
   QFile old(target);
   if (!old.open(QIODevice::WriteOnly) || old.write("old bytes\r\n") != 11 || !old.flush()) return 3;
   old.close();
+  if (chmod(QFile::encodeName(target).constData(), 0640) != 0) return 3;
 
-  // Fill every free page, unbuffered, until the disk refuses.
+  // Fill every free page, unbuffered, until the disk refuses; then free one
+  // page again, so that the save's first write is cut short.
+  constexpr qint64 kPage = 4096;
   QFile filler(folder + QStringLiteral("/filler"));
   if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 4;
   const QByteArray block(512, 'x');
   while (filler.write(block) > 0) {
   }
+  if (filler.size() < kPage || !filler.resize(filler.size() / kPage * kPage - kPage)) return 4;
   filler.close();
 
-  const auto reason = Save(target, std::string(2000, '1'));
+  const auto reason = Save(target, std::string(3 * kPage, '1'));
   QFile after(target);
   if (!after.open(QIODevice::ReadOnly)) return 5;
-  std::printf("failed=%d\nreason=%s\ntarget=%s\nentries=%s\n", reason ? 1 : 0,
+  struct stat status {};
+  if (stat(QFile::encodeName(target).constData(), &status) != 0) return 5;
+  std::printf("failed=%d\nreason=%s\ntarget=%s\nmode=%o\nentries=%s\n", reason ? 1 : 0,
               reason ? ToQString(*reason).toUtf8().constData() : "", after.readAll().toHex().constData(),
-              Entries(folder).join(u',').toUtf8().constData());
+              static_cast<unsigned>(status.st_mode & 07777), Entries(folder).join(u',').toUtf8().constData());
   return 0;
 }
 

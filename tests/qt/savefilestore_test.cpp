@@ -1,5 +1,6 @@
 // Tests of the Linux file store on real files: atomic replacement, the kind
-// of a target, and failures that must leave every existing file as it was.
+// of a target, what a replaced file keeps, and failures that must leave
+// every existing file as it was and name their reason.
 #include "file_helpers.h"
 #include "qtext.h"
 #include "savefilestore.h"
@@ -11,25 +12,105 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <clocale>
+#include <cstring>
 
 namespace {
 
-std::optional<QString> Write(const QString& path, const QByteArray& bytes) {
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kUsers = 100;
+
+// Returns "written", or the reason the store gives for a failure.
+QString Outcome(const QString& path, const QByteArray& bytes) {
   const auto reason = MakeFileStore()->Write(ToU16(path), {bytes.constData(), static_cast<std::size_t>(bytes.size())});
-  if (!reason) return std::nullopt;
-  return ToQString(*reason);
+  return reason ? ToQString(*reason) : QStringLiteral("written");
 }
 
-// Runs Program with Arguments as the unprivileged user nobody, which root
-// may become; skipped elsewhere.
-QProcess* AsNobody(const QString& program, const QStringList& arguments) {
-  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-  if (geteuid() != 0 || setpriv.isEmpty()) return nullptr;
-  auto* process = new QProcess;
-  process->start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                      QStringLiteral("--clear-groups"), program} +
-                              arguments);
+struct stat StatusOf(const QString& path, bool followLinks = true) {
+  struct stat status {};
+  const QByteArray name = QFile::encodeName(path);
+  if ((followLinks ? stat(name.constData(), &status) : lstat(name.constData(), &status)) != 0) status.st_mode = 0;
+  return status;
+}
+
+// Returns a file's permission bits, setuid, setgid and sticky included.
+int ModeOf(const QString& path) { return static_cast<int>(StatusOf(path).st_mode & 07777); }
+
+QString OwnerOf(const QString& path) {
+  const struct stat status = StatusOf(path);
+  return QStringLiteral("%1:%2").arg(status.st_uid).arg(status.st_gid);
+}
+
+// A name of Length bytes ending in ".txt".
+QString NameOfLength(int length) { return QString(length - 4, u'r') + QStringLiteral(".txt"); }
+
+// Answers the save command as a user who picks Path and agrees to replace.
+class AnsweringPrompts final : public SavePrompts {
+ public:
+  explicit AnsweringPrompts(const QString& path) : path_(path) {}
+  QStringList asked;
+  QStringList errors;
+
+  std::optional<std::u16string> AskFileName() override { return ToU16(path_); }
+  bool ConfirmReplace(std::u16string_view fileName) override {
+    asked << ToQString(fileName);
+    return true;
+  }
+  void ReportError(std::u16string_view message) override { errors << ToQString(message); }
+
+ private:
+  QString path_;
+};
+
+// Fills Folder with a target of every kind: a file, a folder, a link to the
+// file, a FIFO, a UNIX socket, a link to /dev/null, and "device.txt", a
+// link to a device that root makes for the test alone, so that a fault does
+// not replace the machine's /dev/null (others, who cannot replace it, link
+// to /dev/null itself; root without the right to make one gets none).
+void MakeTargets(const QString& folder) {
+  WriteBytes(folder + QStringLiteral("/file.txt"), "old bytes\r\n");
+  QVERIFY(QDir(folder).mkdir(QStringLiteral("folder.txt")));
+  QVERIFY(QFile::link(QStringLiteral("file.txt"), folder + QStringLiteral("/link.txt")));
+  QCOMPARE(mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo.txt")).constData(), 0644), 0);
+
+  const QByteArray socketPath = QFile::encodeName(folder + QStringLiteral("/socket.txt"));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  QVERIFY(static_cast<std::size_t>(socketPath.size()) < sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(listener >= 0);
+  QCOMPARE(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  close(listener);
+
+  QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder + QStringLiteral("/null.txt")));
+  QString device = QStringLiteral("/dev/null");
+  if (geteuid() == 0) {
+    device = folder + QStringLiteral("/device");
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) return;
+  }
+  QVERIFY(QFile::link(device, folder + QStringLiteral("/device.txt")));
+}
+
+// Returns setpriv, where this process may become another user with it.
+QString Setpriv() {
+  return geteuid() == 0 ? QStandardPaths::findExecutable(QStringLiteral("setpriv")) : QString();
+}
+
+// Runs Program with Arguments as the unprivileged user nobody, in the
+// supplementary Groups (none when empty).
+std::unique_ptr<QProcess> AsNobody(const QString& program, const QStringList& arguments, const QString& groups) {
+  auto process = std::make_unique<QProcess>();
+  process->start(Setpriv(), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                        groups.isEmpty() ? QStringLiteral("--clear-groups") : "--groups=" + groups,
+                                        program} +
+                                arguments);
   return process;
 }
 
@@ -39,88 +120,219 @@ class SaveFileStoreTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The reasons are compared as the C locale words them.
+    std::setlocale(LC_MESSAGES, "C");
+  }
+
+  // Written new, then replaced: the names a file may have, up to the
+  // system's 255 bytes, and a link that stays a link to the file it names.
+  void replacesAtomically_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("linkName");
+    QTest::newRow("short name") << "results.txt" << "";
+    QTest::newRow("250-byte name") << NameOfLength(250) << "";
+    QTest::newRow("255-byte name") << NameOfLength(255) << "";
+    QTest::newRow("255-byte name through a link") << NameOfLength(255) << "link.txt";
+  }
+
   void replacesAtomically() {
+    QFETCH(QString, name);
+    QFETCH(QString, linkName);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("results.txt"));
-    QVERIFY(!Write(path, "first\r\n"));
-    QVERIFY(!Write(path, "second\r\n"));
-    QCOMPARE(ReadAll(path), QByteArray("second\r\n"));
-    QCOMPARE(Entries(folder.path()), QStringList{"results.txt"});
+    const QString target = folder.filePath(name);
+    QString path = target;
+    QStringList entries{name};
+    if (!linkName.isEmpty()) {
+      path = folder.filePath(linkName);
+      QVERIFY(QFile::link(name, path));
+      entries = QStringList{linkName, name};
+      entries.sort();
+    }
+    QCOMPARE(Outcome(path, "first\r\n"), QStringLiteral("written"));
+    QCOMPARE(ReadAll(target), QByteArray("first\r\n"));
+    QCOMPARE(Outcome(path, "second\r\n"), QStringLiteral("written"));
+    QCOMPARE(ReadAll(target), QByteArray("second\r\n"));
+    QCOMPARE(Entries(folder.path()), entries);
+    QCOMPARE(QFileInfo(path).isSymLink(), !linkName.isEmpty());
+  }
+
+  void kindOfTarget_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TargetKind>("kind");
+    QTest::newRow("regular file") << "file.txt" << TargetKind::RegularFile;
+    QTest::newRow("link to a regular file") << "link.txt" << TargetKind::RegularFile;
+    QTest::newRow("folder") << "folder.txt" << TargetKind::Folder;
+    QTest::newRow("missing") << "missing.txt" << TargetKind::Missing;
+    QTest::newRow("FIFO") << "fifo.txt" << TargetKind::Other;
+    QTest::newRow("UNIX socket") << "socket.txt" << TargetKind::Other;
+    QTest::newRow("/dev/null through a link") << "null.txt" << TargetKind::Other;
   }
 
   void kindOfTarget() {
+    QFETCH(QString, name);
+    QFETCH(TargetKind, kind);
     QTemporaryDir folder;
-    WriteBytes(folder.filePath(QStringLiteral("file.txt")), "x");
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.txt")));
-    QVERIFY(QFile::link(folder.filePath(QStringLiteral("file.txt")), folder.filePath(QStringLiteral("link.txt"))));
-    const auto store = MakeFileStore();
-    const auto kind = [&](const char* name) { return store->KindOf(ToU16(folder.filePath(QLatin1String(name)))); };
-    QCOMPARE(kind("file.txt"), TargetKind::RegularFile);
-    QCOMPARE(kind("link.txt"), TargetKind::RegularFile);
-    QCOMPARE(kind("folder.txt"), TargetKind::Folder);
-    QCOMPARE(kind("missing.txt"), TargetKind::Missing);
-    QCOMPARE(store->KindOf(u"/dev/null"), TargetKind::Other);
+    MakeTargets(folder.path());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(MakeFileStore()->KindOf(ToU16(folder.filePath(name))), kind);
+  }
+
+  // The whole save command, the replace question answered yes: a target
+  // that is not a regular file is refused with the message and left as it
+  // was, and nothing appears beside it.
+  void refusesWhatIsNotARegularFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");  // of what the name leads to
+    QTest::newRow("FIFO") << "fifo.txt" << int{S_IFIFO};
+    QTest::newRow("UNIX socket") << "socket.txt" << int{S_IFSOCK};
+    QTest::newRow("device through a link") << "device.txt" << int{S_IFCHR};
+  }
+
+  void refusesWhatIsNotARegularFile() {
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QTemporaryDir folder;
+    MakeTargets(folder.path());
+    if (QTest::currentTestFailed()) return;
+    const QString path = folder.filePath(name);
+    if (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path)) QSKIP("no device of the test's own may be made here");
+    const QStringList before = Entries(folder.path());
+    const mode_t ownType = StatusOf(path, false).st_mode & S_IFMT;
+
+    AnsweringPrompts prompts(path);
+    QVERIFY(!SaveResults(ResultsSnapshot{}, prompts, *MakeFileStore()));
+    QCOMPARE(prompts.errors, QStringList{QStringLiteral("Не удалось сохранить файл «%1»: это не обычный файл "
+                                                        "(устройство, канал или сокет), его нельзя заменить")
+                                             .arg(path)});
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(Entries(folder.path()), before);
+    QCOMPARE(StatusOf(path, false).st_mode & S_IFMT, ownType);
+    QCOMPARE(static_cast<int>(StatusOf(path).st_mode & S_IFMT), type);
   }
 
   void failureLosesNothing_data() {
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("folder that does not exist") << "missing/results.txt";
-    QTest::newRow("path through a regular file") << "old.txt/results.txt";
-    QTest::newRow("target is a folder") << "folder.txt";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder that does not exist") << "missing/results.txt" << "No such file or directory";
+    QTest::newRow("path through a regular file") << "old.txt/results.txt" << "Not a directory";
+    QTest::newRow("target is a folder") << "folder.txt" << "Is a directory";
+    QTest::newRow("256-byte name") << NameOfLength(256) << "File name too long";
   }
 
   void failureLosesNothing() {
     QFETCH(QString, relativePath);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     WriteBytes(folder.filePath(QStringLiteral("old.txt")), "old bytes\r\n");
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.txt")));
     const QStringList before = Entries(folder.path());
 
-    const auto reason = Write(folder.filePath(relativePath), "new\r\n");
-    QVERIFY(reason);
-    QVERIFY(!reason->isEmpty());
+    QCOMPARE(Outcome(folder.filePath(relativePath), "new\r\n"), reason);
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("old.txt"))), QByteArray("old bytes\r\n"));
     QCOMPARE(Entries(folder.path()), before);
     QVERIFY(Entries(folder.filePath(QStringLiteral("folder.txt"))).isEmpty());
   }
 
+  // A replaced file keeps its mode bit for bit and its owner and group; a
+  // new one gets 0666 less the umask, as any other program's new file.
+  void keepsModeAndOwner_data() {
+    QTest::addColumn<int>("oldMode");  // -1: no old file
+    QTest::addColumn<bool>("givenToNobodyUsers");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new file, umask 027") << -1 << false << 0640;
+    QTest::newRow("private 0600") << 0600 << false << 0600;
+    QTest::newRow("setuid 04755") << 04755 << false << 04755;
+    QTest::newRow("setgid 02755") << 02755 << false << 02755;
+    QTest::newRow("read-only 0444, replaced by root") << 0444 << false << 0444;
+    QTest::newRow("setgid 02640 nobody:users, replaced by root") << 02640 << true << 02640;
+  }
+
+  void keepsModeAndOwner() {
+    QFETCH(int, oldMode);
+    QFETCH(bool, givenToNobodyUsers);
+    QFETCH(int, mode);
+    if ((oldMode == 0444 || givenToNobodyUsers) && geteuid() != 0) {
+      QSKIP("needs root to replace a read-only file or one of another user");
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("results.txt"));
+    QString owner = QStringLiteral("%1:%2").arg(geteuid()).arg(getegid());
+    if (oldMode >= 0) {
+      WriteBytes(path, "old bytes\r\n");
+      const QByteArray name = QFile::encodeName(path);
+      if (givenToNobodyUsers) {
+        QCOMPARE(chown(name.constData(), kNobody, kUsers), 0);
+        owner = QStringLiteral("%1:%2").arg(kNobody).arg(kUsers);
+      }
+      QCOMPARE(chmod(name.constData(), static_cast<mode_t>(oldMode)), 0);
+    }
+    const mode_t umaskBefore = umask(027);
+    const QString outcome = Outcome(path, "ff\r\n");
+    umask(umaskBefore);
+
+    QCOMPARE(outcome, QStringLiteral("written"));
+    QCOMPARE(ReadAll(path), QByteArray("ff\r\n"));
+    QCOMPARE(QString::number(ModeOf(path), 8), QString::number(mode, 8));
+    QCOMPARE(OwnerOf(path), owner);
+    QCOMPARE(Entries(folder.path()), QStringList{"results.txt"});
+  }
+
   // As an unprivileged user, where permissions count: a writable file in a
   // folder that refuses new files is written in place; a read-only file in
-  // a writable folder is refused with the system's reason and kept.
+  // a writable folder is refused with the system's reason and kept; a
+  // shared file keeps the group the user is in, and its owner where that
+  // is the user.
   void permissionsAsAnUnprivilegedUser_data() {
     QTest::addColumn<QString>("folderMode");
-    QTest::addColumn<QString>("fileMode");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("writable file in a read-only folder") << "555" << "666" << true;
-    QTest::newRow("read-only file in a writable folder") << "777" << "444" << false;
+    QTest::addColumn<QString>("fileMode");  // empty: no old file
+    QTest::addColumn<QString>("ownerBefore");
+    QTest::addColumn<QString>("groups");  // nobody's supplementary groups
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("ownerAfter");
+    QTest::newRow("writable file in a read-only folder")
+        << "555" << "666" << "0:0" << "" << "written\n" << "0:0";
+    QTest::newRow("read-only file in a writable folder")
+        << "777" << "444" << "0:0" << "" << "failed: Permission denied\n" << "0:0";
+    QTest::newRow("new file in a read-only folder") << "555" << "" << "" << "" << "failed: Permission denied\n" << "";
+    QTest::newRow("shared 660 nobody:users file")
+        << "777" << "660" << "65534:100" << "100" << "written\n" << "65534:100";
+    QTest::newRow("shared 660 root:users file")
+        << "777" << "660" << "0:100" << "100" << "written\n" << "65534:100";
   }
 
   void permissionsAsAnUnprivilegedUser() {
     QFETCH(QString, folderMode);
     QFETCH(QString, fileMode);
-    QFETCH(bool, written);
+    QFETCH(QString, ownerBefore);
+    QFETCH(QString, groups);
+    QFETCH(QString, output);
+    QFETCH(QString, ownerAfter);
+    if (Setpriv().isEmpty()) QSKIP("needs root to become an unprivileged user (setpriv)");
     QTemporaryDir top;
     QVERIFY(QFile::setPermissions(top.path(), QFileDevice::Permissions(0x7777)));
     const QString folder = top.filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/results.txt");
-    WriteBytes(path, "old bytes\r\n");
-    QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {fileMode, path}), 0);
+    if (!fileMode.isEmpty()) {
+      WriteBytes(path, "old bytes\r\n");
+      QCOMPARE(QProcess::execute(QStringLiteral("chown"), {ownerBefore, path}), 0);
+      QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {fileMode, path}), 0);
+    }
     QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {folderMode, folder}), 0);
 
     const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/fulldisk_child");
-    std::unique_ptr<QProcess> process(AsNobody(child, {QStringLiteral("--write"), path}));
-    if (!process) QSKIP("needs root to become an unprivileged user (setpriv)");
+    const auto process = AsNobody(child, {QStringLiteral("--write"), path}, groups);
     QVERIFY(process->waitForFinished(30000));
-    const QString output = QString::fromUtf8(process->readAllStandardOutput());
     QCOMPARE(process->exitCode(), 0);
-    if (written) {
-      QCOMPARE(output, QStringLiteral("written\n"));
-      QCOMPARE(ReadAll(path), QByteArray("ff\r\n"));
-    } else {
-      QVERIFY2(output.startsWith(QStringLiteral("failed: ")), qPrintable(output));
-      QCOMPARE(ReadAll(path), QByteArray("old bytes\r\n"));
+    QCOMPARE(QString::fromUtf8(process->readAllStandardOutput()), output);
+    if (fileMode.isEmpty()) {
+      QVERIFY(Entries(folder).isEmpty());
+      return;
     }
+    QCOMPARE(ReadAll(path), output == QStringLiteral("written\n") ? QByteArray("ff\r\n") : "old bytes\r\n");
+    QCOMPARE(QString::number(ModeOf(path), 8), fileMode);
+    QCOMPARE(OwnerOf(path), ownerAfter);
     QCOMPARE(Entries(folder), QStringList{"results.txt"});
   }
 
@@ -149,8 +361,9 @@ class SaveFileStoreTest : public QObject {
       report.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
     }
     QCOMPARE(report.value(QStringLiteral("failed")), QStringLiteral("1"));
-    QVERIFY(!report.value(QStringLiteral("reason")).isEmpty());
+    QCOMPARE(report.value(QStringLiteral("reason")), QStringLiteral("No space left on device"));
     QCOMPARE(report.value(QStringLiteral("target")), QStringLiteral("old bytes\r\n").toLatin1().toHex());
+    QCOMPARE(report.value(QStringLiteral("mode")), QStringLiteral("640"));
     QCOMPARE(report.value(QStringLiteral("entries")), QStringLiteral("filler,results.txt"));
   }
 };
