@@ -1,11 +1,16 @@
-// Fuzzes the engine against the standard library: the first byte picks the
-// base, the rest is the text. Any disagreement aborts.
+// Fuzzes the core: the first byte picks the base; the rest is read once as
+// 8-bit codes, checked against the standard library, and once as UTF-16
+// text, checked through the reduction to Windows-1251 and the warning line.
+// Any disagreement aborts.
+#include "codepage.h"
 #include "conversion.h"
+#include "display.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,12 +30,57 @@ Value LiteralEvaluate(std::string_view text, Radix base) {
   return static_cast<Value>(sum);
 }
 
+// Returns the code points of Text as independent pieces: a high surrogate
+// followed by a low one is one piece, anything else one unit.
+std::vector<std::u16string_view> CodePoints(std::u16string_view text) {
+  std::vector<std::u16string_view> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool pair = i + 1 < text.size() && (text[i] & 0xFC00) == 0xD800 && (text[i + 1] & 0xFC00) == 0xDC00;
+    points.push_back(text.substr(i, pair ? 2 : 1));
+    i += pair ? 2 : 1;
+  }
+  return points;
+}
+
+// The reduction gives one byte per code point, and the warning names the
+// input's own character at the place of the first non-digit.
+void CheckReduction(std::u16string_view text, Radix base) {
+  const std::vector<std::u16string_view> points = CodePoints(text);
+  const std::string codes = Windows1251().Encode(text);
+  Check(codes.size() == points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // ASCII is its own byte; anything else becomes a byte above ASCII or
+    // "?", the one substitute, so it can never pass for a digit.
+    const auto byte = static_cast<unsigned char>(codes[i]);
+    if (points[i].size() == 1 && points[i][0] < 0x80) {
+      Check(byte == points[i][0]);
+    } else {
+      Check(byte >= 0x80 || byte == '?');
+    }
+    if (points[i].size() == 2) Check(byte == '?');
+  }
+
+  const Readout readout = ReadoutFor(text, base);
+  Check(readout.results.ForBase(10) == BuildResults(EvaluateDigits(codes, base)).ForBase(10));
+  if (const auto invalid = FindInvalidDigit(codes, base)) {
+    Check(readout.warning == InvalidDigitWarning(points[invalid->position], base));
+  } else if (!text.empty()) {
+    Check(readout.warning.empty() == !ExceedsInt64(codes, base));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto base = static_cast<Radix>(kMinRadix + data[0] % kRadixCount);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  std::u16string wide((size - 1) / 2, u'\0');
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    wide[i] = static_cast<char16_t>(data[1 + 2 * i] | data[2 + 2 * i] << 8);
+  }
+  CheckReduction(wide, base);
 
   const Value value = EvaluateDigits(text, base);
   if (text.size() <= 4096) Check(value == LiteralEvaluate(text, base));

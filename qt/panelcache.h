@@ -1,0 +1,16 @@
+// A style that draws the frames of line edits from a cache.
+#pragma once
+
+#include <QProxyStyle>
+
+// Every key press rewrites four to fifteen read-only fields, and Qt repaints
+// each field whole: its antialiased rounded frame cost more than all the
+// rest of a key press. The frame depends only on the field's size, state
+// and palette, so it is drawn once per look and then copied.
+class PanelCacheStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
