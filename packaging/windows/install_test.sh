@@ -16,6 +16,7 @@ version=$3
 prefix_sh=$4
 shift 4
 
+# shellcheck source=packaging/windows/wine_sandbox.sh
 . "$(dirname "$0")/wine_sandbox.sh"
 wine_sandbox "$prefix_sh"
 
@@ -29,7 +30,7 @@ holds_utf16() {
   esac
 }
 key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Radixon'
-win_work="Z:$(printf '%s' "$work" | tr / '\\')"
+win_work="Z:$(printf '%s' "$work" | tr / '\134')"
 # Exports the uninstall key to $work/key.txt (UTF-8); fails when it is absent.
 export_key() {
   rm -f "$work/key.reg" "$work/key.txt"
@@ -75,7 +76,7 @@ if export_key "$@"; then
 else
   fail "no uninstall entry $key"
 fi
-if [ $failures -ne 0 ]; then
+if [ "$failures" -ne 0 ]; then
   echo "The uninstall entry as exported:"
   cat "$work/key.txt" 2>/dev/null || true
   exit 1
@@ -93,5 +94,5 @@ WINEPREFIX=$prefix wineserver -w
 if export_key "$@"; then
   fail "the uninstall entry is still there"
 fi
-[ $failures -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || exit 1
 echo "installed, listed and uninstalled"

@@ -10,6 +10,7 @@ program=$1
 prefix_sh=$2
 shift 2
 
+# shellcheck source=packaging/windows/wine_sandbox.sh
 . "$(dirname "$0")/wine_sandbox.sh"
 wine_sandbox "$prefix_sh"
 
@@ -36,7 +37,7 @@ while kill -0 $pid 2>/dev/null; do
   sleep 0.3
 done
 if wait $pid; then :; else fail "radixon.exe ended with status $?"; fi
-[ $failures -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || exit 1
 # The registry reaches disk only when the prefix's server ends.
 WINEPREFIX=$prefix wineserver -w
 
@@ -53,5 +54,5 @@ if [ -n "$changed" ]; then
   echo "$changed"
 fi
 [ "$(ls -A "$folder")" = radixon.exe ] || fail "beside the program: $(ls -A "$folder")"
-[ $failures -eq 0 ] || exit 1
+[ "$failures" -eq 0 ] || exit 1
 echo "started and closed without a trace"

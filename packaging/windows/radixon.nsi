@@ -2,7 +2,7 @@
 ; Files, a Start-menu shortcut and an entry in Windows' list of installed
 ; programs, from which the uninstaller removes all three.
 ; makensis gets from CMakeLists.txt: VERSION (1.0.0), VERSION_QUAD (1.0.0.0),
-; RADIXON_EXE (the built program), OUTFILE and, when the build made one, ICON.
+; RADIXON_EXE (the built program), ICON (its .ico) and OUTFILE.
 
 ; The 64-bit stub, so that 64-bit Wine runs the installer without a 32-bit
 ; Wine beside it, and so that Program Files and HKLM\Software are the
@@ -27,10 +27,8 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
-!ifdef ICON
-  !define MUI_ICON "${ICON}"
-  !define MUI_UNICON "${ICON}"
-!endif
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_DIRECTORY
