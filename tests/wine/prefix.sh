@@ -1,7 +1,7 @@
 #!/bin/sh
-# Makes a private Wine prefix at DIR, optionally with the screen's DPI set
-# to DPI (Wine reads LogPixels when a process starts), and leaves no Wine
-# server behind. Prints nothing on success; on failure the boot log goes
+# Makes a private Wine prefix at DIR for a display without a window
+# manager, optionally with the screen's DPI set to DPI (Wine reads LogPixels
+# when a process starts), and leaves no Wine server behind. Prints nothing on success; on failure the boot log goes
 # to stderr.
 #   prefix.sh DIR [DPI]
 set -eu
@@ -23,6 +23,9 @@ if ! wineboot -i >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
+# The test display has no window manager: Wine draws the frames itself and
+# does not wait, on every window it destroys, for a manager to answer.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$log" 2>&1
 if [ -n "$dpi" ]; then
   # Wine 8 reads the first; older releases read the second.
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1

@@ -1,0 +1,100 @@
+// What the Win32 window tests share: a window of their own, the message
+// loop run until it is idle, and the controls found by the form's names.
+#pragma once
+
+#include "layout.h"
+#include "tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Runs the window's messages, shortcuts and Tab included, until none is
+// left. Returns whether the loop was told to quit.
+inline bool Pump(HWND form) {
+  bool quit = false;
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      continue;
+    }
+    if (IsWindow(form) && TranslateFormMessage(form, message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return quit;
+}
+
+inline HWND Control(HWND form, std::wstring_view name) {
+  const std::size_t index = ControlIndex(name);
+  if (index == kControlCount) return nullptr;
+  return GetDlgItem(form, kControls[index].id);
+}
+
+inline std::wstring Text(HWND control) {
+  wchar_t buffer[512] = {};
+  GetWindowTextW(control, buffer, static_cast<int>(std::size(buffer)));
+  return buffer;
+}
+
+// A control's rectangle in its window's client coordinates.
+inline Rect ClientRect(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+inline SIZE ClientSize(HWND form) {
+  RECT rect{};
+  GetClientRect(form, &rect);
+  return {rect.right, rect.bottom};
+}
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+}
+
+// A shown, active window, destroyed after each test.
+class FormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    form_ = CreateForm1(GetModuleHandleW(nullptr));
+    ASSERT_NE(form_, nullptr);
+    ShowWindow(form_, SW_SHOW);
+    SetForegroundWindow(form_);
+    Pump(form_);
+  }
+
+  void TearDown() override {
+    if (IsWindow(form_)) DestroyWindow(form_);
+    Pump(form_);
+  }
+
+  HWND Get(std::wstring_view name) const { return Control(form_, name); }
+
+  // Sends a key as the keyboard would: down through the loop, so that
+  // shortcuts and Tab are translated, then its character, then up.
+  void Press(UINT key, bool system = false) {
+    HWND target = GetFocus() != nullptr ? GetFocus() : form_;
+    PostMessageW(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1);
+    PostMessageW(target, system ? WM_SYSKEYUP : WM_KEYUP, key, 0xC0000001);
+    Pump(form_);
+  }
+
+  // Types Text into the focused control, one character at a time.
+  void Type(std::wstring_view text) {
+    for (const wchar_t c : text) SendMessageW(Get(L"LabeledEdit1"), WM_CHAR, c, 1);
+    Pump(form_);
+  }
+
+  void ChooseBase(int base) {
+    HWND list = Get(L"ComboBox1");
+    SendMessageW(list, CB_SETCURSEL, base - 2, 0);
+    SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kBaseListId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Pump(form_);
+  }
+
+  HWND form_ = nullptr;
+};

@@ -1,0 +1,357 @@
+// The Win32 window driven through its messages under Wine: what the user
+// types, pastes and chooses, and what every field, the menu and the
+// clipboard then show.
+#include "filestore.h"
+#include "form_helpers.h"
+#include "savecommand.h"
+#include "temp_folder.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const std::array<std::wstring, 19> kAllFields = {L"Edit1",  L"Edit2",  L"Edit3",  L"Edit4",  L"Edit5",
+                                                 L"Edit6",  L"Edit7",  L"Edit8",  L"Edit9",  L"Edit10",
+                                                 L"Edit11", L"Edit12", L"Edit13", L"Edit14", L"Edit15",
+                                                 L"Edit16", L"Edit17", L"Edit18", L"Edit19"};
+
+UINT MenuState(HWND form, UINT id) { return GetMenuState(GetMenu(form), id, MF_BYCOMMAND); }
+
+TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
+  wchar_t className[32] = {};
+  GetClassNameW(form_, className, 32);
+  EXPECT_STREQ(className, L"TForm1");
+  EXPECT_EQ(Text(form_), L"Радиксон");
+  RECT outer{};
+  GetWindowRect(form_, &outer);
+  EXPECT_EQ(outer.left, 193);
+  EXPECT_EQ(outer.top, 108);
+  const auto style = static_cast<DWORD>(GetWindowLongW(form_, GWL_STYLE));
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+
+  EXPECT_EQ(ClientSize(form_).cx, 242);
+  EXPECT_EQ(ClientSize(form_).cy, 367);
+  EXPECT_EQ(Text(Get(L"ComboBox1")), L"10");
+  EXPECT_EQ(SendMessageW(Get(L"ComboBox1"), CB_GETCOUNT, 0, 0), 15);
+  EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"");
+  EXPECT_EQ(GetFocus(), Get(L"LabeledEdit1"));
+  for (const std::wstring& field : kAllFields) EXPECT_EQ(Text(Get(field)), L"0") << field;
+  EXPECT_EQ(Text(Get(L"Label1")), L"Выберите систему:");
+  EXPECT_EQ(Text(Get(L"LabeledEdit1Label")), L"Введите число:");
+  EXPECT_EQ(Text(Get(L"Label2")), L"Основные системы счисления:");
+  EXPECT_EQ(Text(Get(L"Label5")), L"10 - я");
+  EXPECT_EQ(Text(Get(L"Label21")), L"16 - я");
+  EXPECT_TRUE(MenuState(form_, kN4) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(form_, kN5) & MF_CHECKED);
+}
+
+TEST_F(FormTest, MenuHasTheCommandsInOrderWithTheirShortcuts) {
+  HMENU bar = GetMenu(form_);
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  const auto itemText = [](HMENU menu, int position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+    return std::wstring(text);
+  };
+  EXPECT_EQ(itemText(bar, 0), L"Файл");
+  EXPECT_EQ(itemText(bar, 1), L"Вид");
+  HMENU file = GetSubMenu(bar, 0);
+  ASSERT_EQ(GetMenuItemCount(file), 4);
+  EXPECT_EQ(itemText(file, 0), L"Сохранить результаты в файл\tF5");
+  EXPECT_EQ(itemText(file, 1), L"Копировать результаты\tCtrl+Shift+C");
+  EXPECT_TRUE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(itemText(file, 3), L"Выход\tF10");
+  HMENU view = GetSubMenu(bar, 1);
+  EXPECT_EQ(itemText(view, 0), L"Основные системы счисления\tF2");
+  EXPECT_EQ(itemText(view, 1), L"Все системы счисления\tF3");
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  GetMenuItemInfoW(view, 0, TRUE, &info);
+  EXPECT_TRUE(info.fType & MFT_RADIOCHECK);
+}
+
+struct TypingCase {
+  const char* name;
+  int base;
+  std::wstring typed;
+  // Edit1 to Edit19.
+  std::array<std::wstring, 19> fields;
+};
+
+class TypingTest : public FormTest, public testing::WithParamInterface<TypingCase> {};
+
+// Each field is read in the view that shows it: the narrow view first, then
+// the wide one, whose fields must be current the moment it is shown.
+TEST_P(TypingTest, FillsEveryFieldOfBothViews) {
+  const TypingCase& c = GetParam();
+  if (c.base != 10) ChooseBase(c.base);
+  Type(c.typed);
+  for (std::size_t field = 15; field < 19; ++field) EXPECT_EQ(Text(Get(kAllFields[field])), c.fields[field]) << kAllFields[field];
+  Press(VK_F3);
+  for (std::size_t field = 0; field < 15; ++field) EXPECT_EQ(Text(Get(kAllFields[field])), c.fields[field]) << kAllFields[field];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TypingTest,
+    testing::Values(
+        TypingCase{"FfInBase16", 16, L"ff",
+                   {L"11111111", L"100110", L"3333", L"2010", L"1103", L"513", L"377", L"313", L"255", L"212",
+                    L"193", L"168", L"143", L"120", L"ff", L"11111111", L"377", L"255", L"ff"}},
+        TypingCase{"TenInBase10", 10, L"10",
+                   {L"1010", L"101", L"22", L"20", L"14", L"13", L"12", L"11", L"10", L"a", L"a", L"a", L"a", L"a",
+                    L"a", L"1010", L"12", L"10", L"a"}},
+        TypingCase{"BackspaceToEmptyResets", 10, L"12\b\b",
+                   {L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0", L"0",
+                    L"0", L"0", L"0"}},
+        TypingCase{"HyphenCountsMinusThree", 10, L"-5",
+                   {L"-11001", L"-221", L"-121", L"-100", L"-41", L"-34", L"-31", L"-27", L"-25", L"-23", L"-21",
+                    L"-1c", L"-1b", L"-1a", L"-19", L"-11001", L"-31", L"-25", L"-19"}}),
+    [](const testing::TestParamInfo<TypingCase>& param) { return std::string(param.param.name); });
+
+TEST_F(FormTest, ChangingTheBaseRereadsTheInput) {
+  ChooseBase(16);
+  Type(L"ff");
+  EXPECT_EQ(Text(Get(L"Edit18")), L"255");
+  ChooseBase(10);
+  // f counts 15 whatever the base: 15 * 10 + 15.
+  EXPECT_EQ(Text(Get(L"Edit18")), L"165");
+  EXPECT_EQ(Text(Get(L"Label22")), L"Символ «f» не является цифрой системы счисления с основанием 10");
+}
+
+TEST_F(FormTest, PasteDropsLineBreaks) {
+  const std::wstring pasted = L"12\r\n34\n";
+  ASSERT_TRUE(OpenClipboard(form_));
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+
+  SendMessageW(Get(L"LabeledEdit1"), WM_PASTE, 0, 0);
+  Pump(form_);
+  EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"1234");
+  EXPECT_EQ(Text(Get(L"Edit18")), L"1234");
+  EXPECT_EQ(Text(Get(L"Edit19")), L"4d2");
+}
+
+TEST_F(FormTest, WarningLineShowsTheFaultAndHidesWhenItIsGone) {
+  HWND warning = Get(L"Label22");
+  EXPECT_FALSE(IsWindowVisible(warning));
+  Type(L"1g");
+  EXPECT_EQ(Text(warning), L"Символ «g» не является цифрой системы счисления с основанием 10");
+  EXPECT_TRUE(IsWindowVisible(warning));
+  Type(L"\b");
+  EXPECT_EQ(Text(warning), L"");
+  EXPECT_FALSE(IsWindowVisible(warning));
+  Type(L"99999999999999999999");
+  EXPECT_EQ(Text(warning), L"Число не помещается в 64 бита и показано с переполнением");
+}
+
+TEST_F(FormTest, LongValueShowsItsStart) {
+  ChooseBase(16);
+  Type(L"7fffffffffffffff");
+  HWND binary = Get(L"Edit16");
+  EXPECT_EQ(Text(binary), std::wstring(63, L'1'));
+  // The first digit is at the field's left edge, not scrolled out of view.
+  const auto position = static_cast<DWORD>(SendMessageW(binary, EM_POSFROMCHAR, 0, 0));
+  const short x = static_cast<short>(LOWORD(position));
+  EXPECT_GE(x, 0);
+  EXPECT_LT(x, 8);
+}
+
+TEST_F(FormTest, ViewsShowTheirColumnAndWidth) {
+  const auto expectShown = [this](bool left, bool right) {
+    for (std::size_t field = 0; field < 19; ++field) {
+      EXPECT_EQ(IsWindowVisible(Get(kAllFields[field])) != 0, field < 15 ? right : left) << kAllFields[field];
+    }
+    EXPECT_EQ(IsWindowVisible(Get(L"Label3")) != 0, left);
+    EXPECT_EQ(IsWindowVisible(Get(L"Label7")) != 0, right);
+  };
+  expectShown(true, false);
+
+  Press(VK_F3);
+  EXPECT_EQ(ClientSize(form_).cx, 536);
+  EXPECT_EQ(ClientSize(form_).cy, 367);
+  EXPECT_EQ(Text(Get(L"Label2")), L"Все системы счисления:");
+  EXPECT_TRUE(MenuState(form_, kN5) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(form_, kN4) & MF_CHECKED);
+  expectShown(false, true);
+
+  Press(VK_F2);
+  Press(VK_F2);
+  EXPECT_EQ(ClientSize(form_).cx, 242);
+  EXPECT_EQ(Text(Get(L"Label2")), L"Основные системы счисления:");
+  EXPECT_TRUE(MenuState(form_, kN4) & MF_CHECKED);
+  expectShown(true, false);
+}
+
+TEST_F(FormTest, TabVisitsTheShownFieldsInOrder) {
+  const auto order = [this](std::size_t steps) {
+    std::vector<std::wstring> visited;
+    for (std::size_t i = 0; i < steps; ++i) {
+      Press(VK_TAB);
+      HWND focus = GetFocus();
+      const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                      [&](const ControlSpec& spec) { return GetDlgItem(form_, spec.id) == focus; });
+      visited.push_back(found == kControls.end() ? L"?" : std::wstring(found->name));
+    }
+    return visited;
+  };
+  ASSERT_EQ(GetFocus(), Get(L"LabeledEdit1"));
+  EXPECT_EQ(order(6), (std::vector<std::wstring>{L"ComboBox1", L"Edit16", L"Edit17", L"Edit18", L"Edit19",
+                                                 L"LabeledEdit1"}));
+  Press(VK_F3);
+  const std::vector<std::wstring> wide = order(17);
+  EXPECT_EQ(wide.front(), L"ComboBox1");
+  EXPECT_EQ(wide[1], L"Edit1");
+  EXPECT_EQ(wide[15], L"Edit15");
+  EXPECT_EQ(wide.back(), L"LabeledEdit1");
+}
+
+TEST_F(FormTest, F10QuitsAtOnce) {
+  Type(L"12");
+  HWND target = GetFocus();
+  // Windows delivers F10 as a system key, the one that opens the menu.
+  PostMessageW(target, WM_SYSKEYDOWN, VK_F10, 1);
+  PostMessageW(target, WM_SYSKEYUP, VK_F10, 0xC0000001);
+  EXPECT_TRUE(Pump(form_));
+  EXPECT_FALSE(IsWindow(form_));
+}
+
+TEST_F(FormTest, CopyPutsTheEighteenLinesOnTheClipboard) {
+  ChooseBase(16);
+  Type(L"ff");
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kN8, 0), 0);
+  Pump(form_);
+  ASSERT_TRUE(OpenClipboard(form_));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_NE(data, nullptr);
+  const std::wstring copied = static_cast<const wchar_t*>(GlobalLock(data));
+  GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied,
+            L"Число:      ff\r\n"
+            L"Система:    16\r\n"
+            L"            \r\n"
+            L" 2 - я      11111111\r\n"
+            L" 3 - я      100110\r\n"
+            L" 4 - я      3333\r\n"
+            L" 5 - я      2010\r\n"
+            L" 6 - я      1103\r\n"
+            L" 7 - я      513\r\n"
+            L" 8 - я      377\r\n"
+            L" 9 - я      313\r\n"
+            L"10 - я      255\r\n"
+            L"11 - я      212\r\n"
+            L"12 - я      193\r\n"
+            L"13 - я      168\r\n"
+            L"14 - я      143\r\n"
+            L"15 - я      120\r\n"
+            L"16 - я      ff\r\n");
+}
+
+// Answers the save command's questions in the user's place and records what
+// it was asked.
+class AnsweringPrompts final : public SavePrompts {
+ public:
+  AnsweringPrompts(std::optional<std::u16string> name, bool replace, std::vector<std::u16string>& log)
+      : name_(std::move(name)), replace_(replace), log_(log) {}
+
+  std::optional<std::u16string> AskFileName() override {
+    log_.push_back(u"ask");
+    return name_;
+  }
+  bool ConfirmReplace(std::u16string_view fileName) override {
+    log_.push_back(ReplaceQuestion(fileName));
+    return replace_;
+  }
+  void ReportError(std::u16string_view message) override { log_.emplace_back(message); }
+
+ private:
+  std::optional<std::u16string> name_;
+  bool replace_;
+  std::vector<std::u16string>& log_;
+};
+
+class SaveTest : public FormTest {
+ protected:
+  // Presses F5 with the prompts answering Name (nothing: cancel) and Replace.
+  void Save(std::optional<std::wstring> name, bool replace = false) {
+    std::optional<std::u16string> path;
+    if (name) path = folder_.Path(*name);
+    SetSavePrompts(form_, std::make_unique<AnsweringPrompts>(path, replace, log_));
+    Press(VK_F5);
+  }
+
+  std::vector<std::wstring> Files() const { return folder_.Files(); }
+  std::string Bytes(const std::wstring& name) const { return folder_.Bytes(name); }
+
+  TempFolder folder_;
+  std::vector<std::u16string> log_;
+};
+
+// The first two lines of the file for ff read in base 16, in Windows-1251.
+const std::string kFfHead = "\xd7\xe8\xf1\xeb\xee:      ff\r\n\xd1\xe8\xf1\xf2\xe5\xec\xe0:    16\r\n";
+
+TEST_F(SaveTest, CancelWritesNothing) {
+  Save(std::nullopt);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveTest, WritesTheResultsUnderTheNameWithTxt) {
+  ChooseBase(16);
+  Type(L"ff");
+  Save(L"results");
+  Save(L"second.TXT");
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"ask", u"ask"}));
+  EXPECT_EQ(Files(), (std::vector<std::wstring>{L"results.txt", L"second.TXT"}));
+  const std::string bytes = Bytes(L"results.txt");
+  EXPECT_EQ(bytes.substr(0, kFfHead.size()), kFfHead);
+  EXPECT_EQ(bytes.substr(bytes.size() - 16), "16 - \xff      ff\r\n");
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 18);
+}
+
+TEST_F(SaveTest, AsksBeforeReplacingAndKeepsTheFileOnNo) {
+  ChooseBase(16);
+  Type(L"ff");
+  folder_.Put(L"old.txt", "old bytes");
+  Save(L"old", false);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"ask", u"Файл «old.txt» уже существует. Заменить его?"}));
+  EXPECT_EQ(Bytes(L"old.txt"), "old bytes");
+
+  log_.clear();
+  Save(L"old.txt", true);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"ask", u"Файл «old.txt» уже существует. Заменить его?"}));
+  EXPECT_EQ(Bytes(L"old.txt").substr(0, kFfHead.size()), kFfHead);
+  EXPECT_EQ(Files(), std::vector<std::wstring>{L"old.txt"});
+}
+
+TEST_F(SaveTest, ReportsAFailureWithTheSystemsReason) {
+  Save(L"missing\\results");
+  ASSERT_EQ(log_.size(), 2u);
+  const std::u16string path = folder_.Path(L"missing\\results.txt");
+  EXPECT_EQ(log_[1], u"Не удалось сохранить файл «" + path + u"»: " + SystemErrorText(ERROR_PATH_NOT_FOUND));
+  EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,170 @@
+#include "filestore.h"
+
+#include "wintext.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cwctype>
+#include <utility>
+
+namespace {
+
+// A file handle that closes itself on every way out of a function.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle() { Close(); }
+
+  [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  [[nodiscard]] HANDLE get() const { return handle_; }
+  // Returns 0 or the error of closing.
+  DWORD Close() {
+    if (!valid()) return 0;
+    const BOOL closed = CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed ? 0 : GetLastError();
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+constexpr bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// Whether Path names a device rather than a file: the \\.\ namespace, or a
+// name Windows reserves for a device in every folder (CON, NUL, COM1 and
+// their kin, whatever the extension).
+bool IsDevicePath(std::wstring_view path) {
+  if (path.starts_with(LR"(\\.\)") || path.starts_with(LR"(//./)")) return true;
+  const auto separator = std::find_if(path.rbegin(), path.rend(), IsSeparator);
+  std::wstring_view name = path.substr(static_cast<std::size_t>(path.rend() - separator));
+  name = name.substr(0, std::min(name.find(L'.'), name.find(L':')));
+  while (!name.empty() && name.back() == L' ') name.remove_suffix(1);
+  std::wstring upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](wchar_t c) { return std::towupper(c); });
+  static constexpr std::array<std::wstring_view, 6> kPlain = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+  if (std::find(kPlain.begin(), kPlain.end(), upper) != kPlain.end()) return true;
+  return upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT")) && upper[3] >= L'1' &&
+         upper[3] <= L'9';
+}
+
+std::wstring FolderOf(std::wstring_view path) {
+  const auto separator = std::find_if(path.rbegin(), path.rend(), IsSeparator);
+  if (separator == path.rend()) return L".";
+  const auto length = static_cast<std::size_t>(path.rend() - separator);
+  // The root keeps its separator: "C:\".
+  return std::wstring(path.substr(0, length == 1 || path[length - 2] == L':' ? length : length - 1));
+}
+
+DWORD WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return GetLastError();
+    if (written == 0) return ERROR_DISK_FULL;
+    bytes.remove_prefix(written);
+  }
+  return 0;
+}
+
+DWORD WriteAndFlush(Handle& file, std::string_view bytes) {
+  DWORD error = WriteAll(file.get(), bytes);
+  if (error == 0 && !FlushFileBuffers(file.get())) error = GetLastError();
+  const DWORD closed = file.Close();
+  return error != 0 ? error : closed;
+}
+
+// The fallback where the folder refuses new files: not atomic, but what a
+// plain open-and-write would do to a file the user may write.
+DWORD WriteInPlace(const std::wstring& path, std::string_view bytes) {
+  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr));
+  if (!file.valid()) return GetLastError();
+  return WriteAndFlush(file, bytes);
+}
+
+// Creates a new, empty file beside the target under a short name of its
+// own, so that even a target whose name fills the path limit has room for
+// it. Returns the handle, or an invalid one with the error in Error.
+Handle CreateTemporary(const std::wstring& folder, std::wstring& name, DWORD& error) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::array<wchar_t, 32> unique{};
+    swprintf(unique.data(), unique.size(), L"~rdx%04lx%04x.tmp", GetCurrentProcessId() & 0xffff,
+             ++counter & 0xffff);
+    name = folder;
+    if (!IsSeparator(name.back())) name += L'\\';
+    name += unique.data();
+    Handle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.valid()) return file;
+    error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  return Handle(INVALID_HANDLE_VALUE);
+}
+
+DWORD WriteResults(const std::wstring& path, std::string_view bytes) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  // A folder, and a read-only file (which ReplaceFileW would replace all
+  // the same), are refused as opening them for writing would refuse them.
+  if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) return ERROR_ACCESS_DENIED;
+
+  std::wstring temporary;
+  DWORD error = 0;
+  Handle file = CreateTemporary(FolderOf(path), temporary, error);
+  if (!file.valid()) {
+    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(path, bytes);
+    return error;
+  }
+  error = WriteAndFlush(file, bytes);
+  if (error == 0) {
+    const BOOL moved = exists ? ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                              : MoveFileExW(temporary.c_str(), path.c_str(),
+                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (moved) return 0;
+    error = GetLastError();
+  }
+  DeleteFileW(temporary.c_str());
+  return error;
+}
+
+class FileStore final : public ResultsStore {
+ public:
+  TargetKind KindOf(std::u16string_view path) override {
+    const std::wstring wide = ToWide(path);
+    if (IsDevicePath(wide)) return TargetKind::Other;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return TargetKind::Missing;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return TargetKind::Other;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? TargetKind::Folder : TargetKind::RegularFile;
+  }
+
+  std::optional<std::u16string> Write(std::u16string_view path, std::string_view bytes) override {
+    if (const DWORD error = WriteResults(ToWide(path), bytes)) return SystemErrorText(error);
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+std::u16string SystemErrorText(unsigned long code) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER, nullptr, code,
+      0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text(buffer, length);
+  LocalFree(buffer);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
+  // The system has no words for a few codes: its number is all there is.
+  if (text.empty()) text = std::to_wstring(code);
+  return ToU16(text);
+}
+
+std::unique_ptr<ResultsStore> MakeFileStore() { return std::make_unique<FileStore>(); }

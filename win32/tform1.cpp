@@ -1,0 +1,509 @@
+#include "tform1.h"
+
+#include "dialogprompts.h"
+#include "display.h"
+#include "filestore.h"
+#include "layout.h"
+#include "texts.h"
+#include "wintext.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// Debian's mingw-w64 windowsx.h stops before the DPI messages.
+#ifndef HANDLE_WM_DPICHANGED
+#define HANDLE_WM_DPICHANGED(hwnd, wParam, lParam, fn) \
+  ((fn)((hwnd), HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)), 0L)
+#endif
+
+namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kFormExStyle = 0;
+constexpr int kFormLeft = 193;
+constexpr int kFormTop = 108;
+constexpr int kBaseItemCount = kMaxRadix - kMinRadix + 1;
+constexpr int kTenIndex = 10 - kMinRadix;
+constexpr int kCaptionSlack = 2;
+constexpr COLORREF kWarningColour = RGB(0xa4, 0x00, 0x00);
+
+// The UI Automation property that makes a control a live region, and its
+// Polite value: Debian's mingw headers have neither. The warning line is
+// spoken when it changes without taking the focus from the input.
+constexpr GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr GUID kAccPropServicesClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID kAccPropServicesInterface = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr int kLivePolite = 1;
+
+constexpr ACCEL kShortcuts[] = {
+    {FVIRTKEY, VK_F5, kN7},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'C', kN8},
+    {FVIRTKEY, VK_F10, kN2},
+    {FVIRTKEY, VK_F2, kN4},
+    {FVIRTKEY, VK_F3, kN5},
+};
+
+struct FormState {
+  HWND form = nullptr;
+  UINT dpi = USER_DEFAULT_SCREEN_DPI;
+  HFONT font = nullptr;
+  HMENU menu = nullptr;
+  HACCEL shortcuts = nullptr;
+  std::array<HWND, kControlCount> controls{};
+  // The result fields in field order: Edit1 to Edit19, and their captions.
+  std::array<HWND, kFieldCount> fields{};
+  std::array<HWND, kFieldCount> captions{};
+  HWND input = nullptr;
+  HWND baseList = nullptr;
+  HWND warning = nullptr;
+  HWND label2 = nullptr;
+  // Where the focus goes back to when the window is activated again.
+  HWND lastFocus = nullptr;
+  std::unique_ptr<SavePrompts> savePrompts;
+  std::unique_ptr<ResultsStore> resultsStore;
+  // The base in which the input is read.
+  Radix SourceBase = 10;
+  ViewMode view = ViewMode::MainSystems;
+  // What the fields show for the current input; hidden fields are filled
+  // from it when their view is chosen.
+  Readout display = ReadoutFor({}, 10);
+  bool warningAnnotated = false;
+};
+
+FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
+
+std::wstring TextOf(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void SetText(HWND control, std::u16string_view text) { SetWindowTextW(control, ToWide(text).c_str()); }
+
+std::u16string CaptionOf(const ControlSpec& spec) {
+  if (spec.name == L"LabeledEdit1Label") return std::u16string(texts::kEnterNumber);
+  if (spec.name == L"Label1") return std::u16string(texts::kChooseBase);
+  if (spec.kind == ControlKind::Caption) return BaseCaption(kFieldBases[static_cast<std::size_t>(spec.field)]);
+  if (spec.kind == ControlKind::Text) return std::u16string(LayoutOf(ViewMode::MainSystems).label2Caption);
+  if (spec.kind == ControlKind::ResultField) return u"0";
+  return {};
+}
+
+struct WindowClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD exStyle;
+};
+
+WindowClass ClassOf(ControlKind kind) {
+  constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::Caption:
+    case ControlKind::Text:
+      return {WC_STATICW, child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    case ControlKind::Warning:
+      return {WC_STATICW, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::Input:
+      return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::BaseList:
+      return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+    case ControlKind::ResultField:
+      return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
+  }
+  return {};
+}
+
+// Drops the line breaks of a paste, so a number copied with its line end,
+// or across lines, arrives whole on the one line. A single-line edit would
+// otherwise keep only what comes before the first break.
+LRESULT CALLBACK InputProc(HWND input, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message != WM_PASTE || (GetWindowLongW(input, GWL_STYLE) & ES_READONLY)) {
+    return DefSubclassProc(input, message, wParam, lParam);
+  }
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(input)) return 0;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
+  SendMessageW(input, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
+// Widens a caption whose text is wider than its box; left and top stay.
+// The slack keeps the last glyph whole where a static control clips a text
+// that fills its box exactly, as Wine's does.
+void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect) {
+  const std::wstring text = TextOf(caption);
+  HDC dc = GetDC(caption);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(caption, dc);
+  if (size.cx > rect.width) rect.width = static_cast<int>(size.cx) + ScaleForDpi(kCaptionSlack, dpi);
+}
+
+// Gives the closed base list the height of its row: Windows sizes it from
+// the height of its selection field, whatever the window was created with.
+// The field's height is corrected by what the list then measures, since
+// Wine reports it two pixels higher than it was set.
+void FitBaseList(HWND baseList, int height, UINT dpi) {
+  SendMessageW(baseList, CB_SETITEMHEIGHT, 0, ScaleForDpi(kListItemHeight, dpi));
+  auto field = static_cast<int>(SendMessageW(baseList, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    RECT shown{};
+    GetWindowRect(baseList, &shown);
+    const int difference = height - (shown.bottom - shown.top);
+    if (difference == 0) return;
+    field += difference;
+    SendMessageW(baseList, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+  }
+}
+
+HFONT FontFor(UINT dpi) {
+  return CreateFontW(ScaleForDpi(kFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                     L"Microsoft Sans Serif");
+}
+
+// Puts every control where the layout has it at the window's DPI, in the
+// window's font.
+void ApplyLayout(FormState& state) {
+  HFONT font = FontFor(state.dpi);
+  const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    HWND control = state.controls[i];
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    Rect rect = rects[i];
+    const ControlKind kind = kControls[i].kind;
+    if (kind == ControlKind::Caption || kind == ControlKind::Text) FitCaption(control, font, state.dpi, rect);
+    // The height a drop-down list is created with is that of its open list.
+    const int height =
+        kind == ControlKind::BaseList ? rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, state.dpi)
+                                      : rect.height;
+    SetWindowPos(control, nullptr, rect.x, rect.y, rect.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (kind == ControlKind::BaseList) FitBaseList(control, rect.height, state.dpi);
+  }
+  if (state.font != nullptr) DeleteObject(state.font);
+  state.font = font;
+  InvalidateRect(state.form, nullptr, TRUE);
+}
+
+// Gives the window the client size of View at its DPI, below the menu bar.
+// Where the menu bar is not as high as the DPI's metrics say (Wine keeps the
+// system DPI's), the frame is corrected by what the client area measures.
+void SizeForView(const FormState& state) {
+  const SIZE wanted{ScaleForDpi(LayoutOf(state.view).clientWidth, state.dpi), ScaleForDpi(kClientHeight, state.dpi)};
+  RECT outer{0, 0, wanted.cx, wanted.cy};
+  AdjustWindowRectExForDpi(&outer, kFormStyle, TRUE, kFormExStyle, state.dpi);
+  SIZE size{outer.right - outer.left, outer.bottom - outer.top};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SetWindowPos(state.form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(state.form, &client);
+    if (client.right == wanted.cx && client.bottom == wanted.cy) return;
+    size.cx += wanted.cx - client.right;
+    size.cy += wanted.cy - client.bottom;
+  }
+}
+
+void ShowDisplay(FormState& state) {
+  // Only the fields of the view are written: fifteen hidden fields would
+  // cost a repaint and accessibility events on every key for nothing.
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    if (!FieldShown(state.view, field)) continue;
+    HWND edit = state.fields[field];
+    SetText(edit, state.display.FieldText(field));
+    // A long rendering is wider than its field: keep its leading digits and
+    // its sign in view.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
+  const std::wstring warning = ToWide(state.display.warning);
+  if (warning == TextOf(state.warning)) return;
+  SetWindowTextW(state.warning, warning.c_str());
+  ShowWindow(state.warning, warning.empty() ? SW_HIDE : SW_SHOWNA);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ApplyViewMode(FormState& state, ViewMode view) {
+  state.view = view;
+  const ViewLayout layout = LayoutOf(view);
+  CheckMenuRadioItem(state.menu, kN4, kN5, layout.mainSystemsChecked ? kN4 : kN5, MF_BYCOMMAND);
+  SizeForView(state);
+  HWND focus = GetFocus();
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    const int show = FieldShown(view, field) ? SW_SHOWNA : SW_HIDE;
+    ShowWindow(state.fields[field], show);
+    ShowWindow(state.captions[field], show);
+    // A hidden field cannot keep the keyboard.
+    if (show == SW_HIDE && focus == state.fields[field]) SetFocus(state.input);
+  }
+  SetText(state.label2, layout.label2Caption);
+  ApplyLayout(state);
+  ShowDisplay(state);
+}
+
+void Recalculate(FormState& state) {
+  state.display = ReadoutFor(ToU16(TextOf(state.input)), state.SourceBase);
+  ShowDisplay(state);
+}
+
+// Marks the warning line as a polite live region for UI Automation, so a
+// screen reader speaks it when the window announces a change. Without COM
+// (or without the accessibility runtime) the line is still shown.
+void AnnotateLiveRegion(FormState& state) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
+                              reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_I4;
+  value.lVal = kLivePolite;
+  state.warningAnnotated =
+      SUCCEEDED(services->SetHwndProp(state.warning, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                      kLiveSettingProperty, value));
+  services->Release();
+}
+
+void ClearLiveRegion(FormState& state) {
+  if (!state.warningAnnotated) return;
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
+                              reinterpret_cast<void**>(&services)))) {
+    return;
+  }
+  MSAAPROPID property = kLiveSettingProperty;
+  services->ClearHwndProps(state.warning, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+  services->Release();
+}
+
+HMENU CreateMainMenu() {
+  const auto item = [](std::u16string_view text, std::u16string_view shortcut) {
+    return ToWide(text) + L'\t' + ToWide(shortcut);
+  };
+  HMENU file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, kN7, item(texts::kSaveCommand, u"F5").c_str());
+  AppendMenuW(file, MF_STRING, kN8, item(texts::kCopyCommand, u"Ctrl+Shift+C").c_str());
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(file, MF_STRING, kN2, item(texts::kExitCommand, u"F10").c_str());
+  HMENU view = CreatePopupMenu();
+  AppendMenuW(view, MF_STRING, kN4, item(texts::kMainSystemsCommand, u"F2").c_str());
+  AppendMenuW(view, MF_STRING, kN5, item(texts::kAllSystemsCommand, u"F3").c_str());
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), ToWide(texts::kFileMenu).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), ToWide(texts::kViewMenu).c_str());
+  return bar;
+}
+
+void CopyResults(FormState& state) {
+  const std::wstring text = ToWide(CopyText(LinesOf(FormSnapshot(state.form)), u"\r\n"));
+  if (!OpenClipboard(state.form)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) GlobalFree(data);
+  }
+  CloseClipboard();
+}
+
+// The form's creation: every control of the layout, in its order, then the
+// start-up state (selector on 10, narrow view, SourceBase 10).
+BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
+  auto* state = new FormState;
+  SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  state->form = form;
+  // No DPI change arrives for the DPI the window is created at.
+  state->dpi = GetDpiForWindow(form);
+  state->menu = GetMenu(form);
+  state->shortcuts = CreateAcceleratorTableW(const_cast<ACCEL*>(kShortcuts), std::size(kShortcuts));
+  state->savePrompts = MakeDialogPrompts(form);
+  state->resultsStore = MakeFileStore();
+
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const ControlSpec& spec = kControls[i];
+    const WindowClass kind = ClassOf(spec.kind);
+    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(spec)).c_str(), kind.style, 0, 0, 0,
+                                   0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+                                   create->hInstance, nullptr);
+    if (control == nullptr) return FALSE;
+    state->controls[i] = control;
+    if (spec.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(spec.field)] = control;
+    if (spec.kind == ControlKind::Caption && spec.field >= 0) {
+      state->captions[static_cast<std::size_t>(spec.field)] = control;
+    }
+  }
+  state->input = GetDlgItem(form, kInputId);
+  state->baseList = GetDlgItem(form, kBaseListId);
+  state->warning = GetDlgItem(form, kWarningId);
+  state->label2 = GetDlgItem(form, kLabel2Id);
+  SetWindowSubclass(state->input, InputProc, 0, 0);
+  for (Radix base = kMinRadix; base <= kMaxRadix; ++base) {
+    SendMessageW(state->baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(base).c_str()));
+  }
+  AnnotateLiveRegion(*state);
+
+  // FormCreate: setting the selection this way sends no change.
+  SendMessageW(state->baseList, CB_SETCURSEL, kTenIndex, 0);
+  ApplyViewMode(*state, ViewMode::MainSystems);
+  state->SourceBase = 10;
+  state->lastFocus = state->input;
+  return TRUE;
+}
+
+void OnCommand(HWND form, int id, HWND control, UINT code) {
+  FormState& state = *StateOf(form);
+  if (control == state.input && code == EN_CHANGE) return Recalculate(state);
+  if (control == state.baseList && code == CBN_SELCHANGE) {
+    const auto index = static_cast<int>(SendMessageW(state.baseList, CB_GETCURSEL, 0, 0));
+    if (index < 0) return;
+    state.SourceBase = static_cast<Radix>(kMinRadix + index);
+    return Recalculate(state);
+  }
+  if (control != nullptr) return;
+  switch (id) {
+    case kN7:
+      SaveResults(FormSnapshot(form), *state.savePrompts, *state.resultsStore);
+      break;
+    case kN8:
+      CopyResults(state);
+      break;
+    case kN2:
+      DestroyWindow(form);
+      break;
+    case kN4:
+      ApplyViewMode(state, ViewMode::MainSystems);
+      break;
+    case kN5:
+      ApplyViewMode(state, ViewMode::AllSystems);
+      break;
+    default:
+      break;
+  }
+}
+
+HBRUSH OnCtlColorStatic(HWND form, HDC dc, HWND control, int) {
+  if (control != StateOf(form)->warning) return FORWARD_WM_CTLCOLORSTATIC(form, dc, control, DefWindowProcW);
+  SetTextColor(dc, kWarningColour);
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void OnDpiChanged(HWND form, UINT dpi, const RECT* suggested) {
+  FormState& state = *StateOf(form);
+  state.dpi = dpi;
+  SetWindowPos(form, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The suggested size may be a pixel off the exact client size.
+  SizeForView(state);
+  ApplyLayout(state);
+}
+
+// A top-level window that is not a dialog forgets its focused control when
+// it is deactivated: it is kept here and given back.
+void OnActivate(HWND form, UINT activation, HWND, BOOL minimized) {
+  FormState& state = *StateOf(form);
+  if (activation == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(form, focus)) state.lastFocus = focus;
+    return;
+  }
+  if (minimized) return;
+  SetFocus(state.lastFocus != nullptr && IsWindowVisible(state.lastFocus) ? state.lastFocus : state.input);
+}
+
+void OnDestroy(HWND form) {
+  ClearLiveRegion(*StateOf(form));
+  PostQuitMessage(0);
+}
+
+void OnNcDestroy(HWND form) {
+  FormState* state = StateOf(form);
+  SetWindowLongPtrW(form, GWLP_USERDATA, 0);
+  if (state == nullptr) return;
+  DestroyAcceleratorTable(state->shortcuts);
+  if (state->font != nullptr) DeleteObject(state->font);
+  delete state;
+}
+
+LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Messages before WM_CREATE (and after WM_NCDESTROY) have no state yet.
+  if (StateOf(form) == nullptr && message != WM_CREATE) return DefWindowProcW(form, message, wParam, lParam);
+  switch (message) {
+    HANDLE_MSG(form, WM_CREATE, OnCreate);
+    HANDLE_MSG(form, WM_COMMAND, OnCommand);
+    HANDLE_MSG(form, WM_CTLCOLORSTATIC, OnCtlColorStatic);
+    HANDLE_MSG(form, WM_DPICHANGED, OnDpiChanged);
+    HANDLE_MSG(form, WM_ACTIVATE, OnActivate);
+    HANDLE_MSG(form, WM_DESTROY, OnDestroy);
+    HANDLE_MSG(form, WM_NCDESTROY, OnNcDestroy);
+    default:
+      return DefWindowProcW(form, message, wParam, lParam);
+  }
+}
+
+bool RegisterFormClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  if (GetClassInfoExW(instance, kFormClassName, &windowClass)) return true;
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = FormProc;
+  windowClass.hInstance = instance;
+  // The program's icon is resource 1; a test program has none.
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+      instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kFormClassName;
+  return RegisterClassExW(&windowClass) != 0;
+}
+
+}  // namespace
+
+HWND CreateForm1(HINSTANCE instance) {
+  if (!RegisterFormClass(instance)) return nullptr;
+  return CreateWindowExW(kFormExStyle, kFormClassName, ToWide(texts::kProgramName).c_str(), kFormStyle, kFormLeft,
+                         kFormTop, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMainMenu(), instance, nullptr);
+}
+
+void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }
+
+void SetResultsStore(HWND form, std::unique_ptr<ResultsStore> store) { StateOf(form)->resultsStore = std::move(store); }
+
+ResultsSnapshot FormSnapshot(HWND form) {
+  const FormState& state = *StateOf(form);
+  return SnapshotOf(ToU16(TextOf(state.input)), state.SourceBase, state.display.results);
+}
+
+bool TranslateFormMessage(HWND form, MSG& message) {
+  const FormState* state = StateOf(form);
+  if (state == nullptr) return false;
+  // The shortcuts first: F10 is Windows' menu key, and here it quits.
+  if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
+  return IsDialogMessageW(form, &message) != 0;
+}
+
+int RunMessageLoop(HWND form) {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateFormMessage(form, message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
