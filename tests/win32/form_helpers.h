@@ -74,6 +74,12 @@ class FormTest : public testing::Test {
 
   HWND Get(std::wstring_view name) const { return Control(form_, name); }
 
+  // Makes the window the active one again, as clicking its title would.
+  void Activate() {
+    SetForegroundWindow(form_);
+    Pump(form_);
+  }
+
   // Sends a key as the keyboard would: down through the loop, so that
   // shortcuts and Tab are translated, then its character, then up.
   void Press(UINT key, bool system = false) {

@@ -208,6 +208,7 @@ TEST_F(FormTest, TabVisitsTheShownFieldsInOrder) {
     }
     return visited;
   };
+  Activate();
   ASSERT_EQ(GetFocus(), Get(L"LabeledEdit1"));
   EXPECT_EQ(order(6), (std::vector<std::wstring>{L"ComboBox1", L"Edit16", L"Edit17", L"Edit18", L"Edit19",
                                                  L"LabeledEdit1"}));
