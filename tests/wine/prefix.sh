@@ -23,6 +23,12 @@ if ! wineboot -i >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
+# Debian's fonts-wine puts Wine's own fonts where this Wine does not look;
+# without Marlett, frames and menus draw letters in place of their buttons
+# and check marks.
+if [ -d /usr/share/wine/fonts ]; then
+  ln -sf /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 # The test display has no window manager: Wine draws the frames itself and
 # does not wait, on every window it destroys, for a manager to answer.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$log" 2>&1
