@@ -1,4 +1,5 @@
 // Radixon: converts a whole number between positional bases 2 to 16.
+#include "accessibility.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("radixon"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.radixon.radixon"));
   InstallRussianTranslations(app);
+  InstallAccessibility();
 
   TForm1 form;
   QApplication::setWindowIcon(form.windowIcon());

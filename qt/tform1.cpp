@@ -153,7 +153,7 @@ void TForm1::ShowDisplay() {
     // its sign in view.
     fields_[field]->setCursorPosition(0);
   }
-  ui_->Label22->setText(ToQString(display_.warning));
+  ui_->Label22->ShowWarning(ToQString(display_.warning));
 }
 
 void TForm1::ApplyViewMode(ViewMode mode) {

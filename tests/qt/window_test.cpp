@@ -1,8 +1,12 @@
 // Tests of the main window through real key events: start-up, live
 // recalculation, the warning line, the two views and exit.
+#include "accessibility.h"
 #include "startup.h"
 #include "tform1.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +42,19 @@ QTestEventList Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
   for (int i = 0; i < times; ++i) events.addKeyClick(key, modifiers);
   return events;
 }
+
+// Counts the times a widget is shown, which is when a screen reader hears it.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -96,7 +113,10 @@ class WindowTest : public QObject {
   QString Warning() const { return Find<QLabel>(QStringLiteral("Label22"))->text(); }
 
  private slots:
-  void initTestCase() { QVERIFY(InstallRussianTranslations(*QCoreApplication::instance())); }
+  void initTestCase() {
+    QVERIFY(InstallRussianTranslations(*QCoreApplication::instance()));
+    InstallAccessibility();
+  }
 
   void init() {
     form_ = new TForm1;
@@ -336,14 +356,68 @@ class WindowTest : public QObject {
     QApplication::clipboard()->setText(input);
     TypeIntoInput(Key(Qt::Key_V, Qt::ControlModifier));
     QCOMPARE(Warning(), warning);
-    QVERIFY(Find<QLabel>(QStringLiteral("Label22"))->isVisible());
+    // Hidden while empty: a screen reader hears the line as it comes into view.
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label22"))->isVisible(), !warning.isEmpty());
     Action("N5")->trigger();
-    QVERIFY(Find<QLabel>(QStringLiteral("Label22"))->isVisible());
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label22"))->isVisible(), !warning.isEmpty());
 
     // Emptying the input clears the warning.
     Input()->setFocus();
     TypeIntoInput(Key(Qt::Key_A, Qt::ControlModifier) + Key(Qt::Key_Backspace));
     QVERIFY(Warning().isEmpty());
+  }
+
+  void screenReaderHearsTheSelectorsCaptionAndBase() {
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(Selector());
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("10"));
+    QCOMPARE(selector->text(QAccessible::Description), QStringLiteral("Выберите систему:"));
+    QAccessibleValueInterface* value = selector->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 10);
+    QCOMPARE(value->minimumValue().toInt(), 2);
+    QCOMPARE(value->maximumValue().toInt(), 16);
+
+    Selector()->setFocus();
+    Press(Qt::Key_Down);
+    QCOMPARE(value->currentValue().toInt(), 11);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("11"));
+    value->setCurrentValue(16);
+    QCOMPARE(Selector()->currentText(), QStringLiteral("16"));
+
+    // The drop-down list stays reachable, and opens as Qt's own would.
+    QCOMPARE(selector->childCount(), 1);
+    QCOMPARE(selector->child(0)->object(), Selector()->view());
+    QCOMPARE(selector->indexOfChild(selector->child(0)), 0);
+    QVERIFY(selector->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    selector->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(Selector()->view()->isVisible());
+    selector->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(!Selector()->view()->isVisible());
+  }
+
+  void screenReaderHearsEachNewWarning() {
+    auto* line = Find<QLabel>(QStringLiteral("Label22"));
+    QAccessibleInterface* warning = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(warning->role(), QAccessible::Notification);
+    QVERIFY(!line->isVisible());
+    auto* counter = new ShowCounter(line);
+
+    TypeIntoInput(Keys(Repeat('9', 20)));
+    QCOMPARE(warning->text(QAccessible::Name),
+             QStringLiteral("Число не помещается в 64 бита и показано с переполнением"));
+    QCOMPARE(counter->shows, 1);
+    TypeIntoInput(Keys("9"));  // the same warning again is not repeated
+    QCOMPARE(counter->shows, 1);
+    TypeIntoInput(Keys("g"));  // another one is heard anew
+    QCOMPARE(warning->text(QAccessible::Name),
+             QStringLiteral("Символ «g» не является цифрой системы счисления с основанием 10"));
+    QCOMPARE(counter->shows, 2);
+    QVERIFY(line->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Input());
+
+    TypeIntoInput(Key(Qt::Key_A, Qt::ControlModifier) + Key(Qt::Key_Backspace));
+    QVERIFY(!line->isVisible());
   }
 
   void switchingViews() {
