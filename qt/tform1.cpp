@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QFont>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -60,6 +62,30 @@ void FitCaption(QLabel* label) {
   if (needed > label->width()) label->resize(needed, label->height());
 }
 
+// Returns the top of the line of text in Field, from the field's top: a
+// line edit centres its line in the box inside its frame and text margins,
+// rounding half a pixel down (as QLineEdit::paintEvent does), which a label
+// centring the same font in the same box does not.
+int TextLineTop(const QLineEdit* field) {
+  QStyleOptionFrame frame;
+  frame.initFrom(field);
+  frame.rect = field->rect();
+  frame.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field) : 0;
+  const QRect box = field->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &frame, field)
+                        .marginsRemoved(field->textMargins());
+  return box.y() + (box.height() - field->fontMetrics().height() + 1) / 2;
+}
+
+// Puts a caption's text on the line of its field's text. The caption keeps
+// its top where the form has it; its text starts lower by a margin.
+void LevelWithField(QLabel* caption, const QLineEdit* field) {
+  const int margin = field->y() + TextLineTop(field) - caption->y();
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  caption->setContentsMargins(0, margin, 0, 0);
+  caption->resize(caption->width(), margin + caption->fontMetrics().height());
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -100,6 +126,7 @@ TForm1::TForm1(QWidget* parent)
   for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
     if (!label->wordWrap()) FitCaption(label);
   }
+  for (std::size_t field = 0; field < kFieldCount; ++field) LevelWithField(captions_[field], fields_[field]);
 
   FormCreate();
 

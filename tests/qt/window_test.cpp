@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +42,18 @@ QTestEventList Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
   QTestEventList events;
   for (int i = 0; i < times; ++i) events.addKeyClick(key, modifiers);
   return events;
+}
+
+// Returns the lowest row of Rect in Image that holds a dark pixel, or -1:
+// for digits and for "- я", which have no descenders, the row just above
+// the baseline.
+int LowestInkRow(const QImage& image, const QRect& rect) {
+  for (int y = rect.bottom(); y >= rect.top(); --y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) return y;
+    }
+  }
+  return -1;
 }
 
 // Counts the times a widget is shown, which is when a screen reader hears it.
@@ -109,6 +122,13 @@ class WindowTest : public QObject {
   }
 
   void ExpectAllFields(const QString& text) { QCOMPARE(FieldsInBothViews(), QStringList(19, text)); }
+
+  // A "view" column with a row for each view, by the action that picks it.
+  static void AddViewRows() {
+    QTest::addColumn<QString>("view");
+    QTest::newRow("narrow view") << "N4";
+    QTest::newRow("wide view") << "N5";
+  }
 
   QString Warning() const { return Find<QLabel>(QStringLiteral("Label22"))->text(); }
 
@@ -420,6 +440,42 @@ class WindowTest : public QObject {
     QVERIFY(!line->isVisible());
   }
 
+  // Each base caption reads on the same line as the digits in its field.
+  void captionsShareTheirFieldsBaseline_data() { AddViewRows(); }
+
+  void captionsShareTheirFieldsBaseline() {
+    QFETCH(QString, view);
+    Action(qPrintable(view))->trigger();
+    // "1" in every field: flat at the foot, as the captions' glyphs are.
+    TypeIntoInput(Keys("1"));
+    const QImage image = form_->centralWidget()->grab().toImage();
+    // Read in the image's own pixels, so that the test holds at any scale.
+    const qreal scale = image.devicePixelRatio();
+    const auto pixels = [scale](const QRect& rect) {
+      return QRectF(rect.topLeft() * scale, rect.size() * scale).toRect();
+    };
+    int checked = 0;
+    for (int n = 1; n <= 19; ++n) {
+      QLineEdit* field = Edit(n);
+      if (!field->isVisible()) continue;
+      const QString name = field->accessibleName();
+      QLabel* caption = nullptr;
+      for (int label = 3; label <= 21 && !caption; ++label) {
+        auto* candidate = Find<QLabel>(QStringLiteral("Label%1").arg(label));
+        if (candidate->isVisible() && candidate->text() == name) caption = candidate;
+      }
+      QVERIFY2(caption, qPrintable(name));
+      // The field's frame is left out: only its text is dark inside it.
+      const int fieldInk = LowestInkRow(image, pixels(field->geometry().adjusted(3, 3, -3, -3)));
+      const int captionInk = LowestInkRow(image, pixels(caption->geometry()));
+      QVERIFY2(fieldInk >= 0 && captionInk >= 0, qPrintable(name));
+      QVERIFY2(qAbs(fieldInk - captionInk) <= scale,
+               qPrintable(QStringLiteral("%1: caption %2, field %3").arg(name).arg(captionInk).arg(fieldInk)));
+      ++checked;
+    }
+    QCOMPARE(checked, view == "N4" ? 4 : 15);
+  }
+
   void switchingViews() {
     TypeIntoInput(Keys("26"));
 
@@ -490,11 +546,7 @@ class WindowTest : public QObject {
     QVERIFY(!form_->isVisible());
   }
 
-  void copyAllPutsTheFileLinesOnTheClipboard_data() {
-    QTest::addColumn<QString>("view");
-    QTest::newRow("narrow view") << "N4";
-    QTest::newRow("wide view") << "N5";
-  }
+  void copyAllPutsTheFileLinesOnTheClipboard_data() { AddViewRows(); }
 
   void copyAllPutsTheFileLinesOnTheClipboard() {
     QFETCH(QString, view);
@@ -529,7 +581,8 @@ class WindowTest : public QObject {
 
   // Every control at the form's coordinates: left, top, width, height of
   // the fields and the selector, left and top of the captions (a caption
-  // may grow to the right to fit its text).
+  // may grow to the right to fit its text, and down to put its text on its
+  // field's line).
   void geometryAsDesigned_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");  // an empty size: only the position counts
