@@ -1,6 +1,9 @@
 // Window benchmarks, offscreen: the time from a key press to all nineteen
-// fields updated, and the cost of building and showing the window beside a
-// bare QMainWindow holding the same widgets.
+// fields updated, the same at the end of the longest input beside a bare
+// QLineEdit, and the cost of building and showing the window beside a bare
+// QMainWindow holding the same widgets.
+#include "display.h"
+#include "qtext.h"
 #include "tform1.h"
 #include "ui_tform1.h"
 
@@ -32,6 +35,69 @@ void BM_KeyToFieldsUpdated(benchmark::State& state) {
   if (base2->text() != expected) state.SkipWithError("fields not updated");
 }
 BENCHMARK(BM_KeyToFieldsUpdated)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The longest input a line edit takes, 32,767 characters, with what costs
+// the most per character: characters Windows-1251 lacks, and surrogates
+// that pair with nothing (a low one before a high one).
+enum class LongText { Emoji, LoneSurrogates };
+
+// One character short of the limit, so that the typed digit still fits.
+QString LongInput(LongText kind) {
+  constexpr int kUnits = 32'766;
+  const QString unit = kind == LongText::Emoji ? QStringLiteral("😀") : QString(QChar(0xDC00)) + QChar(0xD800);
+  return unit.repeated(kUnits / unit.size());
+}
+
+// Alternates typing a digit and Backspace at the end of the text.
+void TypeAtTheEnd(benchmark::State& state, QLineEdit* input) {
+  bool digit = true;
+  for (auto _ : state) {
+    QTest::keyClick(input, digit ? Qt::Key_7 : Qt::Key_Backspace);
+    digit = !digit;
+  }
+}
+
+void BM_LongInputToFieldsUpdated(benchmark::State& state, LongText kind) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+  auto* input = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
+  input->setText(LongInput(kind));
+  TypeAtTheEnd(state, input);
+  const Readout expected = ReadoutFor(ToU16(input->text()), 10);
+  for (const int n : {16, 17, 18, 19}) {
+    const auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
+    if (field->text() != ToQString(expected.FieldText(n - 1))) state.SkipWithError("fields not updated");
+  }
+}
+
+void BM_LongInputBareLineEdit(benchmark::State& state, LongText kind) {
+  // In the window's font and size: a font without the emoji falls back to
+  // another for each one, which costs the same in both.
+  QLineEdit input;
+  {
+    const TForm1 form;
+    const auto* windowInput = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
+    input.setFont(windowInput->font());
+    input.resize(windowInput->size());
+  }
+  input.show();
+  if (!QTest::qWaitForWindowExposed(&input)) state.SkipWithError("window not exposed");
+  input.setText(LongInput(kind));
+  TypeAtTheEnd(state, &input);
+  if (input.text().size() < 32'766) state.SkipWithError("text cut");
+}
+
+// Each repetition of a benchmark builds its own window, so the medians
+// compare like with like.
+void LongInputArguments(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_LongInputToFieldsUpdated, emoji, LongText::Emoji)->Apply(LongInputArguments);
+BENCHMARK_CAPTURE(BM_LongInputBareLineEdit, emoji, LongText::Emoji)->Apply(LongInputArguments);
+BENCHMARK_CAPTURE(BM_LongInputToFieldsUpdated, lone_surrogates, LongText::LoneSurrogates)
+    ->Apply(LongInputArguments);
+BENCHMARK_CAPTURE(BM_LongInputBareLineEdit, lone_surrogates, LongText::LoneSurrogates)->Apply(LongInputArguments);
 
 // From nothing to a window on screen with its first paint done.
 template <class Window>
