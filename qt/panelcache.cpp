@@ -1,43 +1,43 @@
 #include "panelcache.h"
 
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOption>
+
+#include <algorithm>
+
+namespace {
+
+// Far more than one window's looks; a palette or scale change that keeps
+// adding looks only ever costs a redraw.
+constexpr std::size_t kMaxPanels = 16;
+
+}  // namespace
 
 void PanelCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
-  if (element != PE_PanelLineEdit || option->rect.isEmpty()) {
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  if (element != PE_PanelLineEdit || !frame || option->rect.isEmpty()) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
   const qreal ratio = painter->device()->devicePixelRatioF();
-  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  const QString key = QStringLiteral("radixon-panel-%1x%2-%3-%4-%5-%6-%7")
-                          .arg(option->rect.width())
-                          .arg(option->rect.height())
-                          .arg(static_cast<uint>(option->state))
-                          .arg(option->palette.cacheKey())
-                          .arg(ratio)
-                          .arg(frame ? frame->lineWidth : -1)
-                          .arg(static_cast<int>(option->direction));
-  QPixmap panel;
-  if (!QPixmapCache::find(key, &panel)) {
-    panel = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
-    panel.setDevicePixelRatio(ratio);
-    panel.fill(Qt::transparent);
-    QPainter cached(&panel);
-    if (frame) {
-      QStyleOptionFrame copy(*frame);
-      copy.rect.moveTopLeft({0, 0});
-      QProxyStyle::drawPrimitive(element, &copy, &cached, widget);
-    } else {
-      QStyleOption copy(*option);
-      copy.rect.moveTopLeft({0, 0});
-      QProxyStyle::drawPrimitive(element, &copy, &cached, widget);
-    }
+  const Look look{option->rect.size(), static_cast<quint32>(option->state), option->palette.cacheKey(),
+                  ratio, frame->lineWidth};
+  auto panel = std::find_if(panels_.begin(), panels_.end(), [&](const Panel& p) { return p.look == look; });
+  if (panel == panels_.end()) {
+    QPixmap pixmap((QSizeF(look.size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    // Opaque, corners included, so that Qt need not paint the window's
+    // background under the field first.
+    pixmap.fill(option->palette.color(QPalette::Window));
+    QPainter cached(&pixmap);
+    QStyleOptionFrame atOrigin(*frame);
+    atOrigin.rect.moveTopLeft({0, 0});
+    QProxyStyle::drawPrimitive(element, &atOrigin, &cached, widget);
     cached.end();
-    QPixmapCache::insert(key, panel);
+    if (panels_.size() == kMaxPanels) panels_.erase(panels_.begin());
+    panels_.push_back({look, pixmap});
+    panel = panels_.end() - 1;
   }
-  painter->drawPixmap(option->rect.topLeft(), panel);
+  painter->drawPixmap(option->rect.topLeft(), panel->pixmap);
 }

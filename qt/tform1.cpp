@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "dialogprompts.h"
+#include "panelcache.h"
 #include "qtext.h"
 #include "savefilestore.h"
 #include "ui_tform1.h"
@@ -121,6 +122,13 @@ TForm1::TForm1(QWidget* parent)
   views->addAction(ui_->N4);
   views->addAction(ui_->N5);
 
+  // The application's own style underneath, whatever the user chose.
+  auto* panels = new PanelCacheStyle(QApplication::style()->name());
+  panels->setParent(this);
+  for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>()) {
+    edit->setStyle(panels);
+    edit->setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   ui_->LabeledEdit1->setValidator(new SingleLineValidator(ui_->LabeledEdit1));
   ui_->Label22->setStyleSheet(QStringLiteral("color: #a40000;"));
   for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
