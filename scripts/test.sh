@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice, in Release and under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then fuzzes the engine when clang is present.
+# Builds and runs every test of the Linux edition twice, in Release and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then the Windows edition
+# under Wine, then fuzzes the core when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
