@@ -21,6 +21,8 @@
 
 namespace {
 
+const QByteArray kFfFile(kFfInBase16File.data(), static_cast<qsizetype>(kFfInBase16File.size()));
+
 // Answers the save command's questions and records what it was asked.
 struct Answers {
   std::optional<QString> fileName;  // nothing: the user cancels
@@ -109,7 +111,7 @@ class SaveTest : public QObject {
     answers_.fileName = PathOf(QStringLiteral("results"));
     PressF5();
     QCOMPARE(answers_.askedFileName, 1);
-    QCOMPARE(ReadAll(PathOf(QStringLiteral("results.txt"))), kFfInBase16File);
+    QCOMPARE(ReadAll(PathOf(QStringLiteral("results.txt"))), kFfFile);
     QCOMPARE(Files(), QStringList{"results.txt"});
     QVERIFY(answers_.replaceQuestions.isEmpty());
     QVERIFY(answers_.errors.isEmpty());
@@ -139,7 +141,7 @@ class SaveTest : public QObject {
     answers_.fileName = PathOf(chosen);
     PressF5();
     QCOMPARE(Files(), QStringList{written});
-    QCOMPARE(ReadAll(PathOf(written)), kFfInBase16File);
+    QCOMPARE(ReadAll(PathOf(written)), kFfFile);
   }
 
   void replacingAsksFirst_data() {
@@ -158,7 +160,7 @@ class SaveTest : public QObject {
     PressF5();
     QCOMPARE(answers_.replaceQuestions, QStringList{"results.txt"});
     QCOMPARE(ReadAll(PathOf(QStringLiteral("results.txt"))),
-             replace ? kFfInBase16File : QByteArray("old bytes\r\n"));
+             replace ? kFfFile : QByteArray("old bytes\r\n"));
     QCOMPARE(Files(), QStringList{"results.txt"});
   }
 
@@ -177,7 +179,7 @@ class SaveTest : public QObject {
     answers_.fileName = PathOf(QStringLiteral("results.txt"));
     PressF5();
     QCOMPARE(answers_.errors.size(), 1);
-    QCOMPARE(ReadAll(PathOf(QStringLiteral("results.txt"))), kFfInBase16File);
+    QCOMPARE(ReadAll(PathOf(QStringLiteral("results.txt"))), kFfFile);
   }
 
   // The program's own prompts: inspected and closed from a timer, so the

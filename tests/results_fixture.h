@@ -1,11 +1,11 @@
 // The results file for ff read in base 16, byte for byte, as the tests of
-// the writer and of the save command expect it.
+// the rules and of both windows' save commands expect it.
 #pragma once
 
-#include <QByteArray>
+#include <string_view>
 
 // "Число:" and "Система:" in Windows-1251, "я" as the byte 0xFF.
-inline const QByteArray kFfInBase16File =
+inline constexpr std::string_view kFfInBase16File =
     "\xd7\xe8\xf1\xeb\xee:      ff\r\n"
     "\xd1\xe8\xf1\xf2\xe5\xec\xe0:    16\r\n"
     "            \r\n"
