@@ -176,26 +176,41 @@ HFONT FontFor(UINT dpi) {
                      L"Microsoft Sans Serif");
 }
 
-// Puts every control where the layout has it at the window's DPI, in the
-// window's font.
+// The height a drop-down list is given is that of its open list.
+int OpenListHeight(const Rect& rect, UINT dpi) {
+  return rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, dpi);
+}
+
+// Returns where control Index goes for the layout's Rect: a caption widened
+// to its text.
+Rect FittedRect(const FormState& state, std::size_t index, Rect rect) {
+  const ControlKind kind = kControls[index].kind;
+  if (kind == ControlKind::Caption || kind == ControlKind::Text) {
+    FitCaption(state.controls[index], state.font, state.dpi, rect);
+  }
+  return rect;
+}
+
+void Resize(HWND control, const Rect& rect) {
+  SetWindowPos(control, nullptr, 0, 0, rect.width, rect.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Puts every control where the layout has it at the window's new DPI, in
+// the font of that DPI.
 void ApplyLayout(FormState& state) {
-  HFONT font = FontFor(state.dpi);
+  HFONT old = state.font;
+  state.font = FontFor(state.dpi);
   const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     HWND control = state.controls[i];
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    Rect rect = rects[i];
-    const ControlKind kind = kControls[i].kind;
-    if (kind == ControlKind::Caption || kind == ControlKind::Text) FitCaption(control, font, state.dpi, rect);
-    // The height a drop-down list is created with is that of its open list.
-    const int height =
-        kind == ControlKind::BaseList ? rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, state.dpi)
-                                      : rect.height;
-    SetWindowPos(control, nullptr, rect.x, rect.y, rect.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (kind == ControlKind::BaseList) FitBaseList(control, rect.height, state.dpi);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+    const Rect rect = FittedRect(state, i, rects[i]);
+    const bool list = kControls[i].kind == ControlKind::BaseList;
+    SetWindowPos(control, nullptr, rect.x, rect.y, rect.width, list ? OpenListHeight(rect, state.dpi) : rect.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (list) FitBaseList(control, rect.height, state.dpi);
   }
-  if (state.font != nullptr) DeleteObject(state.font);
-  state.font = font;
+  if (old != nullptr) DeleteObject(old);
   InvalidateRect(state.form, nullptr, TRUE);
 }
 
@@ -215,48 +230,6 @@ void SizeForView(const FormState& state) {
     size.cx += wanted.cx - client.right;
     size.cy += wanted.cy - client.bottom;
   }
-}
-
-void ShowDisplay(FormState& state) {
-  // Only the fields of the view are written: fifteen hidden fields would
-  // cost a repaint and accessibility events on every key for nothing.
-  for (std::size_t field = 0; field < kFieldCount; ++field) {
-    if (!FieldShown(state.view, field)) continue;
-    HWND edit = state.fields[field];
-    SetText(edit, state.display.FieldText(field));
-    // A long rendering is wider than its field: keep its leading digits and
-    // its sign in view.
-    SendMessageW(edit, EM_SETSEL, 0, 0);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-  }
-  const std::wstring warning = ToWide(state.display.warning);
-  if (warning == TextOf(state.warning)) return;
-  SetWindowTextW(state.warning, warning.c_str());
-  ShowWindow(state.warning, warning.empty() ? SW_HIDE : SW_SHOWNA);
-  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void ApplyViewMode(FormState& state, ViewMode view) {
-  state.view = view;
-  const ViewLayout layout = LayoutOf(view);
-  CheckMenuRadioItem(state.menu, kN4, kN5, layout.mainSystemsChecked ? kN4 : kN5, MF_BYCOMMAND);
-  SizeForView(state);
-  HWND focus = GetFocus();
-  for (std::size_t field = 0; field < kFieldCount; ++field) {
-    const int show = FieldShown(view, field) ? SW_SHOWNA : SW_HIDE;
-    ShowWindow(state.fields[field], show);
-    ShowWindow(state.captions[field], show);
-    // A hidden field cannot keep the keyboard.
-    if (show == SW_HIDE && focus == state.fields[field]) SetFocus(state.input);
-  }
-  SetText(state.label2, layout.label2Caption);
-  ApplyLayout(state);
-  ShowDisplay(state);
-}
-
-void Recalculate(FormState& state) {
-  state.display = ReadoutFor(ToU16(TextOf(state.input)), state.SourceBase);
-  ShowDisplay(state);
 }
 
 // Marks the warning line as a polite live region for UI Automation, so a
@@ -288,6 +261,55 @@ void ClearLiveRegion(FormState& state) {
   MSAAPROPID property = kLiveSettingProperty;
   services->ClearHwndProps(state.warning, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
   services->Release();
+}
+
+void ShowDisplay(FormState& state) {
+  // Only the fields of the view are written: fifteen hidden fields would
+  // cost a repaint and accessibility events on every key for nothing.
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    if (!FieldShown(state.view, field)) continue;
+    HWND edit = state.fields[field];
+    SetText(edit, state.display.FieldText(field));
+    // A long rendering is wider than its field: keep its leading digits and
+    // its sign in view.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
+  const std::wstring warning = ToWide(state.display.warning);
+  if (warning == TextOf(state.warning)) return;
+  // Marked as a live region when it first has something to say: the
+  // accessibility runtime stays out of the start-up.
+  if (!warning.empty() && !state.warningAnnotated) AnnotateLiveRegion(state);
+  SetWindowTextW(state.warning, warning.c_str());
+  ShowWindow(state.warning, warning.empty() ? SW_HIDE : SW_SHOWNA);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
+}
+
+bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void ApplyViewMode(FormState& state, ViewMode view) {
+  state.view = view;
+  const ViewLayout layout = LayoutOf(view);
+  CheckMenuRadioItem(state.menu, kN4, kN5, layout.mainSystemsChecked ? kN4 : kN5, MF_BYCOMMAND);
+  SizeForView(state);
+  HWND focus = GetFocus();
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    const bool shown = FieldShown(view, field);
+    if (Shown(state.fields[field]) == shown) continue;
+    ShowWindow(state.fields[field], shown ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(state.captions[field], shown ? SW_SHOWNA : SW_HIDE);
+    // A hidden field cannot keep the keyboard.
+    if (!shown && focus == state.fields[field]) SetFocus(state.input);
+  }
+  SetText(state.label2, layout.label2Caption);
+  const std::size_t label2 = ControlIndex(L"Label2");
+  Resize(state.label2, FittedRect(state, label2, LayoutFor(state.dpi)[label2]));
+  ShowDisplay(state);
+}
+
+void Recalculate(FormState& state) {
+  state.display = ReadoutFor(ToU16(TextOf(state.input)), state.SourceBase);
+  ShowDisplay(state);
 }
 
 HMENU CreateMainMenu() {
@@ -334,14 +356,29 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->savePrompts = MakeDialogPrompts(form);
   state->resultsStore = MakeFileStore();
 
+  // Each control is made where the layout puts it, in the font of the
+  // window's DPI and shown only if the narrow view shows it: moving and
+  // hiding them afterwards would cost the start-up a third of its time.
+  state->font = FontFor(state->dpi);
+  const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& spec = kControls[i];
-    const WindowClass kind = ClassOf(spec.kind);
-    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(spec)).c_str(), kind.style, 0, 0, 0,
-                                   0, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-                                   create->hInstance, nullptr);
+    WindowClass kind = ClassOf(spec.kind);
+    if (spec.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(spec.field))) {
+      kind.style &= ~WS_VISIBLE;
+    }
+    const Rect& rect = rects[i];
+    const int height = spec.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
+    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(spec)).c_str(), kind.style, rect.x,
+                                   rect.y, rect.width, height, form,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), create->hInstance,
+                                   nullptr);
     if (control == nullptr) return FALSE;
     state->controls[i] = control;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
+    const Rect fitted = FittedRect(*state, i, rect);
+    if (fitted.width != rect.width) Resize(control, fitted);
+    if (spec.kind == ControlKind::BaseList) FitBaseList(control, rect.height, state->dpi);
     if (spec.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(spec.field)] = control;
     if (spec.kind == ControlKind::Caption && spec.field >= 0) {
       state->captions[static_cast<std::size_t>(spec.field)] = control;
@@ -355,7 +392,6 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   for (Radix base = kMinRadix; base <= kMaxRadix; ++base) {
     SendMessageW(state->baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(base).c_str()));
   }
-  AnnotateLiveRegion(*state);
 
   // FormCreate: setting the selection this way sends no change.
   SendMessageW(state->baseList, CB_SETCURSEL, kTenIndex, 0);

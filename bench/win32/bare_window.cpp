@@ -1,0 +1,87 @@
+// The yardstick for the start-up benchmark: a bare Win32 window with the
+// same controls, menu, font and manifest as radixon.exe, and nothing else
+// (no core, no DPI scaling, no fitting, no accessibility annotations).
+#include "layout.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+namespace {
+
+LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const wchar_t* ClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Input:
+    case ControlKind::ResultField:
+      return WC_EDITW;
+    case ControlKind::BaseList:
+      return WC_COMBOBOXW;
+    default:
+      return WC_STATICW;
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = BareProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = L"BareForm";
+  RegisterClassExW(&windowClass);
+
+  HMENU file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, 101, L"Сохранить результаты в файл\tF5");
+  AppendMenuW(file, MF_STRING, 102, L"Копировать результаты\tCtrl+Shift+C");
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(file, MF_STRING, 103, L"Выход\tF10");
+  HMENU view = CreatePopupMenu();
+  AppendMenuW(view, MF_STRING | MF_CHECKED, 104, L"Основные системы счисления\tF2");
+  AppendMenuW(view, MF_STRING, 105, L"Все системы счисления\tF3");
+  HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"Файл");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"Вид");
+
+  RECT outer{0, 0, 242, 367};
+  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  AdjustWindowRectEx(&outer, style, TRUE, 0);
+  HWND form = CreateWindowExW(0, L"BareForm", L"Радиксон", style, 193, 108, outer.right - outer.left,
+                              outer.bottom - outer.top, nullptr, bar, instance, nullptr);
+  HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+  for (const ControlSpec& spec : kControls) {
+    const bool edit = spec.kind == ControlKind::Input || spec.kind == ControlKind::ResultField;
+    // A drop-down list is created with the height of its open list.
+    const int height = spec.kind == ControlKind::BaseList ? 220 : spec.rect.height;
+    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, ClassOf(spec.kind),
+                                   spec.kind == ControlKind::ResultField ? L"0" : L"",
+                                   // The narrow view: the right column hidden.
+                                   WS_CHILD | (spec.field < 0 || spec.field >= 15 ? WS_VISIBLE : 0) |
+                                       (spec.kind == ControlKind::BaseList ? CBS_DROPDOWNLIST : 0),
+                                   spec.rect.x, spec.rect.y, spec.rect.width, height, form,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  ShowWindow(form, show);
+  UpdateWindow(form);
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  DeleteObject(font);
+  return 0;
+}

@@ -1,0 +1,137 @@
+// Benchmarks of radixon.exe under Wine, side by side with a bare window:
+//   window_bench RADIXON.exe BARE.exe [RUNS]
+// 1. Start to first shown window: from CreateProcess until the program's
+//    window is visible and its message loop idle (it has painted), for the
+//    program and the bare window in turn, RUNS times each.
+// 2. Key press to fields updated: a character sent to the input field
+//    returns once the edit has changed its text, the window has
+//    recalculated and written every shown field; the same character sent
+//    to the bare window's edit measures the messaging alone.
+#include "layout.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Now() {
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return static_cast<double>(t.QuadPart) * 1000.0 / frequency;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct Started {
+  PROCESS_INFORMATION process{};
+  HWND window = nullptr;
+  double milliseconds = 0;
+};
+
+Started Start(const std::wstring& exe, const wchar_t* className) {
+  Started started;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring command = L"\"" + exe + L"\"";
+  const double begin = Now();
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started.process)) {
+    std::fprintf(stderr, "cannot start %ls: error %lu\n", exe.c_str(), GetLastError());
+    std::exit(1);
+  }
+  WaitForInputIdle(started.process.hProcess, 20000);
+  while (true) {
+    started.window = FindWindowW(className, nullptr);
+    if (started.window != nullptr && IsWindowVisible(started.window)) break;
+    if (Now() - begin > 20000) {
+      std::fprintf(stderr, "%ls showed no window\n", exe.c_str());
+      std::exit(1);
+    }
+    Sleep(1);
+  }
+  started.milliseconds = Now() - begin;
+  return started;
+}
+
+void Stop(Started& started) {
+  PostMessageW(started.window, WM_CLOSE, 0, 0);
+  WaitForSingleObject(started.process.hProcess, 20000);
+  CloseHandle(started.process.hThread);
+  CloseHandle(started.process.hProcess);
+}
+
+std::wstring Text(HWND control) {
+  wchar_t buffer[128] = {};
+  SendMessageW(control, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
+// Types the widest decimal input, then alternates a digit and Backspace so
+// every key changes the text; returns the time of each key.
+std::vector<double> KeyTimes(HWND input, int keys) {
+  for (const wchar_t c : std::wstring(L"922337203685477580")) SendMessageW(input, WM_CHAR, c, 1);
+  std::vector<double> times;
+  for (int i = 0; i < keys; ++i) {
+    const double begin = Now();
+    SendMessageW(input, WM_CHAR, i % 2 == 0 ? L'7' : L'\b', 1);
+    times.push_back(Now() - begin);
+  }
+  return times;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: window_bench RADIXON.exe BARE.exe [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 3 ? _wtoi(argv[3]) : 15;
+  std::vector<double> program, bare;
+  // One start of each first, unmeasured: the first start in a prefix loads
+  // the DLLs from disk.
+  for (int run = -1; run < runs; ++run) {
+    Started a = Start(argv[1], L"TForm1");
+    Stop(a);
+    Started b = Start(argv[2], L"BareForm");
+    Stop(b);
+    if (run < 0) continue;
+    program.push_back(a.milliseconds);
+    bare.push_back(b.milliseconds);
+  }
+  const double ratio = Median(program) / Median(bare);
+  std::printf("start to first shown window, median of %d: radixon.exe %.1f ms, bare window %.1f ms, ratio %.3f\n",
+              runs, Median(program), Median(bare), ratio);
+
+  Started a = Start(argv[1], L"TForm1");
+  std::vector<double> keys = KeyTimes(GetDlgItem(a.window, kInputId), 2000);
+  const std::wstring base2 = Text(GetDlgItem(a.window, kFirstFieldId + 15));
+  Stop(a);
+  Started b = Start(argv[2], L"BareForm");
+  std::vector<double> bareKeys = KeyTimes(GetDlgItem(b.window, kInputId), 2000);
+  Stop(b);
+  // The last key was Backspace: 922337203685477580 in base 2.
+  const bool updated = base2 == L"110011001100110011001100110011001100110011001100110011001100";
+  std::printf("key press to fields updated, 2000 keys: radixon.exe median %.3f ms, p99 %.3f ms; "
+              "bare edit median %.3f ms%s\n",
+              Median(keys), Percentile(keys, 0.99), Median(bareKeys), updated ? "" : " (FIELDS NOT UPDATED)");
+  return updated ? 0 : 1;
+}
