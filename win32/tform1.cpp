@@ -52,6 +52,8 @@ struct FormState {
   HWND form = nullptr;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
+  // The height of a line of text in Font.
+  int lineHeight = 0;
   HMENU menu = nullptr;
   HACCEL shortcuts = nullptr;
   std::array<HWND, kControlCount> controls{};
@@ -170,10 +172,39 @@ void FitBaseList(HWND baseList, int height, UINT dpi) {
   }
 }
 
-HFONT FontFor(UINT dpi) {
-  return CreateFontW(ScaleForDpi(kFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                     L"Microsoft Sans Serif");
+// Gives the window the font of its DPI.
+void MakeFont(FormState& state) {
+  state.font = CreateFontW(ScaleForDpi(kFontHeight, state.dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+  HDC dc = GetDC(state.form);
+  const HGDIOBJ old = SelectObject(dc, state.font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(state.form, dc);
+  state.lineHeight = static_cast<int>(metrics.tmHeight);
+}
+
+// Puts the text of Field's base caption on the line of the field's text.
+// An edit draws its line at the top of its formatting rectangle, inside its
+// frame, where a static draws at its own top: so the caption keeps the top
+// the form gives it and grows to a height whose middle is the middle of the
+// field's line, and centres its text (SS_CENTERIMAGE). The field must be in
+// its place and font already.
+void LevelCaption(const FormState& state, std::size_t field) {
+  HWND caption = state.captions[field];
+  HWND edit = state.fields[field];
+  RECT format{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  POINT line{0, format.top};
+  MapWindowPoints(edit, state.form, &line, 1);
+  RECT box{};
+  GetWindowRect(caption, &box);
+  MapWindowPoints(nullptr, state.form, reinterpret_cast<POINT*>(&box), 2);
+  const int top = std::min(static_cast<int>(box.top), static_cast<int>(line.y));
+  SetWindowPos(caption, nullptr, box.left, top, box.right - box.left, 2 * (line.y - top) + state.lineHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The height a drop-down list is given is that of its open list.
@@ -199,7 +230,7 @@ void Resize(HWND control, const Rect& rect) {
 // the font of that DPI.
 void ApplyLayout(FormState& state) {
   HFONT old = state.font;
-  state.font = FontFor(state.dpi);
+  MakeFont(state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     HWND control = state.controls[i];
@@ -209,6 +240,9 @@ void ApplyLayout(FormState& state) {
     SetWindowPos(control, nullptr, rect.x, rect.y, rect.width, list ? OpenListHeight(rect, state.dpi) : rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (list) FitBaseList(control, rect.height, state.dpi);
+    if (kControls[i].kind == ControlKind::ResultField) {
+      LevelCaption(state, static_cast<std::size_t>(kControls[i].field));
+    }
   }
   if (old != nullptr) DeleteObject(old);
   InvalidateRect(state.form, nullptr, TRUE);
@@ -359,7 +393,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   // Each control is made where the layout puts it, in the font of the
   // window's DPI and shown only if the narrow view shows it: moving and
   // hiding them afterwards would cost the start-up a third of its time.
-  state->font = FontFor(state->dpi);
+  MakeFont(*state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& spec = kControls[i];
@@ -367,6 +401,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
     if (spec.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(spec.field))) {
       kind.style &= ~WS_VISIBLE;
     }
+    if (spec.kind == ControlKind::Caption && spec.field >= 0) kind.style |= SS_CENTERIMAGE;
     const Rect& rect = rects[i];
     const int height = spec.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
     HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(spec)).c_str(), kind.style, rect.x,
@@ -379,9 +414,14 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
     const Rect fitted = FittedRect(*state, i, rect);
     if (fitted.width != rect.width) Resize(control, fitted);
     if (spec.kind == ControlKind::BaseList) FitBaseList(control, rect.height, state->dpi);
-    if (spec.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(spec.field)] = control;
     if (spec.kind == ControlKind::Caption && spec.field >= 0) {
       state->captions[static_cast<std::size_t>(spec.field)] = control;
+    }
+    // The field's caption, made just before it, goes on the field's line
+    // now that the line is there.
+    if (spec.kind == ControlKind::ResultField) {
+      state->fields[static_cast<std::size_t>(spec.field)] = control;
+      LevelCaption(*state, static_cast<std::size_t>(spec.field));
     }
   }
   state->input = GetDlgItem(form, kInputId);
@@ -432,11 +472,22 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
   }
 }
 
+// The warning line in red. The result fields are read-only edits, which
+// Windows paints in the dialog colour: they get the window colour of the
+// input, as the form has them and the Qt edition shows them.
 HBRUSH OnCtlColorStatic(HWND form, HDC dc, HWND control, int) {
-  if (control != StateOf(form)->warning) return FORWARD_WM_CTLCOLORSTATIC(form, dc, control, DefWindowProcW);
-  SetTextColor(dc, kWarningColour);
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return GetSysColorBrush(COLOR_BTNFACE);
+  const FormState& state = *StateOf(form);
+  if (control == state.warning) {
+    SetTextColor(dc, kWarningColour);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
+  if (std::find(state.fields.begin(), state.fields.end(), control) != state.fields.end()) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return GetSysColorBrush(COLOR_WINDOW);
+  }
+  return FORWARD_WM_CTLCOLORSTATIC(form, dc, control, DefWindowProcW);
 }
 
 void OnDpiChanged(HWND form, UINT dpi, const RECT* suggested) {

@@ -1,14 +1,17 @@
-// Where the window's controls sit and how large its client area and font
-// are, at the DPI Wine reports (96, or 144 in a prefix of its own) and after
-// a DPI change.
+// Where the window's controls sit, how large its client area and font are
+// and how its text lines up on the screen, at the DPI Wine reports (96, or
+// 144 in a prefix of its own) and after a DPI change.
 //   geometry_test [--dpi=N]   N: the DPI the prefix must report (96)
 #include "form_helpers.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -52,17 +55,35 @@ TEST(LayoutTest, CreatesEachCaptionRightBeforeItsField) {
   EXPECT_EQ(before(L"Edit19"), L"Label6");
 }
 
+// How high a base caption is at a DPI: as far below its field's line of
+// text as its top is above it. The line starts 3 px below the field's top
+// (2 of frame, 1 of gap) at either DPI and, in the font Wine gives, is 12 px
+// high at 96 DPI and 19 at 144; Label11 sits 1 px (at 144 DPI 2 px) lower
+// than its field.
+struct CaptionHeights {
+  unsigned dpi;
+  int height;
+  int label11;
+};
+constexpr CaptionHeights kCaptionHeights[] = {{96, 18, 16}, {144, 25, 21}};
+
 // Every control where the layout puts it at Dpi: captions may be wider
-// than their box, to the right, where their text needs it.
+// than their box, to the right, where their text needs it, and a base
+// caption higher, down to its field's line.
 void ExpectLaidOutFor(HWND form, unsigned dpi) {
+  const auto heights = std::find_if(std::begin(kCaptionHeights), std::end(kCaptionHeights),
+                                    [dpi](const CaptionHeights& row) { return row.dpi == dpi; });
+  ASSERT_NE(heights, std::end(kCaptionHeights)) << dpi;
   const std::array<Rect, kControlCount> rects = LayoutFor(dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& spec = kControls[i];
     const Rect shown = ClientRect(Control(form, spec.name));
     const Rect& wanted = rects[i];
+    const bool baseCaption = spec.kind == ControlKind::Caption && spec.field >= 0;
+    const int height = !baseCaption ? wanted.height : spec.name == L"Label11" ? heights->label11 : heights->height;
     EXPECT_EQ(shown.x, wanted.x) << std::string(spec.name.begin(), spec.name.end());
     EXPECT_EQ(shown.y, wanted.y) << std::string(spec.name.begin(), spec.name.end());
-    EXPECT_EQ(shown.height, wanted.height) << std::string(spec.name.begin(), spec.name.end());
+    EXPECT_EQ(shown.height, height) << std::string(spec.name.begin(), spec.name.end());
     if (spec.kind == ControlKind::Caption || spec.kind == ControlKind::Text) {
       EXPECT_GE(shown.width, wanted.width) << std::string(spec.name.begin(), spec.name.end());
     } else {
@@ -87,6 +108,106 @@ TEST_F(FormTest, IsLaidOutForTheScreensDpi) {
   EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, expectedDpi));
 }
 
+// The form's client area as the screen shows it, in its own pixels.
+class ClientCapture {
+ public:
+  explicit ClientCapture(HWND form) {
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const SIZE size = ClientSize(form);
+    width_ = size.cx;
+    pixels_.resize(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;  // rows top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC window = GetDC(form);
+    HDC memory = CreateCompatibleDC(window);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, size.cx, size.cy, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const std::uint32_t*>(bits), pixels_.size(), pixels_.begin());
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(form, window);
+  }
+
+  // Returns the pixel at X, Y as 0xRRGGBB.
+  [[nodiscard]] std::uint32_t At(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y * width_ + x)] & 0xffffff;
+  }
+
+  // Returns the lowest row of Rect that holds a dark pixel, or -1: for
+  // digits and for "- я", which have no descenders, the row just above the
+  // baseline.
+  [[nodiscard]] int LowestInkRow(const Rect& rect) const {
+    for (int y = rect.y + rect.height - 1; y >= rect.y; --y) {
+      for (int x = rect.x; x < rect.x + rect.width; ++x) {
+        const std::uint32_t pixel = At(x, y);
+        const unsigned red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
+        if (red * 299 + green * 587 + blue * 114 < 128 * 1000) return y;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  int width_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// Each shown base caption reads on the same line as the digits in its
+// field, within a pixel; returns how many were compared.
+int ExpectCaptionsOnTheirFieldsLine(HWND form) {
+  const ClientCapture capture(form);
+  int checked = 0;
+  for (const ControlSpec& spec : kControls) {
+    if (spec.kind != ControlKind::Caption || spec.field < 0) continue;
+    HWND caption = GetDlgItem(form, spec.id);
+    if (!IsWindowVisible(caption)) continue;
+    HWND field = GetDlgItem(form, kFirstFieldId + spec.field);
+    // The field's frame is left out: only its text is dark inside it.
+    Rect inside = ClientRect(field);
+    inside = {inside.x + 3, inside.y + 3, inside.width - 6, inside.height - 6};
+    const int fieldInk = capture.LowestInkRow(inside);
+    const int captionInk = capture.LowestInkRow(ClientRect(caption));
+    const std::string name(spec.name.begin(), spec.name.end());
+    EXPECT_GE(fieldInk, 0) << name;
+    EXPECT_GE(captionInk, 0) << name;
+    EXPECT_LE(std::abs(fieldInk - captionInk), 1) << name << ": caption " << captionInk << ", field " << fieldInk;
+    ++checked;
+  }
+  return checked;
+}
+
+TEST_F(FormTest, PutsEachCaptionOnItsFieldsLine) {
+  // "1" in every field: flat at the foot, as the captions' glyphs are.
+  Type(L"1");
+  EXPECT_EQ(ExpectCaptionsOnTheirFieldsLine(form_), 4);
+  Press(VK_F3);
+  EXPECT_EQ(ExpectCaptionsOnTheirFieldsLine(form_), 15);
+}
+
+// The read-only result fields show their digits on white, as the input
+// does, not on the grey that Windows gives a read-only edit.
+TEST_F(FormTest, PaintsTheResultFieldsWhiteLikeTheInput) {
+  const ClientCapture capture(form_);
+  // Inside the frame, right of the text.
+  const auto background = [&](std::wstring_view name) {
+    const Rect rect = ClientRect(Get(name));
+    return capture.At(rect.x + rect.width - 6, rect.y + rect.height / 2);
+  };
+  EXPECT_EQ(background(L"LabeledEdit1"), 0xffffffu);
+  for (const std::wstring_view field : {L"Edit16", L"Edit17", L"Edit18", L"Edit19"}) {
+    EXPECT_EQ(background(field), 0xffffffu) << std::string(field.begin(), field.end());
+  }
+}
+
 // Windows sends WM_DPICHANGED when the window moves to a screen of another
 // DPI; the window takes the suggested place and rescales itself.
 TEST_F(FormTest, FollowsADpiChange) {
@@ -103,6 +224,8 @@ TEST_F(FormTest, FollowsADpiChange) {
   EXPECT_EQ(ClientSize(form_).cy, ScaleForDpi(367, to));
   EXPECT_EQ(FontHeight(Get(L"LabeledEdit1")), ScaleForDpi(-11, to));
   EXPECT_EQ(FontHeight(Get(L"Label22")), ScaleForDpi(-11, to));
+  Type(L"1");
+  EXPECT_EQ(ExpectCaptionsOnTheirFieldsLine(form_), 4);
 }
 
 }  // namespace
