@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,48 @@ const std::array<std::wstring, 19> kAllFields = {L"Edit1",  L"Edit2",  L"Edit3",
                                                  L"Edit16", L"Edit17", L"Edit18", L"Edit19"};
 
 UINT MenuState(HWND form, UINT id) { return GetMenuState(GetMenu(form), id, MF_BYCOMMAND); }
+
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+}
+
+std::wstring ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return L"(the clipboard cannot be opened)";
+  std::wstring text = L"(no text on the clipboard)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Presses Keys together as the keyboard does, through Windows' input queue,
+// so that the thread's key state holds the modifiers when the loop
+// translates the last key: each goes down in order and up in reverse.
+void PressTogether(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto key = keys.end(); key != keys.begin();) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *--key;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
 
 TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
   wchar_t className[32] = {};
@@ -129,15 +172,7 @@ TEST_F(FormTest, ChangingTheBaseRereadsTheInput) {
 }
 
 TEST_F(FormTest, PasteDropsLineBreaks) {
-  const std::wstring pasted = L"12\r\n34\n";
-  ASSERT_TRUE(OpenClipboard(form_));
-  EmptyClipboard();
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
-  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
-  GlobalUnlock(data);
-  SetClipboardData(CF_UNICODETEXT, data);
-  CloseClipboard();
-
+  PutOnClipboard(form_, L"12\r\n34\n");
   SendMessageW(Get(L"LabeledEdit1"), WM_PASTE, 0, 0);
   Pump(form_);
   EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"1234");
@@ -230,18 +265,62 @@ TEST_F(FormTest, F10QuitsAtOnce) {
   EXPECT_FALSE(IsWindow(form_));
 }
 
+// Ctrl+Shift+C from the keyboard: the loop's shortcuts take it before the
+// input, whose own Ctrl+C would copy its empty selection.
+TEST_F(FormTest, CtrlShiftCCopiesFromTheKeyboard) {
+  Type(L"7");
+  PutOnClipboard(form_, L"before");
+  PressTogether({VK_CONTROL, VK_SHIFT, 'C'});
+  Pump(form_);
+  const std::wstring copied = ClipboardText(form_);
+  EXPECT_EQ(copied.substr(0, 31), L"Число:      7\r\nСистема:    10\r\n") << copied;
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), L'\n'), 18);
+  EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"7");
+}
+
+// The menus the window is about to open, as Windows tells it.
+std::vector<HMENU>* openedMenus = nullptr;
+
+LRESULT CALLBACK RecordOpenedMenus(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && openedMenus != nullptr &&
+      (call->message == WM_INITMENU || call->message == WM_INITMENUPOPUP)) {
+    openedMenus->push_back(reinterpret_cast<HMENU>(call->wParam));
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Alt opens the menu bar and Down its first menu, though F10, Windows'
+// other key for the menu, is taken by "Выход"; Escape twice closes them.
+TEST_F(FormTest, AltStillOpensTheMenu) {
+  std::vector<HMENU> opened;
+  openedMenus = &opened;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordOpenedMenus, nullptr, GetCurrentThreadId());
+  // The menu runs a loop of its own that reads the keys after Alt; should
+  // they not close it, the timer does, and the test fails rather than hangs.
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  PressTogether({VK_MENU});
+  PressTogether({VK_DOWN});
+  PressTogether({VK_ESCAPE});
+  PressTogether({VK_ESCAPE});
+  Pump(form_);
+  KillTimer(nullptr, guard);
+  UnhookWindowsHookEx(hook);
+  openedMenus = nullptr;
+  HMENU bar = GetMenu(form_);
+  EXPECT_EQ(opened, (std::vector<HMENU>{bar, GetSubMenu(bar, 0)}));
+  ASSERT_TRUE(IsWindow(form_));
+  EXPECT_EQ(GetFocus(), Get(L"LabeledEdit1"));
+  // The menu took the keys: none reached the input or quit the window.
+  EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"");
+}
+
 TEST_F(FormTest, CopyPutsTheEighteenLinesOnTheClipboard) {
   ChooseBase(16);
   Type(L"ff");
   SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kN8, 0), 0);
   Pump(form_);
-  ASSERT_TRUE(OpenClipboard(form_));
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  ASSERT_NE(data, nullptr);
-  const std::wstring copied = static_cast<const wchar_t*>(GlobalLock(data));
-  GlobalUnlock(data);
-  CloseClipboard();
-  EXPECT_EQ(copied,
+  EXPECT_EQ(ClipboardText(form_),
             L"Число:      ff\r\n"
             L"Система:    16\r\n"
             L"            \r\n"
