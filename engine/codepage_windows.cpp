@@ -5,11 +5,11 @@
 
 CodePageBytes DecodeWindows1251Bytes() {
   CodePageBytes decoded{};
-  for (std::size_t byte = 0; byte < decoded.size(); ++byte) {
-    const char in = static_cast<char>(byte);
+  for (std::size_t code = 0; code < decoded.size(); ++code) {
+    const char in = static_cast<char>(code);
     wchar_t out = 0;
-    decoded[byte] = MultiByteToWideChar(1251, 0, &in, 1, &out, 1) == 1 ? static_cast<char32_t>(out)
-                                                                        : static_cast<char32_t>(byte);
+    decoded[code] = MultiByteToWideChar(1251, 0, &in, 1, &out, 1) == 1 ? static_cast<char32_t>(out)
+                                                                        : static_cast<char32_t>(code);
   }
   return decoded;
 }

@@ -52,19 +52,19 @@ const std::array<ControlSpec, kControlCount> kControls = [] {
       {L"Label22", kWarningId, ControlKind::Warning, {8, 140, 225, 45}},
       {L"Label2", kLabel2Id, ControlKind::Text, {8, 192, 159, 13}},
   };
-  for (const ControlSpec& spec : left) controls[next++] = spec;
+  for (const ControlSpec& entry : left) controls[next++] = entry;
   return controls;
 }();
 
 std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept {
   std::array<Rect, kControlCount> rects;
   std::transform(kControls.begin(), kControls.end(), rects.begin(),
-                 [dpi](const ControlSpec& spec) { return ScaleForDpi(spec.rect, dpi); });
+                 [dpi](const ControlSpec& entry) { return ScaleForDpi(entry.rect, dpi); });
   return rects;
 }
 
 std::size_t ControlIndex(std::wstring_view name) noexcept {
   const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                  [name](const ControlSpec& spec) { return spec.name == name; });
+                                  [name](const ControlSpec& entry) { return entry.name == name; });
   return static_cast<std::size_t>(found - kControls.begin());
 }

@@ -87,12 +87,12 @@ std::wstring TextOf(HWND control) {
 
 void SetText(HWND control, std::u16string_view text) { SetWindowTextW(control, ToWide(text).c_str()); }
 
-std::u16string CaptionOf(const ControlSpec& spec) {
-  if (spec.name == L"LabeledEdit1Label") return std::u16string(texts::kEnterNumber);
-  if (spec.name == L"Label1") return std::u16string(texts::kChooseBase);
-  if (spec.kind == ControlKind::Caption) return BaseCaption(kFieldBases[static_cast<std::size_t>(spec.field)]);
-  if (spec.kind == ControlKind::Text) return std::u16string(LayoutOf(ViewMode::MainSystems).label2Caption);
-  if (spec.kind == ControlKind::ResultField) return u"0";
+std::u16string CaptionOf(const ControlSpec& entry) {
+  if (entry.name == L"LabeledEdit1Label") return std::u16string(texts::kEnterNumber);
+  if (entry.name == L"Label1") return std::u16string(texts::kChooseBase);
+  if (entry.kind == ControlKind::Caption) return BaseCaption(kFieldBases[static_cast<std::size_t>(entry.field)]);
+  if (entry.kind == ControlKind::Text) return std::u16string(LayoutOf(ViewMode::MainSystems).label2Caption);
+  if (entry.kind == ControlKind::ResultField) return u"0";
   return {};
 }
 
@@ -396,32 +396,32 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   MakeFont(*state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& spec = kControls[i];
-    WindowClass kind = ClassOf(spec.kind);
-    if (spec.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(spec.field))) {
+    const ControlSpec& entry = kControls[i];
+    WindowClass kind = ClassOf(entry.kind);
+    if (entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field))) {
       kind.style &= ~WS_VISIBLE;
     }
-    if (spec.kind == ControlKind::Caption && spec.field >= 0) kind.style |= SS_CENTERIMAGE;
+    if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
     const Rect& rect = rects[i];
-    const int height = spec.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
-    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(spec)).c_str(), kind.style, rect.x,
+    const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
+    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x,
                                    rect.y, rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), create->hInstance,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), create->hInstance,
                                    nullptr);
     if (control == nullptr) return FALSE;
     state->controls[i] = control;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
     const Rect fitted = FittedRect(*state, i, rect);
     if (fitted.width != rect.width) Resize(control, fitted);
-    if (spec.kind == ControlKind::BaseList) FitBaseList(control, rect.height, state->dpi);
-    if (spec.kind == ControlKind::Caption && spec.field >= 0) {
-      state->captions[static_cast<std::size_t>(spec.field)] = control;
+    if (entry.kind == ControlKind::BaseList) FitBaseList(control, rect.height, state->dpi);
+    if (entry.kind == ControlKind::Caption && entry.field >= 0) {
+      state->captions[static_cast<std::size_t>(entry.field)] = control;
     }
     // The field's caption, made just before it, goes on the field's line
     // now that the line is there.
-    if (spec.kind == ControlKind::ResultField) {
-      state->fields[static_cast<std::size_t>(spec.field)] = control;
-      LevelCaption(*state, static_cast<std::size_t>(spec.field));
+    if (entry.kind == ControlKind::ResultField) {
+      state->fields[static_cast<std::size_t>(entry.field)] = control;
+      LevelCaption(*state, static_cast<std::size_t>(entry.field));
     }
   }
   state->input = GetDlgItem(form, kInputId);

@@ -62,17 +62,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                               outer.bottom - outer.top, nullptr, bar, instance, nullptr);
   HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
-  for (const ControlSpec& spec : kControls) {
-    const bool edit = spec.kind == ControlKind::Input || spec.kind == ControlKind::ResultField;
+  for (const ControlSpec& entry : kControls) {
+    const bool edit = entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField;
     // A drop-down list is created with the height of its open list.
-    const int height = spec.kind == ControlKind::BaseList ? 220 : spec.rect.height;
-    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, ClassOf(spec.kind),
-                                   spec.kind == ControlKind::ResultField ? L"0" : L"",
+    const int height = entry.kind == ControlKind::BaseList ? 220 : entry.rect.height;
+    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, ClassOf(entry.kind),
+                                   entry.kind == ControlKind::ResultField ? L"0" : L"",
                                    // The narrow view: the right column hidden.
-                                   WS_CHILD | (spec.field < 0 || spec.field >= 15 ? WS_VISIBLE : 0) |
-                                       (spec.kind == ControlKind::BaseList ? CBS_DROPDOWNLIST : 0),
-                                   spec.rect.x, spec.rect.y, spec.rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+                                   WS_CHILD | (entry.field < 0 || entry.field >= 15 ? WS_VISIBLE : 0) |
+                                       (entry.kind == ControlKind::BaseList ? CBS_DROPDOWNLIST : 0),
+                                   entry.rect.x, entry.rect.y, entry.rect.width, height, form,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   ShowWindow(form, show);

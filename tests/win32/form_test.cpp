@@ -238,7 +238,7 @@ TEST_F(FormTest, TabVisitsTheShownFieldsInOrder) {
       Press(VK_TAB);
       HWND focus = GetFocus();
       const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                      [&](const ControlSpec& spec) { return GetDlgItem(form_, spec.id) == focus; });
+                                      [&](const ControlSpec& entry) { return GetDlgItem(form_, entry.id) == focus; });
       visited.push_back(found == kControls.end() ? L"?" : std::wstring(found->name));
     }
     return visited;

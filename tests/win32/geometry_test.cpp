@@ -76,18 +76,18 @@ void ExpectLaidOutFor(HWND form, unsigned dpi) {
   ASSERT_NE(heights, std::end(kCaptionHeights)) << dpi;
   const std::array<Rect, kControlCount> rects = LayoutFor(dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& spec = kControls[i];
-    const Rect shown = ClientRect(Control(form, spec.name));
+    const ControlSpec& entry = kControls[i];
+    const Rect shown = ClientRect(Control(form, entry.name));
     const Rect& wanted = rects[i];
-    const bool baseCaption = spec.kind == ControlKind::Caption && spec.field >= 0;
-    const int height = !baseCaption ? wanted.height : spec.name == L"Label11" ? heights->label11 : heights->height;
-    EXPECT_EQ(shown.x, wanted.x) << std::string(spec.name.begin(), spec.name.end());
-    EXPECT_EQ(shown.y, wanted.y) << std::string(spec.name.begin(), spec.name.end());
-    EXPECT_EQ(shown.height, height) << std::string(spec.name.begin(), spec.name.end());
-    if (spec.kind == ControlKind::Caption || spec.kind == ControlKind::Text) {
-      EXPECT_GE(shown.width, wanted.width) << std::string(spec.name.begin(), spec.name.end());
+    const bool baseCaption = entry.kind == ControlKind::Caption && entry.field >= 0;
+    const int height = !baseCaption ? wanted.height : entry.name == L"Label11" ? heights->label11 : heights->height;
+    EXPECT_EQ(shown.x, wanted.x) << std::string(entry.name.begin(), entry.name.end());
+    EXPECT_EQ(shown.y, wanted.y) << std::string(entry.name.begin(), entry.name.end());
+    EXPECT_EQ(shown.height, height) << std::string(entry.name.begin(), entry.name.end());
+    if (entry.kind == ControlKind::Caption || entry.kind == ControlKind::Text) {
+      EXPECT_GE(shown.width, wanted.width) << std::string(entry.name.begin(), entry.name.end());
     } else {
-      EXPECT_EQ(shown.width, wanted.width) << std::string(spec.name.begin(), spec.name.end());
+      EXPECT_EQ(shown.width, wanted.width) << std::string(entry.name.begin(), entry.name.end());
     }
   }
 }
@@ -166,17 +166,17 @@ class ClientCapture {
 int ExpectCaptionsOnTheirFieldsLine(HWND form) {
   const ClientCapture capture(form);
   int checked = 0;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.kind != ControlKind::Caption || spec.field < 0) continue;
-    HWND caption = GetDlgItem(form, spec.id);
+  for (const ControlSpec& entry : kControls) {
+    if (entry.kind != ControlKind::Caption || entry.field < 0) continue;
+    HWND caption = GetDlgItem(form, entry.id);
     if (!IsWindowVisible(caption)) continue;
-    HWND field = GetDlgItem(form, kFirstFieldId + spec.field);
+    HWND field = GetDlgItem(form, kFirstFieldId + entry.field);
     // The field's frame is left out: only its text is dark inside it.
     Rect inside = ClientRect(field);
     inside = {inside.x + 3, inside.y + 3, inside.width - 6, inside.height - 6};
     const int fieldInk = capture.LowestInkRow(inside);
     const int captionInk = capture.LowestInkRow(ClientRect(caption));
-    const std::string name(spec.name.begin(), spec.name.end());
+    const std::string name(entry.name.begin(), entry.name.end());
     EXPECT_GE(fieldInk, 0) << name;
     EXPECT_GE(captionInk, 0) << name;
     EXPECT_LE(std::abs(fieldInk - captionInk), 1) << name << ": caption " << captionInk << ", field " << fieldInk;
