@@ -22,7 +22,11 @@ export DISPLAY WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 # the program writes to a file, and the file is shown once it has ended.
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
+# A program that hangs is stopped before CTest's own timeout would kill this
+# script, so that what it printed is still shown.
+limit=${RADIXON_WINE_TIMEOUT:-100}
 rc=0
-wine "$@" >"$out" 2>&1 </dev/null || rc=$?
+timeout --kill-after=5 "$limit" wine "$@" >"$out" 2>&1 </dev/null || rc=$?
 cat "$out"
+[ "$rc" -eq 124 ] && echo "wine-run.sh: $1 did not end within $limit s" >&2
 exit $rc
