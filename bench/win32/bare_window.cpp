@@ -77,6 +77,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   }
   ShowWindow(form, show);
   UpdateWindow(form);
+  // Typed keys reach the number, as in the program, so that a key press can
+  // be timed to the screen in both.
+  SetFocus(GetDlgItem(form, kInputId));
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
