@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // A signed 64-bit two's-complement value.
@@ -83,6 +84,9 @@ class RadixText {
   static constexpr std::size_t kCapacity = 1 + std::numeric_limits<std::uint64_t>::digits;
 
   constexpr std::string_view view() const noexcept { return {chars_.data(), size_}; }
+  // The same text in UTF-16, as the windows and the results file hold it;
+  // every character is ASCII, so each becomes one unit.
+  std::u16string u16() const { return {chars_.data(), chars_.data() + size_}; }
 
  private:
   friend RadixText FormatInBase(Value value, Radix radix) noexcept;

@@ -4,8 +4,6 @@
 
 namespace {
 
-std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
 std::u16string WarningFor(std::u16string_view input, std::string_view codes, Radix base) {
   if (const auto invalid = FindInvalidDigit(codes, base)) {
     // The codes hold one byte per code point, so the byte's index is the
@@ -19,7 +17,7 @@ std::u16string WarningFor(std::u16string_view input, std::string_view codes, Rad
 }  // namespace
 
 std::u16string Readout::FieldText(std::size_t field) const {
-  return Widen(results.ForBase(kFieldBases[field]));
+  return results.texts[kFieldBases[field] - kMinRadix].u16();
 }
 
 Readout ReadoutFor(std::u16string_view input, Radix base, const CodePage& codePage) {
@@ -32,12 +30,12 @@ std::u16string InvalidDigitWarning(std::u16string_view character, Radix base) {
   std::u16string text(texts::kInvalidDigitBefore);
   text += character;
   text += texts::kInvalidDigitAfter;
-  text += Widen(FormatInBase(base, 10).view());
+  text += FormatInBase(base, 10).u16();
   return text;
 }
 
 std::u16string BaseCaption(Radix base) {
-  return Widen(FormatInBase(base, 10).view()) + std::u16string(texts::kBaseSuffix);
+  return FormatInBase(base, 10).u16() + std::u16string(texts::kBaseSuffix);
 }
 
 ViewLayout LayoutOf(ViewMode view) noexcept {
