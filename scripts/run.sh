@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake --preset app >/dev/null
 cmake --build --preset app
-exec build/app/window/radixon "$@"
+exec build/app/qt/radixon "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test of the Linux edition twice, in Release and under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then the Windows edition
-# under Wine, then fuzzes the core when clang is present.
+# AddressSanitizer + UndefinedBehaviorSanitizer (with the README's run command
+# tried in between), then the Windows edition under Wine, then fuzzes the
+# core when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -11,6 +12,8 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 0700 "$XDG_RUNTIME_DIR"
 
 cmake --workflow --preset release
+# The README's run command, run as it stands there, to a shown window.
+bash tests/run_command_test.sh
 cmake --workflow --preset asan
 # The Windows edition: cross-built with mingw-w64, its tests and its
 # installer run under Wine in private prefixes on a private X display.
