@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that README.md lists and this machine lacks.
-# Usage: scripts/deps.sh run|test   (test needs the run packages as well)
+# Usage: scripts/deps.sh [run|test]   (test needs the run packages as well)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  echo "usage: scripts/deps.sh [run|test]" >&2
+  exit 2
+}
+[[ $# -le 1 ]] || usage
+kind=${1:-run}
+[[ $kind == run || $kind == test ]] || usage
+
 # README.md is the one list: a line "<!-- packages:KIND -->" is followed by
-# an indented line of package names.
+# the package names, wrapped over as many indented lines as the paragraph
+# needs, up to the next blank line.
 packages_for() {
-  sed -n "/<!-- packages:$1 -->/{n;p}" README.md
+  local marker="<!-- packages:$1 -->" names
+  if ! grep -qxF "$marker" README.md; then
+    echo "scripts/deps.sh: README.md has no line \"$marker\" before the $1 packages" >&2
+    exit 1
+  fi
+  names=$(awk -v marker="$marker" '
+    !inside && $0 == marker { inside = 1; next }
+    inside && NF == 0 { exit }
+    inside { print }' README.md)
+  if [[ -z ${names//[[:space:]]/} ]]; then
+    echo "scripts/deps.sh: README.md lists no packages after \"$marker\"" >&2
+    exit 1
+  fi
+  echo "$names"
 }
 
 wanted=$(packages_for run)
-if [[ "${1:-run}" == test ]]; then wanted="$wanted $(packages_for test)"; fi
+if [[ $kind == test ]]; then wanted="$wanted $(packages_for test)"; fi
 
 missing=()
 for package in $wanted; do
@@ -21,9 +43,17 @@ for package in $wanted; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "scripts/deps.sh: these packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and sudo is not installed: run this as root," >&2
+    echo "or install them as root with: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
