@@ -63,7 +63,9 @@ bool SaveResults(const ResultsSnapshot& snapshot, SavePrompts& prompts, ResultsS
       return false;
     case TargetKind::Missing:
     case TargetKind::Folder:
-      // A folder is not asked about: the write fails and says why.
+    case TargetKind::Unreachable:
+      // A folder, or what may not be looked at, is not asked about: the
+      // write fails and says why.
       break;
   }
 

@@ -23,8 +23,10 @@ class SavePrompts {
   virtual void ReportError(std::u16string_view message) = 0;
 };
 
-// What a path names, links followed.
-enum class TargetKind { Missing, RegularFile, Folder, Other };
+// What a path names, links followed. Unreachable: the system refuses to
+// look (a folder that may not be searched, a link it will not follow), so
+// whether a file is there is not known.
+enum class TargetKind { Missing, RegularFile, Folder, Other, Unreachable };
 
 // The file system as the save command needs it.
 class ResultsStore {

@@ -32,11 +32,16 @@ std::string FolderOf(const std::string& path) {
 
 // Follows links from Path to the file they name, which need not exist yet:
 // renaming over the link itself would turn it into a file of its own and
-// leave the file it names untouched. Returns 0 or the errno.
+// leave the file it names untouched. Each hop is first looked up by the
+// kernel, links followed, and its refusal stops the walk: another user's
+// link in a sticky folder (fs.protected_symlinks) is then refused with the
+// reason any program would get, where reading it by hand would lead the
+// rename to whatever it names. Returns 0 or the errno.
 int ResolveLinks(std::string& path) {
   for (int hop = 0; hop < kMaxLinks; ++hop) {
     struct stat status {};
-    // What cannot be examined here is reported by the stat that follows.
+    // ENOENT: a name still to be made, or a link to one, which is followed.
+    if (stat(path.c_str(), &status) != 0 && errno != ENOENT) return errno;
     if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return 0;
     char target[PATH_MAX];
     const ssize_t length = readlink(path.c_str(), target, sizeof target);
@@ -156,7 +161,7 @@ int WriteFile(std::string path, std::string_view bytes) {
 
 TargetKind KindOf(const std::string& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return TargetKind::Missing;
+  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? TargetKind::Missing : TargetKind::Unreachable;
   if (S_ISREG(status.st_mode)) return TargetKind::RegularFile;
   return S_ISDIR(status.st_mode) ? TargetKind::Folder : TargetKind::Other;
 }

@@ -12,9 +12,11 @@
 
 namespace atomicfile {
 
-// Returns what Path names, links followed. A path that cannot be examined
-// (a missing folder, a name too long, a folder that may not be searched) is
-// Missing: the write then fails and names the system's reason.
+// Returns what Path names, links followed as the kernel follows them. A
+// name that does not exist (or a link to one) is Missing; one that cannot
+// be examined (a missing folder, a name too long, a folder that may not be
+// searched, a link the kernel refuses to follow) is Unreachable, and the
+// write then fails with the same reason.
 [[nodiscard]] TargetKind KindOf(const std::string& path);
 
 // Writes Bytes to Path through a temporary file beside it, then renames it

@@ -6,7 +6,10 @@
 //     a page, the next one fails) and reports the old file's bytes and mode
 //     and what the folder holds afterwards;
 //   --write PATH  (as an unprivileged user) saves "ff" CR LF at PATH and
-//     says whether it was written or why not.
+//     says whether it was written or why not;
+//   --save PATH  (as an unprivileged user) runs the whole save command on
+//     PATH, answering yes, and prints each question's file name
+//     ("asked: NAME") and each error box's text ("error: TEXT").
 #include "file_helpers.h"
 #include "qtext.h"
 #include "savefilestore.h"
@@ -54,12 +57,35 @@ int FullDisk(const QString& folder) {
   return 0;
 }
 
+// Answers as a user who picks Path and agrees to replace, and prints what
+// the save command showed.
+class PrintingPrompts final : public SavePrompts {
+ public:
+  explicit PrintingPrompts(const QString& path) : path_(path) {}
+  std::optional<std::u16string> AskFileName() override { return ToU16(path_); }
+  bool ConfirmReplace(std::u16string_view fileName) override {
+    std::printf("asked: %s\n", ToQString(fileName).toUtf8().constData());
+    return true;
+  }
+  void ReportError(std::u16string_view message) override {
+    std::printf("error: %s\n", ToQString(message).toUtf8().constData());
+  }
+
+ private:
+  QString path_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc != 3) return 2;
   const QString path = QString::fromLocal8Bit(argv[2]);
   if (std::strcmp(argv[1], "--full-disk") == 0) return FullDisk(path);
+  if (std::strcmp(argv[1], "--save") == 0) {
+    PrintingPrompts prompts(path);
+    SaveResults(ResultsSnapshot{}, prompts, *MakeFileStore());
+    return 0;
+  }
   if (std::strcmp(argv[1], "--write") == 0) {
     const auto reason = Save(path, "ff\r\n");
     std::printf("%s%s\n", reason ? "failed: " : "written", reason ? ToQString(*reason).toUtf8().constData() : "");

@@ -25,6 +25,8 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
+// A second unprivileged user, who needs no entry in /etc/passwd.
+constexpr uid_t kOtherUser = 65533;
 
 // Returns "written", or the reason the store gives for a failure.
 QString Outcome(const QString& path, const QByteArray& bytes) {
@@ -112,6 +114,20 @@ std::unique_ptr<QProcess> AsNobody(const QString& program, const QStringList& ar
                                         program} +
                                 arguments);
   return process;
+}
+
+// Returns why the kernel's rule for links in sticky folders cannot be in
+// force here, or nothing once it is. It is left on: that is how Debian ships
+// it, and turning it off again could pull it from under a run of this test
+// beside this one.
+std::optional<QString> ProtectedSymlinksOff() {
+  QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+  if (!setting.open(QIODevice::ReadWrite)) return "fs.protected_symlinks cannot be set here: " + setting.errorString();
+  if (setting.readAll().trimmed() == "1") return std::nullopt;
+  if (!setting.seek(0) || setting.write("1\n") != 2 || !setting.flush()) {
+    return "fs.protected_symlinks cannot be turned on here: " + setting.errorString();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -334,6 +350,60 @@ class SaveFileStoreTest : public QObject {
     QCOMPARE(QString::number(ModeOf(path), 8), fileMode);
     QCOMPARE(OwnerOf(path), ownerAfter);
     QCOMPARE(Entries(folder), QStringList{"results.txt"});
+  }
+
+  // Under fs.protected_symlinks, as the kernel applies it: another user's
+  // link in a sticky world-writable folder (/tmp) is not followed, so a
+  // planted link to the user's file neither leads to the question nor lets
+  // the save replace or create what it names; the user's own link there is
+  // followed, after the question.
+  void linkInAStickyFolder_data() {
+    QTest::addColumn<uint>("linkOwner");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link to the user's file") << uint{kOtherUser} << true << false;
+    QTest::newRow("another user's link to a missing name") << uint{kOtherUser} << false << false;
+    QTest::newRow("the user's own link to his file") << uint{kNobody} << true << true;
+  }
+
+  void linkInAStickyFolder() {
+    QFETCH(uint, linkOwner);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, followed);
+    if (Setpriv().isEmpty()) QSKIP("needs root to become two unprivileged users (setpriv)");
+    if (const auto reason = ProtectedSymlinksOff()) QSKIP(qPrintable(*reason));
+    QTemporaryDir top;
+    QVERIFY(QFile::setPermissions(top.path(), QFileDevice::Permissions(0x7755)));
+    const QString shared = top.filePath(QStringLiteral("tmp"));
+    const QString home = top.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(shared) && QDir().mkdir(home));
+    QCOMPARE(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    QCOMPARE(chown(QFile::encodeName(home).constData(), kNobody, kNobody), 0);
+    const QString target = home + QStringLiteral("/.profile");
+    if (targetExists) {
+      WriteBytes(target, "old profile\n");
+      QCOMPARE(chown(QFile::encodeName(target).constData(), kNobody, kNobody), 0);
+    }
+    const QString link = shared + QStringLiteral("/results.txt");
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(lchown(QFile::encodeName(link).constData(), static_cast<uid_t>(linkOwner), kNobody), 0);
+
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/fulldisk_child");
+    const auto process = AsNobody(child, {QStringLiteral("--save"), link}, QString());
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitCode(), 0);
+    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QCOMPARE(Entries(shared), QStringList{"results.txt"});
+    if (followed) {
+      QCOMPARE(output, QStringLiteral("asked: results.txt\n"));
+      QVERIFY(ReadAll(target).startsWith("\xd7\xe8\xf1\xeb\xee:"));  // "Число:" in Windows-1251
+      return;
+    }
+    QCOMPARE(output, QStringLiteral("error: Не удалось сохранить файл «%1»: Permission denied\n").arg(link));
+    QCOMPARE(Entries(home), targetExists ? QStringList{".profile"} : QStringList{});
+    if (targetExists) QCOMPARE(ReadAll(target), QByteArray("old profile\n"));
   }
 
   void fullDiskLosesNothing() {
