@@ -49,6 +49,11 @@ inline constexpr std::u16string_view kReplaceAfter = u"» уже существ�
 // "Не удалось сохранить файл «PATH»: REASON"
 inline constexpr std::u16string_view kSaveFailedBefore = u"Не удалось сохранить файл «";
 inline constexpr std::u16string_view kSaveFailedAfter = u"»: ";
+// Follows the reason when the old file had already been moved aside and the
+// new results could not take its name: "REASON\nНовые результаты
+// сохранены в файле «PATH»."
+inline constexpr std::u16string_view kResultsKeptBefore = u"\nНовые результаты сохранены в файле «";
+inline constexpr std::u16string_view kResultsKeptAfter = u"».";
 // The reason given for a target that is a device, a pipe or a socket.
 inline constexpr std::u16string_view kNotARegularFile =
     u"это не обычный файл (устройство, канал или сокет), его нельзя заменить";

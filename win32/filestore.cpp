@@ -1,5 +1,6 @@
 #include "filestore.h"
 
+#include "texts.h"
 #include "wintext.h"
 
 #include <windows.h>
@@ -14,8 +15,9 @@ namespace {
 // A file handle that closes itself on every way out of a function.
 class Handle {
  public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+  Handle(FileCalls& calls, HANDLE handle) : calls_(&calls), handle_(handle) {}
+  Handle(Handle&& other) noexcept
+      : calls_(other.calls_), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   ~Handle() { Close(); }
@@ -25,12 +27,13 @@ class Handle {
   // Returns 0 or the error of closing.
   DWORD Close() {
     if (!valid()) return 0;
-    const BOOL closed = CloseHandle(handle_);
+    const BOOL closed = calls_->Close(handle_);
     handle_ = INVALID_HANDLE_VALUE;
     return closed ? 0 : GetLastError();
   }
 
  private:
+  FileCalls* calls_;
   HANDLE handle_;
 };
 
@@ -61,37 +64,36 @@ std::wstring FolderOf(std::wstring_view path) {
   return std::wstring(path.substr(0, length == 1 || path[length - 2] == L':' ? length : length - 1));
 }
 
-DWORD WriteAll(HANDLE file, std::string_view bytes) {
+DWORD WriteAll(FileCalls& calls, HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return GetLastError();
+    if (!calls.Write(file, bytes.data(), chunk, &written)) return GetLastError();
     if (written == 0) return ERROR_DISK_FULL;
     bytes.remove_prefix(written);
   }
   return 0;
 }
 
-DWORD WriteAndFlush(Handle& file, std::string_view bytes) {
-  DWORD error = WriteAll(file.get(), bytes);
-  if (error == 0 && !FlushFileBuffers(file.get())) error = GetLastError();
+DWORD WriteAndFlush(FileCalls& calls, Handle& file, std::string_view bytes) {
+  DWORD error = WriteAll(calls, file.get(), bytes);
+  if (error == 0 && !calls.Flush(file.get())) error = GetLastError();
   const DWORD closed = file.Close();
   return error != 0 ? error : closed;
 }
 
 // The fallback where the folder refuses new files: not atomic, but what a
 // plain open-and-write would do to a file the user may write.
-DWORD WriteInPlace(const std::wstring& path, std::string_view bytes) {
-  Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                          nullptr));
+DWORD WriteInPlace(FileCalls& calls, const std::wstring& path, std::string_view bytes) {
+  Handle file(calls, calls.Create(path.c_str(), TRUNCATE_EXISTING));
   if (!file.valid()) return GetLastError();
-  return WriteAndFlush(file, bytes);
+  return WriteAndFlush(calls, file, bytes);
 }
 
 // Creates a new, empty file beside the target under a short name of its
 // own, so that even a target whose name fills the path limit has room for
 // it. Returns the handle, or an invalid one with the error in Error.
-Handle CreateTemporary(const std::wstring& folder, std::wstring& name, DWORD& error) {
+Handle CreateTemporary(FileCalls& calls, const std::wstring& folder, std::wstring& name, DWORD& error) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::array<wchar_t, 32> unique{};
@@ -100,43 +102,74 @@ Handle CreateTemporary(const std::wstring& folder, std::wstring& name, DWORD& er
     name = folder;
     if (!IsSeparator(name.back())) name += L'\\';
     name += unique.data();
-    Handle file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(calls, calls.Create(name.c_str(), CREATE_NEW));
     if (file.valid()) return file;
     error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
   }
-  return Handle(INVALID_HANDLE_VALUE);
+  return Handle(calls, INVALID_HANDLE_VALUE);
 }
 
-DWORD WriteResults(const std::wstring& path, std::string_view bytes) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+// How a write ended: Error is 0 on success; KeptIn names the file that holds
+// the new results when they could not be put in the target's place.
+struct Outcome {
+  DWORD error = 0;
+  std::wstring keptIn;
+};
+
+// Puts the complete Temporary in the existing or missing file Path's place.
+Outcome MoveIntoPlace(FileCalls& calls, const std::wstring& temporary, const std::wstring& path, bool exists) {
+  if (!exists) {
+    if (calls.Move(temporary.c_str(), path.c_str())) return {};
+    return {GetLastError(), {}};
+  }
+  if (calls.Replace(path.c_str(), temporary.c_str())) return {};
+  const DWORD error = GetLastError();
+  // Both mean that the old file has already left the target's name (1176:
+  // it is gone), so the temporary file may be the only copy of any results.
+  if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+    return {error, {}};
+  }
+  if (calls.Move(temporary.c_str(), path.c_str())) return {};
+  return {GetLastError(), temporary};
+}
+
+Outcome WriteResults(FileCalls& calls, const std::wstring& path, std::string_view bytes) {
+  const DWORD attributes = calls.Attributes(path.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (!exists) {
+    // A file that cannot be looked at may still be there: a rename would
+    // replace it unasked.
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return {error, {}};
+  }
   // A folder, and a read-only file (which ReplaceFileW would replace all
   // the same), are refused as opening them for writing would refuse them.
-  if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) return ERROR_ACCESS_DENIED;
+  if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+    return {ERROR_ACCESS_DENIED, {}};
+  }
 
   std::wstring temporary;
   DWORD error = 0;
-  Handle file = CreateTemporary(FolderOf(path), temporary, error);
+  Handle file = CreateTemporary(calls, FolderOf(path), temporary, error);
   if (!file.valid()) {
-    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(path, bytes);
-    return error;
+    if (exists && error == ERROR_ACCESS_DENIED) return {WriteInPlace(calls, path, bytes), {}};
+    return {error, {}};
   }
-  error = WriteAndFlush(file, bytes);
+  error = WriteAndFlush(calls, file, bytes);
   if (error == 0) {
-    const BOOL moved = exists ? ReplaceFileW(path.c_str(), temporary.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temporary.c_str(), path.c_str(),
-                                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (moved) return 0;
-    error = GetLastError();
+    Outcome outcome = MoveIntoPlace(calls, temporary, path, exists);
+    if (outcome.error == 0 || !outcome.keptIn.empty()) return outcome;
+    error = outcome.error;
   }
-  DeleteFileW(temporary.c_str());
-  return error;
+  calls.Delete(temporary.c_str());
+  return {error, {}};
 }
 
 class FileStore final : public ResultsStore {
  public:
+  explicit FileStore(std::shared_ptr<FileCalls> calls) : calls_(std::move(calls)) {}
+
   TargetKind KindOf(std::u16string_view path) override {
     const std::wstring wide = ToWide(path);
     if (IsDevicePath(wide)) return TargetKind::Other;
@@ -147,9 +180,19 @@ class FileStore final : public ResultsStore {
   }
 
   std::optional<std::u16string> Write(std::u16string_view path, std::string_view bytes) override {
-    if (const DWORD error = WriteResults(ToWide(path), bytes)) return SystemErrorText(error);
-    return std::nullopt;
+    const Outcome outcome = WriteResults(*calls_, ToWide(path), bytes);
+    if (outcome.error == 0) return std::nullopt;
+    std::u16string reason = SystemErrorText(outcome.error);
+    if (!outcome.keptIn.empty()) {
+      reason += texts::kResultsKeptBefore;
+      reason += ToU16(outcome.keptIn);
+      reason += texts::kResultsKeptAfter;
+    }
+    return reason;
   }
+
+ private:
+  std::shared_ptr<FileCalls> calls_;
 };
 
 }  // namespace
@@ -167,4 +210,32 @@ std::u16string SystemErrorText(unsigned long code) {
   return ToU16(text);
 }
 
-std::unique_ptr<ResultsStore> MakeFileStore() { return std::make_unique<FileStore>(); }
+DWORD FileCalls::Attributes(const wchar_t* path) { return GetFileAttributesW(path); }
+
+HANDLE FileCalls::Create(const wchar_t* path, DWORD disposition) {
+  return CreateFileW(path, GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+BOOL FileCalls::Write(HANDLE file, const void* data, DWORD size, DWORD* written) {
+  return WriteFile(file, data, size, written, nullptr);
+}
+
+BOOL FileCalls::Flush(HANDLE file) { return FlushFileBuffers(file); }
+
+BOOL FileCalls::SetEnd(HANDLE file) { return SetEndOfFile(file); }
+
+BOOL FileCalls::Close(HANDLE file) { return CloseHandle(file); }
+
+BOOL FileCalls::Replace(const wchar_t* replaced, const wchar_t* replacement) {
+  return ReplaceFileW(replaced, replacement, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+}
+
+BOOL FileCalls::Move(const wchar_t* from, const wchar_t* to) {
+  return MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+BOOL FileCalls::Delete(const wchar_t* path) { return DeleteFileW(path); }
+
+std::unique_ptr<ResultsStore> MakeFileStore(std::shared_ptr<FileCalls> calls) {
+  return std::make_unique<FileStore>(std::move(calls));
+}

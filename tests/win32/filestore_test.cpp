@@ -1,13 +1,18 @@
 // The atomic writer on real files under Wine: the new bytes arrive whole,
 // and on every failure the old file keeps its bytes and no temporary file
-// is left behind.
+// is left behind. Failures Wine never produces on its own (ReplaceFileW is
+// a plain rename there) are made by calls that fail on demand.
 #include "filestore.h"
 #include "temp_folder.h"
+#include "texts.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace {
@@ -76,6 +81,163 @@ TEST_F(FileStoreTest, TellsWhatAPathNames) {
   EXPECT_EQ(store_->KindOf(Path(L"console.txt")), TargetKind::Missing);
   EXPECT_EQ(store_->KindOf(Path(L"COM10.txt")), TargetKind::Missing);
 }
+
+enum class Call { Attributes, Create, Write, Flush, SetEnd, Close, Replace, Move, Delete };
+
+// One call that fails with Error as Windows documents it, after Skip calls
+// of its kind have succeeded.
+struct Fault {
+  Call call;
+  DWORD error;
+  int skip = 0;
+};
+
+// The real calls, but for the faults it is given. A failed ReplaceFileW
+// leaves the files as Windows says it does for that error; a write stops
+// for good once WriteLimit bytes are written.
+class FaultyCalls final : public FileCalls {
+ public:
+  explicit FaultyCalls(std::vector<Fault> faults) : faults_(std::move(faults)) {}
+  std::size_t writeLimit = SIZE_MAX;
+
+  DWORD Attributes(const wchar_t* path) override {
+    return Fails(Call::Attributes) ? INVALID_FILE_ATTRIBUTES : FileCalls::Attributes(path);
+  }
+  HANDLE Create(const wchar_t* path, DWORD disposition) override {
+    return Fails(Call::Create) ? INVALID_HANDLE_VALUE : FileCalls::Create(path, disposition);
+  }
+  BOOL Write(HANDLE file, const void* data, DWORD size, DWORD* written) override {
+    if (Fails(Call::Write)) return FALSE;
+    if (written_ >= writeLimit) {
+      SetLastError(ERROR_DISK_FULL);
+      return FALSE;
+    }
+    size = static_cast<DWORD>(std::min<std::size_t>(size, writeLimit - written_));
+    const BOOL wrote = FileCalls::Write(file, data, size, written);
+    written_ += *written;
+    return wrote;
+  }
+  BOOL Flush(HANDLE file) override { return !Fails(Call::Flush) && FileCalls::Flush(file); }
+  BOOL SetEnd(HANDLE file) override { return !Fails(Call::SetEnd) && FileCalls::SetEnd(file); }
+  // The handle is closed all the same, as a close that reports a late
+  // write error closes it.
+  BOOL Close(HANDLE file) override {
+    const BOOL closed = FileCalls::Close(file);
+    return !Fails(Call::Close) && closed;
+  }
+  BOOL Replace(const wchar_t* replaced, const wchar_t* replacement) override {
+    if (!Fails(Call::Replace)) return FileCalls::Replace(replaced, replacement);
+    const DWORD error = GetLastError();
+    // 1176: the replaced file no longer exists; 1177: it is still there
+    // under another name.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) DeleteFileW(replaced);
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) MoveFileW(replaced, (std::wstring(replaced) + L".old").c_str());
+    SetLastError(error);
+    return FALSE;
+  }
+  BOOL Move(const wchar_t* from, const wchar_t* to) override { return !Fails(Call::Move) && FileCalls::Move(from, to); }
+  BOOL Delete(const wchar_t* path) override { return !Fails(Call::Delete) && FileCalls::Delete(path); }
+
+ private:
+  bool Fails(Call call) {
+    const int count = counts_[call]++;
+    for (const Fault& fault : faults_) {
+      if (fault.call == call && fault.skip == count) {
+        SetLastError(fault.error);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<Fault> faults_;
+  std::map<Call, int> counts_;
+  std::size_t written_ = 0;
+};
+
+// What a user finds after a save over an existing file that met Faults.
+enum class Left {
+  NewInPlace,      // saved: the target holds the new bytes
+  OldInPlace,      // failed: the target keeps its old bytes
+  NewBesideNamed,  // failed: the new bytes are in a file the message names
+};
+
+struct FaultCase {
+  const char* name;
+  std::vector<Fault> faults;
+  Left left;
+  DWORD reason;              // the error the message gives, when it fails
+  bool oldMovedAside = false;  // 1177 leaves the old file as "results.txt.old"
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class FileStoreFaultTest : public FileStoreTest, public testing::WithParamInterface<FaultCase> {};
+
+const std::string kOld(300, 'o');
+const std::string kNew(200, 'n');
+
+TEST_P(FileStoreFaultTest, NeverLeavesLessThanOneWholeCopy) {
+  const FaultCase& c = GetParam();
+  Put(L"results.txt", kOld);
+  const auto reason = MakeFileStore(std::make_shared<FaultyCalls>(c.faults))->Write(Path(L"results.txt"), kNew);
+
+  std::vector<std::wstring> expected{L"results.txt"};
+  if (c.oldMovedAside) expected.push_back(L"results.txt.old");
+  switch (c.left) {
+    case Left::NewInPlace:
+      EXPECT_EQ(reason, std::nullopt);
+      EXPECT_EQ(Bytes(L"results.txt"), kNew);
+      EXPECT_EQ(Files(), expected);
+      break;
+    case Left::OldInPlace:
+      EXPECT_EQ(reason, SystemErrorText(c.reason));
+      EXPECT_EQ(Bytes(L"results.txt"), kOld);
+      EXPECT_EQ(Files(), expected);
+      break;
+    case Left::NewBesideNamed: {
+      // The one file that is neither the target nor its moved-aside copy.
+      std::vector<std::wstring> files = Files();
+      std::erase_if(files, [&](const std::wstring& name) {
+        return std::find(expected.begin(), expected.end(), name) != expected.end();
+      });
+      ASSERT_EQ(files.size(), 1u);
+      EXPECT_EQ(Bytes(files[0]), kNew);
+      const std::wstring kept = Full(files[0]);
+      EXPECT_EQ(reason, SystemErrorText(c.reason) + u"\nНовые результаты сохранены в файле «" +
+                            std::u16string(kept.begin(), kept.end()) + u"».");
+      break;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCallAndError, FileStoreFaultTest,
+    testing::Values(
+        FaultCase{"AttributesDenied", {{Call::Attributes, ERROR_ACCESS_DENIED}}, Left::OldInPlace, ERROR_ACCESS_DENIED},
+        FaultCase{"TemporaryOnAFullDisk", {{Call::Create, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
+        FaultCase{"TemporaryShared", {{Call::Create, ERROR_SHARING_VIOLATION}}, Left::OldInPlace,
+                  ERROR_SHARING_VIOLATION},
+        FaultCase{"WriteOnAFullDisk", {{Call::Write, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
+        FaultCase{"WriteLocked", {{Call::Write, ERROR_LOCK_VIOLATION}}, Left::OldInPlace, ERROR_LOCK_VIOLATION},
+        FaultCase{"FlushOnAFullDisk", {{Call::Flush, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
+        FaultCase{"FlushDeviceError", {{Call::Flush, ERROR_IO_DEVICE}}, Left::OldInPlace, ERROR_IO_DEVICE},
+        FaultCase{"CloseOnAFullDisk", {{Call::Close, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
+        FaultCase{"ReplaceDenied", {{Call::Replace, ERROR_ACCESS_DENIED}}, Left::OldInPlace, ERROR_ACCESS_DENIED},
+        FaultCase{"ReplaceShared", {{Call::Replace, ERROR_SHARING_VIOLATION}}, Left::OldInPlace,
+                  ERROR_SHARING_VIOLATION},
+        FaultCase{"ReplaceCannotRemoveOld", {{Call::Replace, ERROR_UNABLE_TO_REMOVE_REPLACED}}, Left::OldInPlace,
+                  ERROR_UNABLE_TO_REMOVE_REPLACED},
+        FaultCase{"ReplaceLostOld", {{Call::Replace, ERROR_UNABLE_TO_MOVE_REPLACEMENT}}, Left::NewInPlace, 0},
+        FaultCase{"ReplaceMovedOldAside", {{Call::Replace, ERROR_UNABLE_TO_MOVE_REPLACEMENT_2}}, Left::NewInPlace, 0,
+                  true},
+        FaultCase{"ReplaceLostOldThenMoveDenied",
+                  {{Call::Replace, ERROR_UNABLE_TO_MOVE_REPLACEMENT}, {Call::Move, ERROR_ACCESS_DENIED}},
+                  Left::NewBesideNamed, ERROR_ACCESS_DENIED},
+        FaultCase{"ReplaceMovedOldAsideThenMoveShared",
+                  {{Call::Replace, ERROR_UNABLE_TO_MOVE_REPLACEMENT_2}, {Call::Move, ERROR_SHARING_VIOLATION}},
+                  Left::NewBesideNamed, ERROR_SHARING_VIOLATION, true}),
+    [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 TEST(SystemErrorTextTest, IsTheSystemsSentenceWithoutItsLineEnd) {
   const std::u16string text = SystemErrorText(ERROR_ACCESS_DENIED);
