@@ -53,30 +53,47 @@ int ResolveLinks(std::string& path) {
   return ELOOP;
 }
 
+// Returns the value of a field of /proc/self/status ("Umask:"), or an
+// empty text where there is none.
+std::string OwnStatus(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return line.substr(field.size());
+  }
+  return {};
+}
+
 // Returns the mode that creat() would give a new file. The umask is read,
 // not set and restored: that would change it for a moment for every other
 // thread that creates a file.
 mode_t NewFileMode() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Umask:")) return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  if (const std::string mask = OwnStatus("Umask:"); !mask.empty()) {
+    return 0666 & ~static_cast<mode_t>(std::strtoul(mask.c_str(), nullptr, 8));
   }
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
 }
 
-// Returns 0 or the errno. A write that stores nothing and gives no error
-// code means the disk is full.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return ENOSPC;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
+// Whether this process may replace names in a sticky folder that are not
+// its own (CAP_FOWNER in its effective set; root where that cannot be read).
+bool MayReplaceOthersNames() {
+  constexpr unsigned long long kFowner = 1ULL << 3;
+  const std::string capabilities = OwnStatus("CapEff:");
+  if (capabilities.empty()) return geteuid() == 0;
+  return (std::strtoull(capabilities.c_str(), nullptr, 16) & kFowner) != 0;
+}
+
+// Whether the rename over Old, a file the user may write, would be refused
+// by its folder: one that refuses new files, or a sticky folder (/tmp)
+// where only a name's owner, the folder's owner or a privileged user may
+// replace a name, as the kernel's rule for renaming there has it.
+bool FolderRefusesRename(const std::string& folder, const struct stat& old) {
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno == EACCES || errno == EPERM;
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_ISVTX) == 0) return false;
+  const uid_t user = geteuid();
+  return old.st_uid != user && status.st_uid != user && !MayReplaceOthersNames();
 }
 
 // Returns 0 or the errno. Linux frees the descriptor even when close is
@@ -108,13 +125,68 @@ int SyncFolder(const std::string& folder, int file) {
   return error;
 }
 
-// The fallback where the folder refuses new files: not atomic, but what a
-// plain open-and-write would do to a file the user may write.
+// Returns 0 or the errno of writing Bytes at Offset. A write that stores
+// nothing and gives no error code means the disk is full.
+int WriteAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t written = pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += written;
+  }
+  return 0;
+}
+
+// Returns up to Size bytes from the start of the file, or what could be
+// read of them.
+std::string ReadStart(int fd, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::size_t read = 0;
+  while (read < size) {
+    const ssize_t got = pread(fd, bytes.data() + read, size - read, static_cast<off_t>(read));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    read += static_cast<std::size_t>(got);
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
+// The fallback where the folder refuses the rename: what a plain
+// open-and-write would do to a file the user may write, losing as little
+// as it can. The old bytes are overwritten from the start and the file is
+// cut to the new length only once every new byte is in; a failed write
+// puts back the old bytes it covered and the old length, so that only a
+// crash midway leaves old and new bytes mixed.
 int WriteInPlace(const std::string& path, std::string_view bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  // A file that may be written but not read is written without a way back.
+  const bool readable = fd >= 0;
+  if (!readable && errno == EACCES) fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  int error = WriteAll(fd, bytes);
-  if (error == 0 && fsync(fd) != 0) error = errno;
+  struct stat old {};
+  if (fstat(fd, &old) != 0) {
+    const int error = errno;
+    close(fd);
+    return error;
+  }
+  const std::string covered = readable ? ReadStart(fd, bytes.size()) : std::string();
+
+  int error = WriteAt(fd, bytes, 0);
+  if (error == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  if (error != 0) {
+    // Best effort: the write's own reason is the one reported.
+    [[maybe_unused]] const int restored = WriteAt(fd, covered, 0);
+    if (old.st_size < static_cast<off_t>(bytes.size())) {
+      [[maybe_unused]] const int cut = ftruncate(fd, old.st_size);
+    }
+    [[maybe_unused]] const int synced = fsync(fd);
+    close(fd);
+    return error;
+  }
+  if (fsync(fd) != 0) error = errno;
   const int closed = Close(fd);
   return error != 0 ? error : closed;
 }
@@ -136,14 +208,13 @@ int WriteFile(std::string path, std::string_view bytes) {
   }
 
   const std::string folder = FolderOf(path);
+  // Decided before any temporary file is made, so that none is left
+  // behind in a folder where the rename would fail.
+  if (exists && FolderRefusesRename(folder, old)) return WriteInPlace(path, bytes);
   std::string temporary = folder + std::string(kTemporaryName);
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    if (exists && (error == EACCES || error == EPERM || error == EROFS)) return WriteInPlace(path, bytes);
-    return error;
-  }
-  int error = WriteAll(fd, bytes);
+  if (fd < 0) return errno;
+  int error = WriteAt(fd, bytes, 0);
   if (error == 0) error = CopyAttributes(fd, exists ? &old : nullptr);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;

@@ -7,6 +7,8 @@
 //     and what the folder holds afterwards;
 //   --write PATH  (as an unprivileged user) saves "ff" CR LF at PATH and
 //     says whether it was written or why not;
+//   --write-past-limit PATH  does the same with 256 bytes while files may
+//     grow to 64 bytes only (RLIMIT_FSIZE), so that the write fails midway;
 //   --save PATH  (as an unprivileged user) runs the whole save command on
 //     PATH, answering yes, and prints each question's file name
 //     ("asked: NAME") and each error box's text ("error: TEXT").
@@ -17,8 +19,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -86,8 +90,15 @@ int main(int argc, char* argv[]) {
     SaveResults(ResultsSnapshot{}, prompts, *MakeFileStore());
     return 0;
   }
-  if (std::strcmp(argv[1], "--write") == 0) {
-    const auto reason = Save(path, "ff\r\n");
+  const bool pastLimit = std::strcmp(argv[1], "--write-past-limit") == 0;
+  if (pastLimit || std::strcmp(argv[1], "--write") == 0) {
+    if (pastLimit) {
+      // Past the limit a write fails with EFBIG, once this signal no longer
+      // ends the process.
+      const rlimit limit{64, 64};
+      if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    }
+    const auto reason = Save(path, pastLimit ? std::string(256, '1') : std::string("ff\r\n"));
     std::printf("%s%s\n", reason ? "failed: " : "written", reason ? ToQString(*reason).toUtf8().constData() : "");
     return 0;
   }

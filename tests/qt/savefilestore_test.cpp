@@ -105,15 +105,19 @@ QString Setpriv() {
   return geteuid() == 0 ? QStandardPaths::findExecutable(QStringLiteral("setpriv")) : QString();
 }
 
-// Runs Program with Arguments as the unprivileged user nobody, in the
-// supplementary Groups (none when empty).
-std::unique_ptr<QProcess> AsNobody(const QString& program, const QStringList& arguments, const QString& groups) {
-  auto process = std::make_unique<QProcess>();
-  process->start(Setpriv(), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                        groups.isEmpty() ? QStringLiteral("--clear-groups") : "--groups=" + groups,
-                                        program} +
-                                arguments);
-  return process;
+// Runs the child program with Arguments as the unprivileged user nobody, in
+// the supplementary Groups (none when empty), and sets Output to what it
+// printed.
+void RunChildAsNobody(const QStringList& arguments, const QString& groups, QString& output) {
+  const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/fulldisk_child");
+  QProcess process;
+  process.start(Setpriv(), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                       groups.isEmpty() ? QStringLiteral("--clear-groups") : "--groups=" + groups,
+                                       child} +
+                               arguments);
+  QVERIFY(process.waitForFinished(30000));
+  QCOMPARE(process.exitCode(), 0);
+  output = QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Returns why the kernel's rule for links in sticky folders cannot be in
@@ -315,6 +319,10 @@ class SaveFileStoreTest : public QObject {
         << "777" << "660" << "65534:100" << "100" << "written\n" << "65534:100";
     QTest::newRow("shared 660 root:users file")
         << "777" << "660" << "0:100" << "100" << "written\n" << "65534:100";
+    // /tmp: only a name's owner or the folder's may replace it, so a shared
+    // file of another user is written in place.
+    QTest::newRow("another user's 666 file in a sticky folder")
+        << "1777" << "666" << "0:0" << "" << "written\n" << "0:0";
   }
 
   void permissionsAsAnUnprivilegedUser() {
@@ -337,11 +345,10 @@ class SaveFileStoreTest : public QObject {
     }
     QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {folderMode, folder}), 0);
 
-    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/fulldisk_child");
-    const auto process = AsNobody(child, {QStringLiteral("--write"), path}, groups);
-    QVERIFY(process->waitForFinished(30000));
-    QCOMPARE(process->exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process->readAllStandardOutput()), output);
+    QString printed;
+    RunChildAsNobody({QStringLiteral("--write"), path}, groups, printed);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(printed, output);
     if (fileMode.isEmpty()) {
       QVERIFY(Entries(folder).isEmpty());
       return;
@@ -388,11 +395,9 @@ class SaveFileStoreTest : public QObject {
     QVERIFY(QFile::link(target, link));
     QCOMPARE(lchown(QFile::encodeName(link).constData(), static_cast<uid_t>(linkOwner), kNobody), 0);
 
-    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/fulldisk_child");
-    const auto process = AsNobody(child, {QStringLiteral("--save"), link}, QString());
-    QVERIFY(process->waitForFinished(30000));
-    QCOMPARE(process->exitCode(), 0);
-    const QString output = QString::fromUtf8(process->readAllStandardOutput());
+    QString output;
+    RunChildAsNobody({QStringLiteral("--save"), link}, QString(), output);
+    if (QTest::currentTestFailed()) return;
 
     QCOMPARE(QFileInfo(link).symLinkTarget(), target);
     QCOMPARE(Entries(shared), QStringList{"results.txt"});
@@ -404,6 +409,40 @@ class SaveFileStoreTest : public QObject {
     QCOMPARE(output, QStringLiteral("error: Не удалось сохранить файл «%1»: Permission denied\n").arg(link));
     QCOMPARE(Entries(home), targetExists ? QStringList{".profile"} : QStringList{});
     if (targetExists) QCOMPARE(ReadAll(target), QByteArray("old profile\n"));
+  }
+
+  // The write fails after 64 bytes, as an unprivileged user: whether it went
+  // through a temporary file or, where the folder refuses the rename, into
+  // the file itself, the old file keeps its bytes and its length, and
+  // nothing is left beside it.
+  void failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("folderMode");
+    QTest::addColumn<QByteArray>("oldBytes");
+    QTest::newRow("writable folder") << "777" << QByteArray(200, 'o');
+    QTest::newRow("read-only folder, longer old file") << "555" << QByteArray(200, 'o');
+    QTest::newRow("read-only folder, shorter old file") << "555" << QByteArray("old bytes\r\n");
+    QTest::newRow("sticky folder, another user's file") << "1777" << QByteArray(200, 'o');
+  }
+
+  void failedWriteKeepsTheOldFile() {
+    QFETCH(QString, folderMode);
+    QFETCH(QByteArray, oldBytes);
+    if (Setpriv().isEmpty()) QSKIP("needs root to become an unprivileged user (setpriv)");
+    QTemporaryDir top;
+    QVERIFY(QFile::setPermissions(top.path(), QFileDevice::Permissions(0x7755)));
+    const QString folder = top.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/results.txt");
+    WriteBytes(path, oldBytes);
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {folderMode, folder}), 0);
+
+    QString output;
+    RunChildAsNobody({QStringLiteral("--write-past-limit"), path}, QString(), output);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(output, QStringLiteral("failed: File too large\n"));
+    QCOMPARE(ReadAll(path), oldBytes);
+    QCOMPARE(Entries(folder), QStringList{"results.txt"});
   }
 
   void fullDiskLosesNothing() {
