@@ -75,17 +75,22 @@ DWORD WriteAll(FileCalls& calls, HANDLE file, std::string_view bytes) {
   return 0;
 }
 
+// Writes Bytes from the start of File and only then cuts it to their
+// length, so that an old file being overwritten keeps its tail after the
+// new bytes if the write fails midway, rather than being empty or short.
 DWORD WriteAndFlush(FileCalls& calls, Handle& file, std::string_view bytes) {
   DWORD error = WriteAll(calls, file.get(), bytes);
+  if (error == 0 && !calls.SetEnd(file.get())) error = GetLastError();
   if (error == 0 && !calls.Flush(file.get())) error = GetLastError();
   const DWORD closed = file.Close();
   return error != 0 ? error : closed;
 }
 
 // The fallback where the folder refuses new files: not atomic, but what a
-// plain open-and-write would do to a file the user may write.
+// plain open-and-write would do to a file the user may write, without
+// truncating it first.
 DWORD WriteInPlace(FileCalls& calls, const std::wstring& path, std::string_view bytes) {
-  Handle file(calls, calls.Create(path.c_str(), TRUNCATE_EXISTING));
+  Handle file(calls, calls.Create(path.c_str(), OPEN_EXISTING));
   if (!file.valid()) return GetLastError();
   return WriteAndFlush(calls, file, bytes);
 }
@@ -173,8 +178,12 @@ class FileStore final : public ResultsStore {
   TargetKind KindOf(std::u16string_view path) override {
     const std::wstring wide = ToWide(path);
     if (IsDevicePath(wide)) return TargetKind::Other;
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return TargetKind::Missing;
+    const DWORD attributes = calls_->Attributes(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TargetKind::Missing
+                                                                             : TargetKind::Unreachable;
+    }
     if (attributes & FILE_ATTRIBUTE_DEVICE) return TargetKind::Other;
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? TargetKind::Folder : TargetKind::RegularFile;
   }

@@ -42,6 +42,8 @@ class FileCalls {
 // Where ReplaceFileW has already moved the old file aside, the temporary
 // file may hold the only copy of the results: it is moved into place, and
 // if that fails too it stays and the reason names it. A read-only file is
-// refused; where the folder refuses new files, an existing file is
-// rewritten in place.
+// refused. Where the folder refuses new files, an existing file is
+// rewritten in place, the one save that is not atomic: its old bytes are
+// overwritten from the start, it is cut to the new length only after, then
+// flushed.
 [[nodiscard]] std::unique_ptr<ResultsStore> MakeFileStore(std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());

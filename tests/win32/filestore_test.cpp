@@ -68,20 +68,6 @@ TEST_F(FileStoreTest, RefusesAFolderAndLeavesItAlone) {
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"results.txt"});
 }
 
-TEST_F(FileStoreTest, TellsWhatAPathNames) {
-  Put(L"plain.txt", "x");
-  EXPECT_EQ(store_->KindOf(Path(L"plain.txt")), TargetKind::RegularFile);
-  EXPECT_EQ(store_->KindOf(Path(L"absent.txt")), TargetKind::Missing);
-  EXPECT_EQ(store_->KindOf(std::u16string(folder_.path().begin(), folder_.path().end())), TargetKind::Folder);
-  // Devices, in every folder and whatever their extension.
-  EXPECT_EQ(store_->KindOf(Path(L"NUL.txt")), TargetKind::Other);
-  EXPECT_EQ(store_->KindOf(Path(L"con.txt")), TargetKind::Other);
-  EXPECT_EQ(store_->KindOf(Path(L"COM1 .txt")), TargetKind::Other);
-  EXPECT_EQ(store_->KindOf(u"\\\\.\\pipe\\radixon.txt"), TargetKind::Other);
-  EXPECT_EQ(store_->KindOf(Path(L"console.txt")), TargetKind::Missing);
-  EXPECT_EQ(store_->KindOf(Path(L"COM10.txt")), TargetKind::Missing);
-}
-
 enum class Call { Attributes, Create, Write, Flush, SetEnd, Close, Replace, Move, Delete };
 
 // One call that fails with Error as Windows documents it, after Skip calls
@@ -222,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WriteLocked", {{Call::Write, ERROR_LOCK_VIOLATION}}, Left::OldInPlace, ERROR_LOCK_VIOLATION},
         FaultCase{"FlushOnAFullDisk", {{Call::Flush, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
         FaultCase{"FlushDeviceError", {{Call::Flush, ERROR_IO_DEVICE}}, Left::OldInPlace, ERROR_IO_DEVICE},
+        FaultCase{"CutOnAFullDisk", {{Call::SetEnd, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
         FaultCase{"CloseOnAFullDisk", {{Call::Close, ERROR_DISK_FULL}}, Left::OldInPlace, ERROR_DISK_FULL},
         FaultCase{"ReplaceDenied", {{Call::Replace, ERROR_ACCESS_DENIED}}, Left::OldInPlace, ERROR_ACCESS_DENIED},
         FaultCase{"ReplaceShared", {{Call::Replace, ERROR_SHARING_VIOLATION}}, Left::OldInPlace,
@@ -238,6 +225,58 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Call::Replace, ERROR_UNABLE_TO_MOVE_REPLACEMENT_2}, {Call::Move, ERROR_SHARING_VIOLATION}},
                   Left::NewBesideNamed, ERROR_SHARING_VIOLATION, true}),
     [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FileStoreTest, TellsWhatAPathNames) {
+  Put(L"plain.txt", "x");
+  EXPECT_EQ(store_->KindOf(Path(L"plain.txt")), TargetKind::RegularFile);
+  EXPECT_EQ(store_->KindOf(Path(L"absent.txt")), TargetKind::Missing);
+  EXPECT_EQ(store_->KindOf(std::u16string(folder_.path().begin(), folder_.path().end())), TargetKind::Folder);
+  // Devices, in every folder and whatever their extension.
+  EXPECT_EQ(store_->KindOf(Path(L"NUL.txt")), TargetKind::Other);
+  EXPECT_EQ(store_->KindOf(Path(L"con.txt")), TargetKind::Other);
+  EXPECT_EQ(store_->KindOf(Path(L"COM1 .txt")), TargetKind::Other);
+  EXPECT_EQ(store_->KindOf(u"\\\\.\\pipe\\radixon.txt"), TargetKind::Other);
+  EXPECT_EQ(store_->KindOf(Path(L"console.txt")), TargetKind::Missing);
+  EXPECT_EQ(store_->KindOf(Path(L"COM10.txt")), TargetKind::Missing);
+  // A file the system will not show is not taken for a missing one.
+  const auto denied = std::make_shared<FaultyCalls>(std::vector<Fault>{{Call::Attributes, ERROR_ACCESS_DENIED}});
+  EXPECT_EQ(MakeFileStore(denied)->KindOf(Path(L"plain.txt")), TargetKind::Unreachable);
+}
+
+struct InPlaceCase {
+  const char* name;
+  std::string old;
+  std::size_t writeLimit;
+  std::string left;
+  std::optional<std::u16string> reason;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class FileStoreInPlaceTest : public FileStoreTest, public testing::WithParamInterface<InPlaceCase> {};
+
+// Where the folder refuses the temporary file, the existing file is written
+// in place: a write that stops midway leaves the old file's tail after the
+// new bytes, and only a whole write cuts the file to the new length.
+TEST_P(FileStoreInPlaceTest, OverwritesBeforeCutting) {
+  const InPlaceCase& c = GetParam();
+  Put(L"results.txt", c.old);
+  auto calls = std::make_shared<FaultyCalls>(std::vector<Fault>{{Call::Create, ERROR_ACCESS_DENIED}});
+  calls->writeLimit = c.writeLimit;
+  EXPECT_EQ(MakeFileStore(calls)->Write(Path(L"results.txt"), kNew), c.reason);
+  EXPECT_EQ(Bytes(L"results.txt"), c.left);
+  EXPECT_EQ(Files(), std::vector<std::wstring>{L"results.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FolderRefusesNewFiles, FileStoreInPlaceTest,
+    testing::Values(InPlaceCase{"OverALongerFile", std::string(300, 'o'), SIZE_MAX, std::string(200, 'n'), {}},
+                    InPlaceCase{"OverAShorterFile", std::string(100, 'o'), SIZE_MAX, std::string(200, 'n'), {}},
+                    InPlaceCase{"FailingAfter64Bytes", std::string(300, 'o'), 64,
+                                std::string(64, 'n') + std::string(236, 'o'), SystemErrorText(ERROR_DISK_FULL)},
+                    InPlaceCase{"FailingAfter64BytesOverAShortFile", std::string(40, 'o'), 64, std::string(64, 'n'),
+                                SystemErrorText(ERROR_DISK_FULL)}),
+    [](const testing::TestParamInfo<InPlaceCase>& row) { return std::string(row.param.name); });
 
 TEST(SystemErrorTextTest, IsTheSystemsSentenceWithoutItsLineEnd) {
   const std::u16string text = SystemErrorText(ERROR_ACCESS_DENIED);
