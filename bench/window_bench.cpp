@@ -3,14 +3,17 @@
 // QLineEdit, and the cost of building and showing the window beside a bare
 // QMainWindow holding the same widgets.
 #include "display.h"
+#include "form.h"
 #include "qtext.h"
 #include "tform1.h"
-#include "ui_tform1.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -110,12 +113,38 @@ void ShowAndDestroy(benchmark::State& state) {
   }
 }
 
+// The form's widgets and menus as plain Qt widgets, with no behaviour.
 class BareWindow : public QMainWindow {
  public:
-  BareWindow() { ui_.setupUi(this); }
-
- private:
-  Ui::TForm1 ui_;
+  BareWindow() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    for (const ControlSpec& entry : kControls) {
+      QWidget* control = nullptr;
+      if (entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField) {
+        control = new QLineEdit(ToQString(entry.caption), central);
+      } else if (entry.kind == ControlKind::BaseList) {
+        auto* list = new QComboBox(central);
+        for (int index = 0; index < kBaseItemCount; ++index) list->addItem(ToQString(BaseItemText(index)));
+        control = list;
+      } else {
+        control = new QLabel(ToQString(CaptionOf(entry)), central);
+      }
+      control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
+      control->setVisible(entry.field < 0 || FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field)));
+    }
+    for (const MenuSpec& spec : kMenus) {
+      QMenu* menu = menuBar()->addMenu(ToQString(spec.text));
+      for (const MenuItem& item : spec.items) {
+        if (item.Separator()) {
+          menu->addSeparator();
+        } else {
+          menu->addAction(ToQString(item.text))->setShortcut(QKeySequence(ToQString(ShortcutText(item.shortcut))));
+        }
+      }
+    }
+    setFixedSize(kNarrowClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  }
 };
 
 void BM_StartUpRadixon(benchmark::State& state) { ShowAndDestroy<TForm1>(state); }

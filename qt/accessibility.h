@@ -22,15 +22,23 @@ class BaseSelector final : public QComboBox {
 };
 
 // The warning line under the input (Label22), a notification for a screen
-// reader.
+// reader, in a red that stays readable on the window's background in every
+// theme.
 class WarningLine final : public QLabel {
   Q_OBJECT
 
  public:
-  using QLabel::QLabel;
+  explicit WarningLine(QWidget* parent = nullptr);
 
   // Shows Warning, or hides the line when Warning is empty. Orca announces a
   // notification only as it comes into view, so the line is hidden while
   // empty, and hidden for a moment when one warning replaces another.
   void ShowWarning(const QString& warning);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Chooses the text colour against the current background.
+  void UpdateColour();
 };

@@ -1,19 +1,26 @@
 #include "tform1.h"
 
+#include "accessibility.h"
 #include "dialogprompts.h"
 #include "panelcache.h"
 #include "qtext.h"
 #include "savefilestore.h"
-#include "ui_tform1.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
+
+#include <map>
 
 namespace {
 
@@ -27,7 +34,7 @@ class SingleLineValidator final : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     for (qsizetype i = input.size(); i-- > 0;) {
-      if (input[i] == u'\r' || input[i] == u'\n') {
+      if (DroppedFromInput(input[i].unicode())) {
         input.remove(i, 1);
         if (i < pos) --pos;
       }
@@ -42,7 +49,7 @@ QFont WindowFont() {
   QFont font;
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
-  font.setPixelSize(11);
+  font.setPixelSize(kFontPixelHeight);
   return font;
 }
 
@@ -91,65 +98,135 @@ void LevelWithField(QLabel* caption, const QLineEdit* field) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      ui_(std::make_unique<Ui::TForm1>()),
       savePrompts_(MakeDialogPrompts(this)),
       resultsStore_(MakeFileStore()),
       display_(ReadoutFor({}, SourceBase)) {
-  ui_->setupUi(this);
+  setObjectName(ToQString(kFormName));
+  setWindowTitle(ToQString(kFormTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
 
-  const QFont font = WindowFont();
-  setFont(font);
-  // Menus are windows of their own and do not inherit the window's font.
-  ui_->N1->setFont(font);
-  ui_->N3->setFont(font);
-
-  fields_ = {ui_->Edit1,  ui_->Edit2,  ui_->Edit3,  ui_->Edit4,  ui_->Edit5,  ui_->Edit6,  ui_->Edit7,
-             ui_->Edit8,  ui_->Edit9,  ui_->Edit10, ui_->Edit11, ui_->Edit12, ui_->Edit13, ui_->Edit14,
-             ui_->Edit15, ui_->Edit16, ui_->Edit17, ui_->Edit18, ui_->Edit19};
-  captions_ = {ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label10, ui_->Label11,
-               ui_->Label12, ui_->Label13, ui_->Label14, ui_->Label15, ui_->Label16,
-               ui_->Label17, ui_->Label18, ui_->Label19, ui_->Label20, ui_->Label21,
-               ui_->Label3,  ui_->Label4,  ui_->Label5,  ui_->Label6};
-
-  for (QAction* action : ui_->N1->actions()) {
-    if (action->isSeparator()) action->setObjectName(QStringLiteral("N6"));
-  }
-  auto* views = new QActionGroup(this);
-  views->addAction(ui_->N4);
-  views->addAction(ui_->N5);
-
-  // The application's own style underneath, whatever the user chose.
-  auto* panels = new PanelCacheStyle(QApplication::style()->name());
-  panels->setParent(this);
-  for (QLineEdit* edit : centralWidget()->findChildren<QLineEdit*>()) {
-    edit->setStyle(panels);
-    edit->setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  ui_->LabeledEdit1->setValidator(new SingleLineValidator(ui_->LabeledEdit1));
-  ui_->Label22->setStyleSheet(QStringLiteral("color: #a40000;"));
-  for (QLabel* label : centralWidget()->findChildren<QLabel*>()) {
-    if (!label->wordWrap()) FitCaption(label);
-  }
-  for (std::size_t field = 0; field < kFieldCount; ++field) LevelWithField(captions_[field], fields_[field]);
+  BuildControls();
+  BuildMenus();
 
   FormCreate();
 
   // Connected after FormCreate, which sets the selector without a change.
-  connect(ui_->LabeledEdit1, &QLineEdit::textChanged, this, &TForm1::LabeledEdit1Change);
-  connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
-  connect(ui_->N2, &QAction::triggered, this, &TForm1::N2Click);
-  connect(ui_->N4, &QAction::triggered, this, &TForm1::N4Click);
-  connect(ui_->N5, &QAction::triggered, this, &TForm1::N5Click);
-  connect(ui_->N7, &QAction::triggered, this, &TForm1::N7Click);
-  connect(ui_->N8, &QAction::triggered, this, &TForm1::N8Click);
+  connect(input_, &QLineEdit::textChanged, this, &TForm1::LabeledEdit1Change);
+  connect(baseList_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+  connect(ActionFor(Command::Exit), &QAction::triggered, this, &TForm1::N2Click);
+  connect(ActionFor(Command::MainSystems), &QAction::triggered, this, &TForm1::N4Click);
+  connect(ActionFor(Command::AllSystems), &QAction::triggered, this, &TForm1::N5Click);
+  connect(ActionFor(Command::Save), &QAction::triggered, this, &TForm1::N7Click);
+  connect(ActionFor(Command::Copy), &QAction::triggered, this, &TForm1::N8Click);
 
-  move(193, 108);
-  ui_->LabeledEdit1->setFocus();
+  move(kFormLeft, kFormTop);
+  input_->setFocus();
 }
+
+// Every control of the form in its order, so that the Tab order and what a
+// screen reader finds follow the form.
+void TForm1::BuildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralwidget"));
+  setCentralWidget(central);
+  // The application's own style underneath, whatever the user chose.
+  auto* panels = new PanelCacheStyle(QApplication::style()->name());
+  panels->setParent(this);
+
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const ControlSpec& entry = kControls[i];
+    const QString caption = ToQString(CaptionOf(entry));
+    QWidget* control = nullptr;
+    switch (entry.kind) {
+      case ControlKind::Caption:
+      case ControlKind::Text:
+        control = new QLabel(caption, central);
+        break;
+      case ControlKind::Warning: {
+        warning_ = new WarningLine(central);
+        warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        warning_->setWordWrap(true);
+        control = warning_;
+        break;
+      }
+      case ControlKind::Input:
+      case ControlKind::ResultField: {
+        auto* edit = new QLineEdit(caption, central);
+        edit->setReadOnly(entry.kind == ControlKind::ResultField);
+        edit->setStyle(panels);
+        edit->setAttribute(Qt::WA_OpaquePaintEvent);
+        if (entry.kind == ControlKind::Input) {
+          input_ = edit;
+          edit->setValidator(new SingleLineValidator(edit));
+        } else {
+          fields_[static_cast<std::size_t>(entry.field)] = edit;
+        }
+        control = edit;
+        break;
+      }
+      case ControlKind::BaseList: {
+        // Named before its first item arrives: see BaseSelector.
+        baseList_ = new BaseSelector(central);
+        for (int index = 0; index < kBaseItemCount; ++index) baseList_->addItem(ToQString(BaseItemText(index)));
+        // A screen reader reads the selector's value as its name; the
+        // caption comes as its description.
+        baseList_->setAccessibleDescription(ToQString(AccessibleNameOf(i)));
+        control = baseList_;
+        break;
+      }
+    }
+    control->setObjectName(ToQString(entry.name));
+    control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
+    if (entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField) {
+      control->setAccessibleName(ToQString(AccessibleNameOf(i)));
+    }
+    // The input's caption leads the keyboard to it. The other captions
+    // stay without a buddy: Qt would then name the base list by its
+    // caption, where a screen reader reads its value.
+    if (entry.kind == ControlKind::Input) static_cast<QLabel*>(controls_[i - 1])->setBuddy(control);
+    if (IsBaseCaption(entry)) captions_[static_cast<std::size_t>(entry.field)] = static_cast<QLabel*>(control);
+    if (entry.kind == ControlKind::Text) label2_ = static_cast<QLabel*>(control);
+    controls_[i] = control;
+  }
+
+  for (QLabel* label : central->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) FitCaption(label);
+  }
+  for (std::size_t field = 0; field < kFieldCount; ++field) LevelWithField(captions_[field], fields_[field]);
+}
+
+void TForm1::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(ToQString(kMenuBarName));
+  std::map<int, QActionGroup*> groups;
+  for (const MenuSpec& spec : kMenus) {
+    auto* menu = new QMenu(ToQString(spec.text), bar);
+    menu->setObjectName(ToQString(spec.name));
+    // Menus are windows of their own and do not inherit the window's font.
+    menu->setFont(font());
+    for (const MenuItem& item : spec.items) {
+      QAction* action = item.Separator() ? menu->addSeparator() : menu->addAction(ToQString(item.text));
+      action->setObjectName(ToQString(item.name));
+      if (!item.shortcut.Empty()) {
+        action->setShortcut(QKeySequence(ToQString(ShortcutText(item.shortcut)), QKeySequence::PortableText));
+      }
+      if (item.checkGroup > 0) {
+        QActionGroup*& group = groups[item.checkGroup];
+        if (group == nullptr) group = new QActionGroup(this);
+        action->setCheckable(true);
+        group->addAction(action);
+      }
+      if (item.command != Command::None) actions_[static_cast<std::size_t>(item.command)] = action;
+    }
+    bar->addMenu(menu);
+  }
+}
+
+QAction* TForm1::ActionFor(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
 
 TForm1::~TForm1() = default;
 
@@ -158,13 +235,13 @@ void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_
 void TForm1::SetResultsStore(std::unique_ptr<ResultsStore> store) { resultsStore_ = std::move(store); }
 
 ResultsSnapshot TForm1::Snapshot() const {
-  return SnapshotOf(ToU16(ui_->LabeledEdit1->text()), SourceBase, display_.results);
+  return SnapshotOf(ToU16(input_->text()), SourceBase, display_.results);
 }
 
 void TForm1::FormCreate() {
-  ui_->ComboBox1->setCurrentIndex(8);
+  baseList_->setCurrentIndex(BaseListIndex(kDefaultBase));
   ApplyViewMode(ViewMode::MainSystems);
-  SourceBase = 10;
+  SourceBase = kDefaultBase;
 }
 
 void TForm1::LabeledEdit1Change(const QString& text) {
@@ -174,8 +251,8 @@ void TForm1::LabeledEdit1Change(const QString& text) {
 
 void TForm1::ComboBox1Change(int index) {
   if (index < 0) return;
-  SourceBase = static_cast<Radix>(kMinRadix + index);
-  LabeledEdit1Change(ui_->LabeledEdit1->text());
+  SourceBase = BaseAtListIndex(index);
+  LabeledEdit1Change(input_->text());
 }
 
 void TForm1::ShowDisplay() {
@@ -188,22 +265,22 @@ void TForm1::ShowDisplay() {
     // its sign in view.
     fields_[field]->setCursorPosition(0);
   }
-  ui_->Label22->ShowWarning(ToQString(display_.warning));
+  warning_->ShowWarning(ToQString(display_.warning));
 }
 
 void TForm1::ApplyViewMode(ViewMode mode) {
   view_ = mode;
   const ViewLayout layout = LayoutOf(mode);
-  ui_->N4->setChecked(layout.mainSystemsChecked);
-  ui_->N5->setChecked(layout.allSystemsChecked);
+  ActionFor(Command::MainSystems)->setChecked(layout.mainSystemsChecked);
+  ActionFor(Command::AllSystems)->setChecked(layout.allSystemsChecked);
   setFixedSize(layout.clientWidth, kClientHeight + menuBar()->sizeHint().height());
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     const bool shown = FieldShown(mode, field);
     fields_[field]->setVisible(shown);
     captions_[field]->setVisible(shown);
   }
-  ui_->Label2->setText(ToQString(layout.label2Caption));
-  FitCaption(ui_->Label2);
+  label2_->setText(ToQString(layout.label2Caption));
+  FitCaption(label2_);
   ShowDisplay();
 }
 

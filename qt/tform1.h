@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display.h"
+#include "form.h"
 #include "results.h"
 
 #include <QMainWindow>
@@ -12,15 +13,15 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QAction;
 class QLabel;
 class QLineEdit;
-namespace Ui {
-class TForm1;
-}
 QT_END_NAMESPACE
 
+class BaseSelector;
 class ResultsStore;
 class SavePrompts;
+class WarningLine;
 
 // Edit1 to Edit15 show bases 2 to 16 (right column), Edit16 to Edit19 bases
 // 2, 8, 10 and 16 (left column). N7 saves (F5), N8 copies (Ctrl+Shift+C),
@@ -51,18 +52,28 @@ class TForm1 : public QMainWindow {
   void N8Click();
 
  private:
+  void BuildControls();
+  void BuildMenus();
   void FormCreate();
   void ShowDisplay();
   void ApplyViewMode(ViewMode mode);
+  QAction* ActionFor(Command command) const;
 
-  std::unique_ptr<Ui::TForm1> ui_;
+  // The controls in the form's creation order.
+  std::array<QWidget*, kControlCount> controls_{};
+  QLineEdit* input_ = nullptr;
+  BaseSelector* baseList_ = nullptr;
+  WarningLine* warning_ = nullptr;
+  QLabel* label2_ = nullptr;
+  // The menu's commands, by Command.
+  std::array<QAction*, static_cast<std::size_t>(Command::AllSystems) + 1> actions_{};
   // In field order: Edit1 to Edit19.
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QLabel*, kFieldCount> captions_{};
   std::unique_ptr<SavePrompts> savePrompts_;
   std::unique_ptr<ResultsStore> resultsStore_;
   // The base in which the input is read.
-  Radix SourceBase = 10;
+  Radix SourceBase = kDefaultBase;
   ViewMode view_ = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled
   // from it when their view is chosen.

@@ -1,8 +1,10 @@
 #include "tform1.h"
 
 #include "dialogprompts.h"
+#include "colours.h"
 #include "display.h"
 #include "filestore.h"
+#include "form.h"
 #include "layout.h"
 #include "texts.h"
 #include "wintext.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <string>
 
 // Debian's mingw-w64 windowsx.h stops before the DPI messages.
@@ -25,12 +28,7 @@ namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kFormExStyle = 0;
-constexpr int kFormLeft = 193;
-constexpr int kFormTop = 108;
-constexpr int kBaseItemCount = kMaxRadix - kMinRadix + 1;
-constexpr int kTenIndex = 10 - kMinRadix;
 constexpr int kCaptionSlack = 2;
-constexpr COLORREF kWarningColour = RGB(0xa4, 0x00, 0x00);
 
 // The UI Automation property that makes a control a live region, and its
 // Polite value: Debian's mingw headers have neither. The warning line is
@@ -40,13 +38,20 @@ constexpr GUID kAccPropServicesClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee,
 constexpr GUID kAccPropServicesInterface = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr int kLivePolite = 1;
 
-constexpr ACCEL kShortcuts[] = {
-    {FVIRTKEY, VK_F5, kN7},
-    {FVIRTKEY | FCONTROL | FSHIFT, 'C', kN8},
-    {FVIRTKEY, VK_F10, kN2},
-    {FVIRTKEY, VK_F2, kN4},
-    {FVIRTKEY, VK_F3, kN5},
-};
+// The menu's shortcuts as an accelerator table.
+HACCEL CreateShortcuts() {
+  std::vector<ACCEL> table;
+  for (const MenuSpec& menu : kMenus) {
+    for (const MenuItem& item : menu.items) {
+      const Shortcut& key = item.shortcut;
+      if (key.Empty()) continue;
+      const BYTE modifiers = static_cast<BYTE>(FVIRTKEY | (key.ctrl ? FCONTROL : 0) | (key.shift ? FSHIFT : 0));
+      const auto code = static_cast<WORD>(key.functionKey != 0 ? VK_F1 + key.functionKey - 1 : key.letter);
+      table.push_back({modifiers, code, static_cast<WORD>(CommandId(item.command))});
+    }
+  }
+  return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+}
 
 struct FormState {
   HWND form = nullptr;
@@ -69,11 +74,11 @@ struct FormState {
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<ResultsStore> resultsStore;
   // The base in which the input is read.
-  Radix SourceBase = 10;
+  Radix SourceBase = kDefaultBase;
   ViewMode view = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled
   // from it when their view is chosen.
-  Readout display = ReadoutFor({}, 10);
+  Readout display = ReadoutFor({}, kDefaultBase);
   bool warningAnnotated = false;
 };
 
@@ -86,15 +91,6 @@ std::wstring TextOf(HWND control) {
 }
 
 void SetText(HWND control, std::u16string_view text) { SetWindowTextW(control, ToWide(text).c_str()); }
-
-std::u16string CaptionOf(const ControlSpec& entry) {
-  if (entry.name == L"LabeledEdit1Label") return std::u16string(texts::kEnterNumber);
-  if (entry.name == L"Label1") return std::u16string(texts::kChooseBase);
-  if (entry.kind == ControlKind::Caption) return BaseCaption(kFieldBases[static_cast<std::size_t>(entry.field)]);
-  if (entry.kind == ControlKind::Text) return std::u16string(LayoutOf(ViewMode::MainSystems).label2Caption);
-  if (entry.kind == ControlKind::ResultField) return u"0";
-  return {};
-}
 
 struct WindowClass {
   const wchar_t* name;
@@ -131,12 +127,11 @@ LRESULT CALLBACK InputProc(HWND input, UINT message, WPARAM wParam, LPARAM lPara
   std::wstring text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
+      text = ToWide(SingleLine(ToU16(chars)));
       GlobalUnlock(data);
     }
   }
   CloseClipboard();
-  std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
   SendMessageW(input, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   return 0;
 }
@@ -174,7 +169,7 @@ void FitBaseList(HWND baseList, int height, UINT dpi) {
 
 // Gives the window the font of its DPI.
 void MakeFont(FormState& state) {
-  state.font = CreateFontW(ScaleForDpi(kFontHeight, state.dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+  state.font = CreateFontW(ScaleForDpi(-kFontPixelHeight, state.dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
   HDC dc = GetDC(state.form);
@@ -324,7 +319,10 @@ bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIB
 void ApplyViewMode(FormState& state, ViewMode view) {
   state.view = view;
   const ViewLayout layout = LayoutOf(view);
-  CheckMenuRadioItem(state.menu, kN4, kN5, layout.mainSystemsChecked ? kN4 : kN5, MF_BYCOMMAND);
+  const int main = CommandId(Command::MainSystems);
+  const int all = CommandId(Command::AllSystems);
+  CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all), layout.mainSystemsChecked ? main : all,
+                     MF_BYCOMMAND);
   SizeForView(state);
   HWND focus = GetFocus();
   for (std::size_t field = 0; field < kFieldCount; ++field) {
@@ -336,7 +334,7 @@ void ApplyViewMode(FormState& state, ViewMode view) {
     if (!shown && focus == state.fields[field]) SetFocus(state.input);
   }
   SetText(state.label2, layout.label2Caption);
-  const std::size_t label2 = ControlIndex(L"Label2");
+  const std::size_t label2 = ControlIndex(u"Label2");
   Resize(state.label2, FittedRect(state, label2, LayoutFor(state.dpi)[label2]));
   ShowDisplay(state);
 }
@@ -347,20 +345,28 @@ void Recalculate(FormState& state) {
 }
 
 HMENU CreateMainMenu() {
-  const auto item = [](std::u16string_view text, std::u16string_view shortcut) {
-    return ToWide(text) + L'\t' + ToWide(shortcut);
-  };
-  HMENU file = CreatePopupMenu();
-  AppendMenuW(file, MF_STRING, kN7, item(texts::kSaveCommand, u"F5").c_str());
-  AppendMenuW(file, MF_STRING, kN8, item(texts::kCopyCommand, u"Ctrl+Shift+C").c_str());
-  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(file, MF_STRING, kN2, item(texts::kExitCommand, u"F10").c_str());
-  HMENU view = CreatePopupMenu();
-  AppendMenuW(view, MF_STRING, kN4, item(texts::kMainSystemsCommand, u"F2").c_str());
-  AppendMenuW(view, MF_STRING, kN5, item(texts::kAllSystemsCommand, u"F3").c_str());
   HMENU bar = CreateMenu();
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), ToWide(texts::kFileMenu).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), ToWide(texts::kViewMenu).c_str());
+  for (const MenuSpec& spec : kMenus) {
+    HMENU menu = CreatePopupMenu();
+    for (const MenuItem& item : spec.items) {
+      if (item.Separator()) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        continue;
+      }
+      std::wstring text = ToWide(item.text);
+      if (!item.shortcut.Empty()) text += L'	' + ToWide(ShortcutText(item.shortcut));
+      AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(item.command)), text.c_str());
+      if (item.checkGroup > 0) {
+        // A radio mark from the start, for the unchecked items of the group too.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        info.fType = MFT_STRING | MFT_RADIOCHECK;
+        SetMenuItemInfoW(menu, static_cast<UINT>(CommandId(item.command)), FALSE, &info);
+      }
+    }
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(spec.text).c_str());
+  }
   return bar;
 }
 
@@ -386,7 +392,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   // No DPI change arrives for the DPI the window is created at.
   state->dpi = GetDpiForWindow(form);
   state->menu = GetMenu(form);
-  state->shortcuts = CreateAcceleratorTableW(const_cast<ACCEL*>(kShortcuts), std::size(kShortcuts));
+  state->shortcuts = CreateShortcuts();
   state->savePrompts = MakeDialogPrompts(form);
   state->resultsStore = MakeFileStore();
 
@@ -406,7 +412,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
     const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
     HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x,
                                    rect.y, rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), create->hInstance,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), create->hInstance,
                                    nullptr);
     if (control == nullptr) return FALSE;
     state->controls[i] = control;
@@ -429,14 +435,14 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
   SetWindowSubclass(state->input, InputProc, 0, 0);
-  for (Radix base = kMinRadix; base <= kMaxRadix; ++base) {
-    SendMessageW(state->baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_wstring(base).c_str()));
+  for (int index = 0; index < kBaseItemCount; ++index) {
+    SendMessageW(state->baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(BaseItemText(index)).c_str()));
   }
 
   // FormCreate: setting the selection this way sends no change.
-  SendMessageW(state->baseList, CB_SETCURSEL, kTenIndex, 0);
+  SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
   ApplyViewMode(*state, ViewMode::MainSystems);
-  state->SourceBase = 10;
+  state->SourceBase = kDefaultBase;
   state->lastFocus = state->input;
   return TRUE;
 }
@@ -447,29 +453,42 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
   if (control == state.baseList && code == CBN_SELCHANGE) {
     const auto index = static_cast<int>(SendMessageW(state.baseList, CB_GETCURSEL, 0, 0));
     if (index < 0) return;
-    state.SourceBase = static_cast<Radix>(kMinRadix + index);
+    state.SourceBase = BaseAtListIndex(index);
     return Recalculate(state);
   }
   if (control != nullptr) return;
-  switch (id) {
-    case kN7:
+  switch (CommandOf(id)) {
+    case Command::Save:
       SaveResults(FormSnapshot(form), *state.savePrompts, *state.resultsStore);
       break;
-    case kN8:
+    case Command::Copy:
       CopyResults(state);
       break;
-    case kN2:
+    case Command::Exit:
       DestroyWindow(form);
       break;
-    case kN4:
+    case Command::MainSystems:
       ApplyViewMode(state, ViewMode::MainSystems);
       break;
-    case kN5:
+    case Command::AllSystems:
       ApplyViewMode(state, ViewMode::AllSystems);
       break;
-    default:
+    case Command::None:
       break;
   }
+}
+
+// The warning's colour against the window's: under a high-contrast scheme
+// the scheme's own text colour.
+COLORREF WarningColour() {
+  HIGHCONTRASTW contrast{sizeof contrast};
+  const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                    (contrast.dwFlags & HCF_HIGHCONTRASTON);
+  const auto rgb = [](COLORREF colour) {
+    return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+  };
+  const Rgb colour = WarningColourFor(rgb(GetSysColor(COLOR_BTNFACE)), rgb(GetSysColor(COLOR_BTNTEXT)), high);
+  return RGB(colour.red, colour.green, colour.blue);
 }
 
 // The warning line in red. The result fields are read-only edits, which
@@ -478,7 +497,7 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
 HBRUSH OnCtlColorStatic(HWND form, HDC dc, HWND control, int) {
   const FormState& state = *StateOf(form);
   if (control == state.warning) {
-    SetTextColor(dc, kWarningColour);
+    SetTextColor(dc, WarningColour());
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
   }
@@ -535,6 +554,11 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
     HANDLE_MSG(form, WM_COMMAND, OnCommand);
     HANDLE_MSG(form, WM_CTLCOLORSTATIC, OnCtlColorStatic);
     HANDLE_MSG(form, WM_DPICHANGED, OnDpiChanged);
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The warning's colour is chosen against the system's colours.
+      InvalidateRect(StateOf(form)->warning, nullptr, TRUE);
+      return DefWindowProcW(form, message, wParam, lParam);
     HANDLE_MSG(form, WM_ACTIVATE, OnActivate);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
     HANDLE_MSG(form, WM_NCDESTROY, OnNcDestroy);
@@ -545,7 +569,7 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool RegisterFormClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kFormClassName, &windowClass)) return true;
+  if (GetClassInfoExW(instance, kFormClassName.c_str(), &windowClass)) return true;
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = FormProc;
   windowClass.hInstance = instance;
@@ -556,7 +580,7 @@ bool RegisterFormClass(HINSTANCE instance) {
       instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kFormClassName;
+  windowClass.lpszClassName = kFormClassName.c_str();
   return RegisterClassExW(&windowClass) != 0;
 }
 
@@ -564,7 +588,7 @@ bool RegisterFormClass(HINSTANCE instance) {
 
 HWND CreateForm1(HINSTANCE instance) {
   if (!RegisterFormClass(instance)) return nullptr;
-  return CreateWindowExW(kFormExStyle, kFormClassName, ToWide(texts::kProgramName).c_str(), kFormStyle, kFormLeft,
+  return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle, kFormLeft,
                          kFormTop, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMainMenu(), instance, nullptr);
 }
 

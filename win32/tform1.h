@@ -4,21 +4,28 @@
 // window only draws it.
 #pragma once
 
+#include "form.h"
 #include "results.h"
+#include "wintext.h"
 
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 class ResultsStore;
 class SavePrompts;
 
-inline constexpr wchar_t kFormClassName[] = L"TForm1";
+// The window class, named as the form.
+inline const std::wstring kFormClassName = ToWide(kFormName);
 
-// The menu commands, by the form's names: N7 saves (F5), N8 copies
-// (Ctrl+Shift+C), N2 quits (F10), N4 and N5 pick the narrow (F2) and the
-// wide (F3) view. Above IDOK and IDCANCEL, which Enter and Escape send.
-enum MenuCommand : int { kN7 = 101, kN8 = 102, kN2 = 103, kN4 = 104, kN5 = 105 };
+// The WM_COMMAND id of a menu command, above IDOK and IDCANCEL, which Enter
+// and Escape send; and the command of an id.
+[[nodiscard]] constexpr int CommandId(Command command) noexcept { return 100 + static_cast<int>(command); }
+[[nodiscard]] constexpr Command CommandOf(int id) noexcept {
+  const int index = id - CommandId(Command::None);
+  return index > 0 && index <= static_cast<int>(Command::AllSystems) ? static_cast<Command>(index) : Command::None;
+}
 
 // Creates the window, not yet shown, at 193,108 in the narrow view, with the
 // base selector on 10 and every result field at "0". The window ends the

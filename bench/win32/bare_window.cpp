@@ -62,7 +62,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                               outer.bottom - outer.top, nullptr, bar, instance, nullptr);
   HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
-  for (const ControlSpec& entry : kControls) {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const ControlSpec& entry = kControls[i];
     const bool edit = entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField;
     // A drop-down list is created with the height of its open list.
     const int height = entry.kind == ControlKind::BaseList ? 220 : entry.rect.height;
@@ -72,7 +73,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                                    WS_CHILD | (entry.field < 0 || entry.field >= 15 ? WS_VISIBLE : 0) |
                                        (entry.kind == ControlKind::BaseList ? CBS_DROPDOWNLIST : 0),
                                    entry.rect.x, entry.rect.y, entry.rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   ShowWindow(form, show);

@@ -123,7 +123,7 @@ int wmain(int argc, wchar_t** argv) {
 
   Started a = Start(argv[1], L"TForm1");
   std::vector<double> keys = KeyTimes(GetDlgItem(a.window, kInputId), 2000);
-  const std::wstring base2 = Text(GetDlgItem(a.window, kFirstFieldId + 15));
+  const std::wstring base2 = Text(GetDlgItem(a.window, FieldId(15)));
   Stop(a);
   Started b = Start(argv[2], L"BareForm");
   std::vector<double> bareKeys = KeyTimes(GetDlgItem(b.window, kInputId), 2000);

@@ -1,6 +1,8 @@
 // Tests of the main window through real key events: start-up, live
 // recalculation, the warning line, the two views and exit.
 #include "accessibility.h"
+#include "form.h"
+#include "qtext.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -176,32 +178,27 @@ class WindowTest : public QObject {
 
   void menuAndLabelsAsDesigned() {
     QMenuBar* bar = form_->menuBar();
-    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(bar->objectName(), ToQString(kMenuBarName));
     const QList<QAction*> menus = bar->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("N1"));
-    QCOMPARE(menus[0]->text(), QStringLiteral("Файл"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("N3"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("Вид"));
-
-    QStringList file;
-    for (QAction* a : menus[0]->menu()->actions()) file << a->objectName();
-    QCOMPARE(file, (QStringList{"N7", "N8", "N6", "N2"}));
-    QVERIFY(Action("N6")->isSeparator());
-
-    const struct {
-      const char* name;
-      const char* text;
-      Qt::Key key;
-    } items[] = {{"N7", "Сохранить результаты в файл", Qt::Key_F5},
-                 {"N8", "Копировать результаты", Qt::Key_unknown},
-                 {"N2", "Выход", Qt::Key_F10},
-                 {"N4", "Основные системы счисления", Qt::Key_F2},
-                 {"N5", "Все системы счисления", Qt::Key_F3}};
-    for (const auto& item : items) {
-      QCOMPARE(Action(item.name)->text(), QString::fromUtf8(item.text));
-      if (item.key != Qt::Key_unknown) QCOMPARE(Action(item.name)->shortcut(), QKeySequence(item.key));
+    QCOMPARE(menus.size(), static_cast<qsizetype>(std::size(kMenus)));
+    for (std::size_t m = 0; m < std::size(kMenus); ++m) {
+      const MenuSpec& spec = kMenus[m];
+      QMenu* menu = menus[static_cast<qsizetype>(m)]->menu();
+      QCOMPARE(menu->objectName(), ToQString(spec.name));
+      QCOMPARE(menus[static_cast<qsizetype>(m)]->text(), ToQString(spec.text));
+      const QList<QAction*> actions = menu->actions();
+      QCOMPARE(actions.size(), static_cast<qsizetype>(spec.items.size()));
+      for (std::size_t i = 0; i < spec.items.size(); ++i) {
+        const MenuItem& item = spec.items[i];
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        QCOMPARE(action->objectName(), ToQString(item.name));
+        QCOMPARE(action->isSeparator(), item.Separator());
+        QCOMPARE(action->text(), ToQString(item.text));
+        QCOMPARE(action->shortcut(), QKeySequence(ToQString(ShortcutText(item.shortcut))));
+        QCOMPARE(action->isCheckable(), item.checkGroup > 0);
+      }
     }
+    QCOMPARE(Action("N7")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Action("N8")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     // No access-key markers: the menu is reached by mouse, shortcut or menu key.
     for (QAction* action : form_->findChildren<QAction*>()) {
@@ -579,41 +576,32 @@ class WindowTest : public QObject {
                             "16 - я      198\n"));
   }
 
-  // Every control at the form's coordinates: left, top, width, height of
-  // the fields and the selector, left and top of the captions (a caption
-  // may grow to the right to fit its text, and down to put its text on its
-  // field's line).
+  // Every control of the form's description where the description puts
+  // it, with its caption or its accessible name: left, top, width, height
+  // of the fields, the selector and the warning line, left and top of the
+  // captions (a caption may grow to the right to fit its text, and down to
+  // put its text on its field's line).
   void geometryAsDesigned_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");  // an empty size: only the position counts
-    QTest::newRow("Label1") << "Label1" << QRect(8, 24, 0, 0);
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(8, 40, 145, 21);
-    QTest::newRow("input caption") << "LabeledEdit1Label" << QRect(8, 96, 0, 0);
-    QTest::newRow("LabeledEdit1") << "LabeledEdit1" << QRect(8, 112, 145, 21);
-    QTest::newRow("Label2") << "Label2" << QRect(8, 192, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QRect(8, 224, 0, 0);
-    QTest::newRow("Label4") << "Label4" << QRect(8, 256, 0, 0);
-    QTest::newRow("Label5") << "Label5" << QRect(2, 288, 0, 0);
-    QTest::newRow("Label6") << "Label6" << QRect(2, 320, 0, 0);
-    QTest::newRow("Edit16") << "Edit16" << QRect(40, 224, 193, 21);
-    QTest::newRow("Edit17") << "Edit17" << QRect(40, 256, 193, 21);
-    QTest::newRow("Edit18") << "Edit18" << QRect(40, 288, 193, 21);
-    QTest::newRow("Edit19") << "Edit19" << QRect(40, 320, 193, 21);
-    const int labelTops[] = {8, 32, 56, 80, 105, 128, 152, 176, 200, 224, 248, 272, 296, 320, 344};
-    for (int base = 2; base <= 16; ++base) {
-      const QString label = QStringLiteral("Label%1").arg(base + 5);
-      const QString edit = QStringLiteral("Edit%1").arg(base - 1);
-      QTest::newRow(qPrintable(label)) << label << QRect(base < 10 ? 288 : 282, labelTops[base - 2], 0, 0);
-      QTest::newRow(qPrintable(edit)) << edit << QRect(320, 8 + 24 * (base - 2), 193, 21);
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+      QTest::newRow(qPrintable(ToQString(kControls[i].name))) << static_cast<int>(i);
     }
   }
 
   void geometryAsDesigned() {
-    QFETCH(QString, name);
-    QFETCH(QRect, rect);
-    auto* widget = Find<QWidget>(name);
-    QCOMPARE(widget->pos(), rect.topLeft());
-    if (!rect.isEmpty()) QCOMPARE(widget->size(), rect.size());
+    QFETCH(int, index);
+    const ControlSpec& entry = kControls[static_cast<std::size_t>(index)];
+    const Rect& r = entry.rect;
+    auto* widget = Find<QWidget>(ToQString(entry.name));
+    QCOMPARE(widget->pos(), QPoint(r.x, r.y));
+    if (auto* label = qobject_cast<QLabel*>(widget); label && entry.kind != ControlKind::Warning) {
+      QCOMPARE(label->text(), ToQString(CaptionOf(entry)));
+    } else {
+      QCOMPARE(widget->size(), QSize(r.width, r.height));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      QCOMPARE(edit->accessibleName(), ToQString(AccessibleNameOf(static_cast<std::size_t>(index))));
+    }
   }
 
   void standardTextsAreRussian() {

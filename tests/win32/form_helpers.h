@@ -26,11 +26,13 @@ inline bool Pump(HWND form) {
   return quit;
 }
 
-inline HWND Control(HWND form, std::wstring_view name) {
+inline HWND Control(HWND form, std::u16string_view name) {
   const std::size_t index = ControlIndex(name);
   if (index == kControlCount) return nullptr;
-  return GetDlgItem(form, kControls[index].id);
+  return GetDlgItem(form, ControlId(index));
 }
+
+inline HWND Control(HWND form, std::wstring_view name) { return Control(form, ToU16(name)); }
 
 inline std::wstring Text(HWND control) {
   wchar_t buffer[512] = {};

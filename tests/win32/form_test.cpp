@@ -93,34 +93,41 @@ TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
   EXPECT_EQ(Text(Get(L"Label2")), L"Основные системы счисления:");
   EXPECT_EQ(Text(Get(L"Label5")), L"10 - я");
   EXPECT_EQ(Text(Get(L"Label21")), L"16 - я");
-  EXPECT_TRUE(MenuState(form_, kN4) & MF_CHECKED);
-  EXPECT_FALSE(MenuState(form_, kN5) & MF_CHECKED);
+  EXPECT_TRUE(MenuState(form_, CommandId(Command::MainSystems)) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(form_, CommandId(Command::AllSystems)) & MF_CHECKED);
 }
 
+// The menu bar as the form describes it: every menu and item in order, the
+// shortcut after a tab, the view items in one radio group.
 TEST_F(FormTest, MenuHasTheCommandsInOrderWithTheirShortcuts) {
   HMENU bar = GetMenu(form_);
-  ASSERT_EQ(GetMenuItemCount(bar), 2);
-  const auto itemText = [](HMENU menu, int position) {
+  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(std::size(kMenus)));
+  const auto itemText = [](HMENU menu, std::size_t position) {
     wchar_t text[128] = {};
     GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
     return std::wstring(text);
   };
-  EXPECT_EQ(itemText(bar, 0), L"Файл");
-  EXPECT_EQ(itemText(bar, 1), L"Вид");
-  HMENU file = GetSubMenu(bar, 0);
-  ASSERT_EQ(GetMenuItemCount(file), 4);
-  EXPECT_EQ(itemText(file, 0), L"Сохранить результаты в файл\tF5");
-  EXPECT_EQ(itemText(file, 1), L"Копировать результаты\tCtrl+Shift+C");
-  EXPECT_TRUE(GetMenuState(file, 2, MF_BYPOSITION) & MF_SEPARATOR);
-  EXPECT_EQ(itemText(file, 3), L"Выход\tF10");
-  HMENU view = GetSubMenu(bar, 1);
-  EXPECT_EQ(itemText(view, 0), L"Основные системы счисления\tF2");
-  EXPECT_EQ(itemText(view, 1), L"Все системы счисления\tF3");
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_FTYPE;
-  GetMenuItemInfoW(view, 0, TRUE, &info);
-  EXPECT_TRUE(info.fType & MFT_RADIOCHECK);
+  for (std::size_t m = 0; m < std::size(kMenus); ++m) {
+    EXPECT_EQ(itemText(bar, m), ToWide(kMenus[m].text));
+    HMENU menu = GetSubMenu(bar, static_cast<int>(m));
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(kMenus[m].items.size()));
+    for (std::size_t i = 0; i < kMenus[m].items.size(); ++i) {
+      const MenuItem& item = kMenus[m].items[i];
+      SCOPED_TRACE(std::string(item.name.begin(), item.name.end()));
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof info;
+      info.fMask = MIIM_FTYPE | MIIM_ID;
+      GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+      EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, item.Separator());
+      if (item.Separator()) continue;
+      std::wstring wanted = ToWide(item.text);
+      if (!item.shortcut.Empty()) wanted += L'\t' + ToWide(ShortcutText(item.shortcut));
+      EXPECT_EQ(itemText(menu, i), wanted);
+      EXPECT_EQ(CommandOf(static_cast<int>(info.wID)), item.command);
+      EXPECT_EQ((info.fType & MFT_RADIOCHECK) != 0, item.checkGroup > 0);
+    }
+  }
+  EXPECT_EQ(itemText(GetSubMenu(bar, 0), 1), L"Копировать результаты\tCtrl+Shift+C");
 }
 
 struct TypingCase {
@@ -219,15 +226,15 @@ TEST_F(FormTest, ViewsShowTheirColumnAndWidth) {
   EXPECT_EQ(ClientSize(form_).cx, 536);
   EXPECT_EQ(ClientSize(form_).cy, 367);
   EXPECT_EQ(Text(Get(L"Label2")), L"Все системы счисления:");
-  EXPECT_TRUE(MenuState(form_, kN5) & MF_CHECKED);
-  EXPECT_FALSE(MenuState(form_, kN4) & MF_CHECKED);
+  EXPECT_TRUE(MenuState(form_, CommandId(Command::AllSystems)) & MF_CHECKED);
+  EXPECT_FALSE(MenuState(form_, CommandId(Command::MainSystems)) & MF_CHECKED);
   expectShown(false, true);
 
   Press(VK_F2);
   Press(VK_F2);
   EXPECT_EQ(ClientSize(form_).cx, 242);
   EXPECT_EQ(Text(Get(L"Label2")), L"Основные системы счисления:");
-  EXPECT_TRUE(MenuState(form_, kN4) & MF_CHECKED);
+  EXPECT_TRUE(MenuState(form_, CommandId(Command::MainSystems)) & MF_CHECKED);
   expectShown(true, false);
 }
 
@@ -237,9 +244,8 @@ TEST_F(FormTest, TabVisitsTheShownFieldsInOrder) {
     for (std::size_t i = 0; i < steps; ++i) {
       Press(VK_TAB);
       HWND focus = GetFocus();
-      const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                      [&](const ControlSpec& entry) { return GetDlgItem(form_, entry.id) == focus; });
-      visited.push_back(found == kControls.end() ? L"?" : std::wstring(found->name));
+      const auto index = static_cast<std::size_t>(GetDlgCtrlID(focus) - ControlId(0));
+      visited.push_back(index < kControlCount ? ToWide(kControls[index].name) : L"?");
     }
     return visited;
   };
@@ -318,7 +324,7 @@ TEST_F(FormTest, AltStillOpensTheMenu) {
 TEST_F(FormTest, CopyPutsTheEighteenLinesOnTheClipboard) {
   ChooseBase(16);
   Type(L"ff");
-  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kN8, 0), 0);
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(CommandId(Command::Copy), 0), 0);
   Pump(form_);
   EXPECT_EQ(ClipboardText(form_),
             L"Число:      ff\r\n"

@@ -17,42 +17,14 @@ namespace {
 
 unsigned expectedDpi = 96;
 
-Rect RectOf(std::wstring_view name, unsigned dpi) { return LayoutFor(dpi)[ControlIndex(name)]; }
-
-TEST(LayoutTest, KeepsTheFormsCoordinatesAt96Dpi) {
-  EXPECT_EQ(RectOf(L"Label1", 96), (Rect{8, 24, 98, 13}));
-  EXPECT_EQ(RectOf(L"ComboBox1", 96), (Rect{8, 40, 145, 21}));
-  EXPECT_EQ(RectOf(L"LabeledEdit1Label", 96), (Rect{8, 96, 77, 13}));
-  EXPECT_EQ(RectOf(L"LabeledEdit1", 96), (Rect{8, 112, 145, 21}));
-  EXPECT_EQ(RectOf(L"Label22", 96), (Rect{8, 140, 225, 45}));
-  EXPECT_EQ(RectOf(L"Label2", 96), (Rect{8, 192, 159, 13}));
-  EXPECT_EQ(RectOf(L"Label3", 96), (Rect{8, 224, 21, 13}));
-  EXPECT_EQ(RectOf(L"Label6", 96), (Rect{2, 320, 27, 13}));
-  EXPECT_EQ(RectOf(L"Edit19", 96), (Rect{40, 320, 193, 21}));
-  EXPECT_EQ(RectOf(L"Label7", 96), (Rect{288, 8, 21, 13}));
-  EXPECT_EQ(RectOf(L"Label11", 96), (Rect{288, 105, 21, 13}));
-  EXPECT_EQ(RectOf(L"Label15", 96), (Rect{282, 200, 27, 13}));
-  EXPECT_EQ(RectOf(L"Edit1", 96), (Rect{320, 8, 193, 21}));
-  EXPECT_EQ(RectOf(L"Edit5", 96), (Rect{320, 104, 193, 21}));
-  EXPECT_EQ(RectOf(L"Edit15", 96), (Rect{320, 344, 193, 21}));
-}
+Rect RectOf(std::u16string_view name, unsigned dpi) { return LayoutFor(dpi)[ControlIndex(name)]; }
 
 TEST(LayoutTest, ScalesEveryEdgeAt144Dpi) {
   // Halves round up, as MulDiv rounds them.
-  EXPECT_EQ(RectOf(L"Label11", 144), (Rect{432, 158, 32, 20}));
-  EXPECT_EQ(RectOf(L"Edit15", 144), (Rect{480, 516, 290, 32}));
-  EXPECT_EQ(RectOf(L"Label6", 144), (Rect{3, 480, 41, 20}));
-  EXPECT_EQ(RectOf(L"ComboBox1", 144), (Rect{12, 60, 218, 32}));
-}
-
-TEST(LayoutTest, CreatesEachCaptionRightBeforeItsField) {
-  const auto before = [](std::wstring_view field) { return kControls[ControlIndex(field) - 1].name; };
-  EXPECT_EQ(before(L"LabeledEdit1"), L"LabeledEdit1Label");
-  EXPECT_EQ(before(L"ComboBox1"), L"Label1");
-  EXPECT_EQ(before(L"Edit1"), L"Label7");
-  EXPECT_EQ(before(L"Edit15"), L"Label21");
-  EXPECT_EQ(before(L"Edit16"), L"Label3");
-  EXPECT_EQ(before(L"Edit19"), L"Label6");
+  EXPECT_EQ(RectOf(u"Label11", 144), (Rect{432, 158, 32, 20}));
+  EXPECT_EQ(RectOf(u"Edit15", 144), (Rect{480, 516, 290, 32}));
+  EXPECT_EQ(RectOf(u"Label6", 144), (Rect{3, 480, 41, 20}));
+  EXPECT_EQ(RectOf(u"ComboBox1", 144), (Rect{12, 60, 218, 32}));
 }
 
 // How high a base caption is at a DPI: as far below its field's line of
@@ -77,10 +49,14 @@ void ExpectLaidOutFor(HWND form, unsigned dpi) {
   const std::array<Rect, kControlCount> rects = LayoutFor(dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& entry = kControls[i];
-    const Rect shown = ClientRect(Control(form, entry.name));
+    HWND control = Control(form, entry.name);
+    const Rect shown = ClientRect(control);
+    if (entry.kind == ControlKind::Caption || entry.kind == ControlKind::Text) {
+      EXPECT_EQ(Text(control), ToWide(CaptionOf(entry))) << std::string(entry.name.begin(), entry.name.end());
+    }
     const Rect& wanted = rects[i];
     const bool baseCaption = entry.kind == ControlKind::Caption && entry.field >= 0;
-    const int height = !baseCaption ? wanted.height : entry.name == L"Label11" ? heights->label11 : heights->height;
+    const int height = !baseCaption ? wanted.height : entry.name == u"Label11" ? heights->label11 : heights->height;
     EXPECT_EQ(shown.x, wanted.x) << std::string(entry.name.begin(), entry.name.end());
     EXPECT_EQ(shown.y, wanted.y) << std::string(entry.name.begin(), entry.name.end());
     EXPECT_EQ(shown.height, height) << std::string(entry.name.begin(), entry.name.end());
@@ -166,11 +142,12 @@ class ClientCapture {
 int ExpectCaptionsOnTheirFieldsLine(HWND form) {
   const ClientCapture capture(form);
   int checked = 0;
-  for (const ControlSpec& entry : kControls) {
-    if (entry.kind != ControlKind::Caption || entry.field < 0) continue;
-    HWND caption = GetDlgItem(form, entry.id);
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    const ControlSpec& entry = kControls[i];
+    if (!IsBaseCaption(entry)) continue;
+    HWND caption = GetDlgItem(form, ControlId(i));
     if (!IsWindowVisible(caption)) continue;
-    HWND field = GetDlgItem(form, kFirstFieldId + entry.field);
+    HWND field = GetDlgItem(form, FieldId(static_cast<std::size_t>(entry.field)));
     // The field's frame is left out: only its text is dark inside it.
     Rect inside = ClientRect(field);
     inside = {inside.x + 3, inside.y + 3, inside.width - 6, inside.height - 6};

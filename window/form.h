@@ -1,0 +1,230 @@
+// The main window as one description that both editions build their window
+// from: its title and place, every control in creation order with its name,
+// kind, rectangle and caption, the menus with their items and shortcuts, the
+// base list and the rule for what a paste may bring. A control or a menu
+// item added here appears in both windows; nothing of the form is written
+// again in either of them.
+#pragma once
+
+#include "display.h"
+#include "texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr std::u16string_view kFormName = u"TForm1";
+inline constexpr std::u16string_view kFormTitle = texts::kProgramName;
+// Where the window opens, as the form was drawn: not centred.
+inline constexpr int kFormLeft = 193;
+inline constexpr int kFormTop = 108;
+
+// The font's character height in pixels at 96 DPI, and the height of a line
+// of the open base list.
+inline constexpr int kFontPixelHeight = 11;
+inline constexpr int kListItemHeight = 13;
+
+enum class ControlKind {
+  Caption,      // a static text naming the control created right after it
+  Text,         // a static text of its own (Label2)
+  Warning,      // the red, word-wrapped warning line (Label22)
+  Input,        // the editable number (LabeledEdit1)
+  BaseList,     // the drop-down list of bases (ComboBox1)
+  ResultField,  // a read-only result field (Edit1 to Edit19)
+};
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct ControlSpec {
+  std::u16string_view name;  // Edit7, Label11, ComboBox1
+  ControlKind kind = ControlKind::Text;
+  Rect rect;                 // client pixels at 96 DPI
+  // For a result field: its number less one (0 is Edit1). For a base
+  // caption: the field it names. Otherwise -1.
+  int field = -1;
+  // The text it starts with, where that is fixed; a base caption's comes
+  // from its field's base (CaptionOf).
+  std::u16string_view caption = {};
+};
+
+inline constexpr std::size_t kControlCount = 44;
+
+namespace form_detail {
+
+inline constexpr int kRowStep = 24;
+inline constexpr std::u16string_view kRightCaptionNames[kRightFieldCount] = {
+    u"Label7",  u"Label8",  u"Label9",  u"Label10", u"Label11", u"Label12", u"Label13", u"Label14",
+    u"Label15", u"Label16", u"Label17", u"Label18", u"Label19", u"Label20", u"Label21"};
+inline constexpr std::u16string_view kRightFieldNames[kRightFieldCount] = {
+    u"Edit1", u"Edit2",  u"Edit3",  u"Edit4",  u"Edit5",  u"Edit6",  u"Edit7", u"Edit8",
+    u"Edit9", u"Edit10", u"Edit11", u"Edit12", u"Edit13", u"Edit14", u"Edit15"};
+inline constexpr std::u16string_view kFieldStartText = u"0";
+
+// The right column: one row per base, the caption of bases 10 to 16 wider
+// and further left for its second digit.
+constexpr ControlSpec RightCaption(int row) {
+  const bool twoDigits = row + kMinRadix >= 10;
+  // Label11 sits one pixel lower than its row, as the form was drawn.
+  const int y = row == 4 ? 105 : 8 + kRowStep * row;
+  return {kRightCaptionNames[row], ControlKind::Caption, {twoDigits ? 282 : 288, y, twoDigits ? 27 : 21, 13}, row};
+}
+
+constexpr ControlSpec RightField(int row) {
+  return {kRightFieldNames[row], ControlKind::ResultField, {320, 8 + kRowStep * row, 193, 21}, row,
+          kFieldStartText};
+}
+
+}  // namespace form_detail
+
+// Every control in creation order, which is also the Tab order and the
+// order in which accessibility finds a field's name: each caption comes
+// right before the control it names, and the focusable controls come in the
+// Tab order LabeledEdit1, ComboBox1, Edit1 to Edit19.
+inline constexpr std::array<ControlSpec, kControlCount> kControls = [] {
+  using namespace form_detail;
+  std::array<ControlSpec, kControlCount> controls{{
+      {u"LabeledEdit1Label", ControlKind::Caption, {8, 96, 77, 13}, -1, texts::kEnterNumber},
+      {u"LabeledEdit1", ControlKind::Input, {8, 112, 145, 21}},
+      {u"Label1", ControlKind::Caption, {8, 24, 98, 13}, -1, texts::kChooseBase},
+      {u"ComboBox1", ControlKind::BaseList, {8, 40, 145, 21}},
+  }};
+  std::size_t next = 4;
+  for (int row = 0; row < static_cast<int>(kRightFieldCount); ++row) {
+    controls[next++] = RightCaption(row);
+    controls[next++] = RightField(row);
+  }
+  const ControlSpec left[] = {
+      {u"Label3", ControlKind::Caption, {8, 224, 21, 13}, 15},
+      {u"Edit16", ControlKind::ResultField, {40, 224, 193, 21}, 15, kFieldStartText},
+      {u"Label4", ControlKind::Caption, {8, 256, 21, 13}, 16},
+      {u"Edit17", ControlKind::ResultField, {40, 256, 193, 21}, 16, kFieldStartText},
+      {u"Label5", ControlKind::Caption, {2, 288, 27, 13}, 17},
+      {u"Edit18", ControlKind::ResultField, {40, 288, 193, 21}, 17, kFieldStartText},
+      {u"Label6", ControlKind::Caption, {2, 320, 27, 13}, 18},
+      {u"Edit19", ControlKind::ResultField, {40, 320, 193, 21}, 18, kFieldStartText},
+      {u"Label22", ControlKind::Warning, {8, 140, 225, 45}},
+      {u"Label2", ControlKind::Text, {8, 192, 159, 13}, -1, texts::kMainSystemsCaption},
+  };
+  for (const ControlSpec& entry : left) controls[next++] = entry;
+  // A table longer than its entries would make a control with no name;
+  // this stops the build instead.
+  if (next != kControlCount) throw "kControlCount does not match the table";
+  return controls;
+}();
+
+// Returns the index in kControls of the control named Name, or kControlCount.
+[[nodiscard]] constexpr std::size_t ControlIndex(std::u16string_view name) noexcept {
+  const auto found = std::find_if(kControls.begin(), kControls.end(),
+                                  [name](const ControlSpec& entry) { return entry.name == name; });
+  return static_cast<std::size_t>(found - kControls.begin());
+}
+
+// Returns the index in kControls of result field Field (0 is Edit1).
+[[nodiscard]] constexpr std::size_t FieldControlIndex(std::size_t field) noexcept {
+  const auto found = std::find_if(kControls.begin(), kControls.end(), [field](const ControlSpec& entry) {
+    return entry.kind == ControlKind::ResultField && entry.field == static_cast<int>(field);
+  });
+  return static_cast<std::size_t>(found - kControls.begin());
+}
+
+// Whether Entry is the caption of a result field.
+[[nodiscard]] constexpr bool IsBaseCaption(const ControlSpec& entry) noexcept {
+  return entry.kind == ControlKind::Caption && entry.field >= 0;
+}
+
+// Returns the text Entry starts with: its fixed caption, or "2 - я" for the
+// caption of a field of base 2.
+[[nodiscard]] std::u16string CaptionOf(const ControlSpec& entry);
+
+// Returns the name a screen reader gives Entry: an input, list or field is
+// named by the caption made right before it; other controls have none of
+// their own.
+[[nodiscard]] std::u16string AccessibleNameOf(std::size_t index);
+
+// The base list: the bases 2 to 16 in order, on 10 at start.
+inline constexpr Radix kDefaultBase = 10;
+inline constexpr int kBaseItemCount = static_cast<int>(kRadixCount);
+
+[[nodiscard]] constexpr int BaseListIndex(Radix base) noexcept { return base - kMinRadix; }
+[[nodiscard]] constexpr Radix BaseAtListIndex(int index) noexcept { return static_cast<Radix>(kMinRadix + index); }
+// Returns the text of the list's item Index: "2" to "16".
+[[nodiscard]] std::u16string BaseItemText(int index);
+
+// What the window does when a menu item is chosen.
+enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems };
+
+// A menu shortcut: a function key, or a letter with modifiers.
+struct Shortcut {
+  int functionKey = 0;  // 1 to 12 for F1 to F12, 0 for a letter
+  char16_t letter = 0;  // 'A' to 'Z'
+  bool ctrl = false;
+  bool shift = false;
+
+  [[nodiscard]] constexpr bool Empty() const noexcept { return functionKey == 0 && letter == 0; }
+};
+
+// Returns Shortcut as both toolkits write it: "F5", "Ctrl+Shift+C"; empty
+// for none.
+[[nodiscard]] std::u16string ShortcutText(Shortcut shortcut);
+
+struct MenuItem {
+  std::u16string_view name;  // N7; a separator has a name too (N6)
+  std::u16string_view text;  // empty for a separator
+  Command command = Command::None;
+  Shortcut shortcut = {};
+  // Items of one group above 0 carry one radio check mark among them.
+  int checkGroup = 0;
+
+  [[nodiscard]] constexpr bool Separator() const noexcept { return text.empty(); }
+};
+
+struct MenuSpec {
+  std::u16string_view name;  // N1
+  std::u16string_view text;
+  std::span<const MenuItem> items;
+};
+
+inline constexpr std::u16string_view kMenuBarName = u"MainMenu1";
+
+namespace form_detail {
+
+inline constexpr int kViewGroup = 1;
+inline constexpr MenuItem kFileItems[] = {
+    {u"N7", texts::kSaveCommand, Command::Save, {5}},
+    {u"N8", texts::kCopyCommand, Command::Copy, {0, u'C', true, true}},
+    {u"N6", {}},
+    {u"N2", texts::kExitCommand, Command::Exit, {10}},
+};
+inline constexpr MenuItem kViewItems[] = {
+    {u"N4", texts::kMainSystemsCommand, Command::MainSystems, {2}, kViewGroup},
+    {u"N5", texts::kAllSystemsCommand, Command::AllSystems, {3}, kViewGroup},
+};
+
+}  // namespace form_detail
+
+// The menu bar, left to right; no caption carries an access-key marker.
+inline constexpr MenuSpec kMenus[] = {
+    {u"N1", texts::kFileMenu, form_detail::kFileItems},
+    {u"N3", texts::kViewMenu, form_detail::kViewItems},
+};
+
+// Returns the item that runs Command, or nullptr.
+[[nodiscard]] const MenuItem* ItemFor(Command command) noexcept;
+
+// Whether a character of a paste is kept out of the one-line number: line
+// breaks are dropped, so a number copied with its line end, or across lines,
+// arrives whole.
+[[nodiscard]] constexpr bool DroppedFromInput(char16_t c) noexcept { return c == u'\r' || c == u'\n'; }
+
+// Returns Text without the characters a paste may not bring.
+[[nodiscard]] std::u16string SingleLine(std::u16string_view text);
