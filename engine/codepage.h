@@ -15,7 +15,9 @@ using CodePageBytes = std::array<char32_t, 256>;
 // Returns what the platform's own converter (iconv on POSIX systems,
 // MultiByteToWideChar on Windows) decodes each Windows-1251 byte to. A byte
 // the converter leaves undefined (0x98) stands for the code point of its own
-// number, as Windows has it, so both platforms give the same table.
+// number, as Windows has it, so both platforms give the same table. Throws
+// std::runtime_error, saying what is missing, when there is no converter
+// to ask (iconv without its CP1251 module).
 CodePageBytes DecodeWindows1251Bytes();
 
 // A single-byte code page as a lookup from code point to byte, built once
@@ -39,7 +41,8 @@ class CodePage {
   std::vector<std::uint16_t> bytes_;
 };
 
-// Returns the Windows-1251 code page, built on first use.
+// Returns the Windows-1251 code page, built on first use; throws as
+// DecodeWindows1251Bytes does, and tries again on the next call.
 const CodePage& Windows1251();
 
 // Returns how many UTF-16 units the code point starting at Index takes: 2
