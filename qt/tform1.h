@@ -66,7 +66,7 @@ class TForm1 : public QMainWindow {
   WarningLine* warning_ = nullptr;
   QLabel* label2_ = nullptr;
   // The menu's commands, by Command.
-  std::array<QAction*, static_cast<std::size_t>(Command::AllSystems) + 1> actions_{};
+  std::array<QAction*, kCommandCount> actions_{};
   // In field order: Edit1 to Edit19.
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QLabel*, kFieldCount> captions_{};

@@ -474,6 +474,7 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       ApplyViewMode(state, ViewMode::AllSystems);
       break;
     case Command::None:
+    case Command::Count:
       break;
   }
 }

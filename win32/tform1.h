@@ -24,7 +24,7 @@ inline const std::wstring kFormClassName = ToWide(kFormName);
 [[nodiscard]] constexpr int CommandId(Command command) noexcept { return 100 + static_cast<int>(command); }
 [[nodiscard]] constexpr Command CommandOf(int id) noexcept {
   const int index = id - CommandId(Command::None);
-  return index > 0 && index <= static_cast<int>(Command::AllSystems) ? static_cast<Command>(index) : Command::None;
+  return index > 0 && index < static_cast<int>(kCommandCount) ? static_cast<Command>(index) : Command::None;
 }
 
 // Creates the window, not yet shown, at 193,108 in the narrow view, with the

@@ -160,8 +160,10 @@ inline constexpr int kBaseItemCount = static_cast<int>(kRadixCount);
 // Returns the text of the list's item Index: "2" to "16".
 [[nodiscard]] std::u16string BaseItemText(int index);
 
-// What the window does when a menu item is chosen.
-enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems };
+// What the window does when a menu item is chosen. Count stays last: it
+// sizes the windows' tables of commands.
+enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, Count };
+inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Count);
 
 // A menu shortcut: a function key, or a letter with modifiers.
 struct Shortcut {
