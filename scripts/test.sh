@@ -20,6 +20,7 @@ cmake --workflow --preset asan
 # The Windows edition: cross-built with mingw-w64, its tests and its
 # installer run under Wine in private prefixes on a private X display.
 cmake --workflow --preset windows
+bash tests/windows_files_test.sh
 
 if command -v clang++ >/dev/null; then
   cmake --preset fuzz >/dev/null

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks what it declares
-# and holds, and that lintian, AppStream and the desktop entry's validator
-# find nothing in it. Usage: package_test.sh BUILD_DIR
+# Builds the Debian package from the build tree as the README tells users
+# to, checks that the README's install command would install it, what it
+# declares and holds, and that lintian, AppStream and the desktop entry's
+# validator find nothing in it. Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-  { cat "$out/cpack.log"; exit 1; }
-deb=$(ls "$out"/radixon_*_amd64.deb)
-
 fail() { echo "FAIL: $*"; exit 1; }
+
+# The README's two commands: cpack -G DEB in the build folder, then
+# apt-get install of the file it leaves there, by the name the README gives.
+deb_name=$(grep -oE 'apt-get install \./radixon_[^ ]*\.deb' "$source_dir/README.md" | head -n 1) ||
+  fail "README.md gives no apt-get install ./radixon_….deb"
+deb_name=${deb_name#apt-get install ./}
+(cd "$build" && cpack -G DEB) >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack -G DEB failed"; }
+deb=$build/$deb_name
+[[ -f $deb ]] || { cat "$out/cpack.log"; fail "cpack -G DEB did not leave the README's $deb_name in $build"; }
+# A simulation: the package is not really installed on this machine, but
+# apt resolves its dependencies just as for the real command.
+if ! (cd "$build" && apt-get install --simulate "./$deb_name") >"$out/apt.log" 2>&1 ||
+   ! grep -qE "^Inst radixon |radixon is already the newest version" "$out/apt.log"; then
+  cat "$out/apt.log"
+  fail "apt-get install ./$deb_name would not install it"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends does not name libqt6widgets6"
