@@ -12,9 +12,10 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
-DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1 ||
+# Without a prefix, as the README's cmake --install: under /usr/local.
+DESTDIR="$stage/root" cmake --install "$build" >"$stage/install.log" 2>&1 ||
   { cat "$stage/install.log"; fail "cmake --install $build failed"; }
-root=$stage/root/usr
+root=$stage/root/usr/local
 
 # What man and the package's users read, made at build time.
 zcat "$root/share/doc/radixon/changelog.gz" | cmp - "$source_dir/packaging/linux/changelog" ||
