@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldsCase{"SixteenFWrapsToMinusOne", Repeat(u'f', 16), 16,
                    {u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1", u"-1",
                     u"-1", u"-1", u"-1"}},
+        // The weights repeat every 256 characters: the leading "1" weighs
+        // 2^(256 mod 256) = 1, as the README and the manual say.
+        FieldsCase{"OneAnd256ZerosInBase2", std::u16string(u"1").append(256, u'0'), 2,
+                   {u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1", u"1"}},
         // A hyphen counts -3: -3*10 + 5.
         FieldsCase{"HyphenIsADigit", u"-5", 10, {u"-11001", u"-221", u"-121", u"-100", u"-41", u"-34",
                                                  u"-31", u"-27", u"-25", u"-23", u"-21", u"-1c",
@@ -96,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"Символ «\U0001F600» не является цифрой системы счисления с основанием 10"},
         WarningCase{"Overflow", Repeat(u'9', 20), 10, kOverflow},
         WarningCase{"SixteenF", Repeat(u'f', 16), 16, kOverflow},
+        WarningCase{"OneAnd256ZerosInBase2", std::u16string(u"1").append(256, u'0'), 2, kOverflow},
         WarningCase{"BadDigitWinsOverOverflow", Repeat(u'f', 20) + u"g", 16,
                     u"Символ «g» не является цифрой системы счисления с основанием 16"}),
     CaseName<WarningCase>);
