@@ -58,4 +58,71 @@ inline constexpr std::u16string_view kResultsKeptAfter = u"».";
 inline constexpr std::u16string_view kNotARegularFile =
     u"это не обычный файл (устройство, канал или сокет), его нельзя заменить";
 
+// The steps of a conversion ("Ход решения"). Numbers, bases and exponents
+// stand between these texts; every character here is in Windows-1251.
+inline constexpr std::u16string_view kStepsWindowTitle = u"Ход решения";
+inline constexpr std::u16string_view kStepsTargetCaption = u"Перевести в систему:";
+inline constexpr std::u16string_view kStepsToDecimalHeading = u"Перевод в десятичную систему";
+// Followed by the target base.
+inline constexpr std::u16string_view kStepsFromDecimalHeading =
+    u"Перевод из десятичной системы в систему с основанием ";
+inline constexpr std::u16string_view kStepsShortcutHeading = u"Быстрый перевод по группам битов";
+inline constexpr std::u16string_view kStepsNegativeHeading = u"Отрицательное число в памяти компьютера";
+// Between the terms of a long expansion: "… (пропущено слагаемых: 298) …".
+inline constexpr std::u16string_view kStepsLeftOutBefore = u"… (пропущено слагаемых: ";
+inline constexpr std::u16string_view kStepsLeftOutAfter = u") …";
+// Between a long input's first and last characters.
+inline constexpr std::u16string_view kStepsEchoGap = u"…";
+// After the warning that names a character: "...; он считается как 16."
+inline constexpr std::u16string_view kStepsCountsAs = u"; он считается как ";
+// After the first 64 characters named.
+inline constexpr std::u16string_view kStepsMoreCharacters =
+    u"Другие символы, которые не являются цифрами, здесь не названы.";
+// "... снова умножается на 16⁰, ..." with the base between the two parts.
+inline constexpr std::u16string_view kStepsExponentNoteBefore =
+    u"Показатель степени считается по модулю 256, поэтому веса повторяются: "
+    u"257-й символ справа снова умножается на ";
+inline constexpr std::u16string_view kStepsExponentNoteAfter = u".";
+// "... на 2⁶⁴ и ...: -1₁₀", the exponent 64 raised.
+inline constexpr std::u16string_view kStepsWrapBefore =
+    u"Сумма не помещается в 64 бита, поэтому программа берёт её остаток от деления на 2";
+inline constexpr std::u16string_view kStepsWrapAfter = u" и читает его как число со знаком: ";
+// "26 : 2 = 13, остаток 0"; a remainder of 10 or more adds its digit: "остаток 10 (a)".
+inline constexpr std::u16string_view kStepsRemainder = u", остаток ";
+inline constexpr std::u16string_view kStepsRemaindersUpward = u"Остатки снизу вверх: ";
+inline constexpr std::u16string_view kStepsZeroNoDivision = u"Ноль делить не нужно: ";
+inline constexpr std::u16string_view kStepsDivideMagnitude =
+    u"Число отрицательное, поэтому делим его модуль: ";
+inline constexpr std::u16string_view kStepsMinusSign = u"Ставим знак минус: ";
+// The shortcut, by the bits in a group (2, 3 and 4): "Каждую цифру
+// записываем тетрадой: ...", "Делим биты справа налево на тетрады, ...",
+// "Каждую тетраду заменяем цифрой: ...".
+inline constexpr std::u16string_view kStepsLeadingZeros =
+    u"Нули в начале числа не меняют его значения, их отбрасываем.";
+inline constexpr std::u16string_view kStepsDigitToGroupBefore = u"Каждую цифру записываем ";
+inline constexpr std::u16string_view kStepsGroupWith[] = {u"парой битов", u"триадой", u"тетрадой"};
+inline constexpr std::u16string_view kStepsRegroupBefore = u"Делим биты справа налево на ";
+inline constexpr std::u16string_view kStepsGroupsInto[] = {u"пары", u"триады", u"тетрады"};
+inline constexpr std::u16string_view kStepsRegroupAfter = u": ";
+inline constexpr std::u16string_view kStepsRegroupPadded = u", слева дописываем нули: ";
+inline constexpr std::u16string_view kStepsGroupToDigitBefore = u"Каждую ";
+inline constexpr std::u16string_view kStepsGroupEach[] = {u"пару", u"триаду", u"тетраду"};
+inline constexpr std::u16string_view kStepsGroupToDigitAfter = u" заменяем цифрой: ";
+// The negative value: "Модуль числа 155 помещается вместе со знаковым битом
+// в 16 бит.", by the widths 8, 16, 32 and 64.
+inline constexpr std::u16string_view kStepsWidthBefore = u"Модуль числа ";
+inline constexpr std::u16string_view kStepsWidthMiddle = u" помещается вместе со знаковым битом в ";
+inline constexpr std::u16string_view kStepsWidths[] = {u"8 бит", u"16 бит", u"32 бита", u"64 бита"};
+inline constexpr std::u16string_view kStepsWidthAfter = u".";
+inline constexpr std::u16string_view kStepsDirectCode = u"прямой код: ";
+inline constexpr std::u16string_view kStepsInverseCode = u"обратный код: ";
+inline constexpr std::u16string_view kStepsComplementCode = u"дополнительный код: ";
+inline constexpr std::u16string_view kStepsMachineKeeps = u"Компьютер хранит дополнительный код.";
+// "Модуль 2⁶³ ...", the exponent 63 raised.
+inline constexpr std::u16string_view kStepsMostNegativeBefore = u"Модуль 2";
+inline constexpr std::u16string_view kStepsMostNegativeAfter =
+    u" не помещается рядом со знаковым битом даже в 64 бита, поэтому прямого и обратного "
+    u"кода у этого числа нет.";
+inline constexpr std::u16string_view kStepsAnswer = u"Ответ: ";
+
 }  // namespace texts
