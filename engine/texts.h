@@ -25,6 +25,13 @@ inline constexpr std::u16string_view kExitCommand = u"Выход";
 inline constexpr std::u16string_view kViewMenu = u"Вид";
 inline constexpr std::u16string_view kMainSystemsCommand = u"Основные системы счисления";
 inline constexpr std::u16string_view kAllSystemsCommand = u"Все системы счисления";
+inline constexpr std::u16string_view kStepsCommand = u"Ход решения";
+inline constexpr std::u16string_view kHelpMenu = u"Справка";
+inline constexpr std::u16string_view kAboutCommand = u"О программе";
+
+// The window of the steps of a conversion.
+inline constexpr std::u16string_view kStepsTitle = u"Ход решения";
+inline constexpr std::u16string_view kStepsTarget = u"Перевести в систему:";
 
 // The warning line: a character that is not a digit of the base is named
 // between the quotes, then the base follows.

@@ -41,3 +41,14 @@ std::u16string SingleLine(std::u16string_view text) {
   std::erase_if(kept, DroppedFromInput);
   return kept;
 }
+
+Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& screen) noexcept {
+  const int screenRight = screen.x + screen.width;
+  const int screenBottom = screen.y + screen.height;
+  int x = owner.x + owner.width;
+  if (x + width > screenRight) x = owner.x - width >= screen.x ? owner.x - width : screenRight - width;
+  int y = std::min(owner.y, screenBottom - height);
+  x = std::max(x, screen.x);
+  y = std::max(y, screen.y);
+  return {x, y, width, height};
+}

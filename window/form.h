@@ -32,8 +32,9 @@ enum class ControlKind {
   Text,         // a static text of its own (Label2)
   Warning,      // the red, word-wrapped warning line (Label22)
   Input,        // the editable number (LabeledEdit1)
-  BaseList,     // the drop-down list of bases (ComboBox1)
+  BaseList,     // a drop-down list of the bases 2 to 16 (ComboBox1, ComboBox2)
   ResultField,  // a read-only result field (Edit1 to Edit19)
+  StepsText,    // the read-only, scrolling rich text of the steps (RichEdit1)
 };
 
 struct Rect {
@@ -55,6 +56,9 @@ struct ControlSpec {
   // The text it starts with, where that is fixed; a base caption's comes
   // from its field's base (CaptionOf).
   std::u16string_view caption = {};
+  // Whether it grows with a resizable window: its right and bottom edges
+  // keep their distance from the window's.
+  bool fills = false;
 };
 
 inline constexpr std::size_t kControlCount = 44;
@@ -162,7 +166,7 @@ inline constexpr int kBaseItemCount = static_cast<int>(kRadixCount);
 
 // What the window does when a menu item is chosen. Count stays last: it
 // sizes the windows' tables of commands.
-enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, Count };
+enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, ShowSteps, About, Count };
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Count);
 
 // A menu shortcut: a function key, or a letter with modifiers.
@@ -210,6 +214,12 @@ inline constexpr MenuItem kFileItems[] = {
 inline constexpr MenuItem kViewItems[] = {
     {u"N4", texts::kMainSystemsCommand, Command::MainSystems, {2}, kViewGroup},
     {u"N5", texts::kAllSystemsCommand, Command::AllSystems, {3}, kViewGroup},
+    {u"N9", {}},
+    {u"N10", texts::kStepsCommand, Command::ShowSteps, {7}},
+};
+// No shortcut: F1 stays free for a help of its own.
+inline constexpr MenuItem kHelpItems[] = {
+    {u"N12", texts::kAboutCommand, Command::About},
 };
 
 }  // namespace form_detail
@@ -218,6 +228,7 @@ inline constexpr MenuItem kViewItems[] = {
 inline constexpr MenuSpec kMenus[] = {
     {u"N1", texts::kFileMenu, form_detail::kFileItems},
     {u"N3", texts::kViewMenu, form_detail::kViewItems},
+    {u"N11", texts::kHelpMenu, form_detail::kHelpItems},
 };
 
 // Returns the item that runs Command, or nullptr.
@@ -230,3 +241,38 @@ inline constexpr MenuSpec kMenus[] = {
 
 // Returns Text without the characters a paste may not bring.
 [[nodiscard]] std::u16string SingleLine(std::u16string_view text);
+
+// The window of the steps ("Ход решения"): owned by the main window, not
+// modal, resizable; its text fills what the list leaves.
+inline constexpr std::u16string_view kStepsFormName = u"TStepsForm";
+inline constexpr std::u16string_view kStepsFormTitle = texts::kStepsTitle;
+// Its client size at 96 DPI when it first opens, and the smallest it can be
+// made.
+inline constexpr int kStepsClientWidth = 480;
+inline constexpr int kStepsClientHeight = 367;
+inline constexpr int kStepsMinimumWidth = 240;
+inline constexpr int kStepsMinimumHeight = 160;
+// The base the steps convert into when the window first opens.
+inline constexpr Radix kDefaultStepsTarget = 2;
+
+inline constexpr std::array<ControlSpec, 3> kStepsControls{{
+    {u"Label23", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kStepsTarget},
+    {u"ComboBox2", ControlKind::BaseList, {8, 24, 145, 21}},
+    {u"RichEdit1", ControlKind::StepsText, {8, 53, kStepsClientWidth - 16, kStepsClientHeight - 61}, -1, {}, true},
+}};
+
+// Returns the rectangle of a control of the steps window at a client size
+// of Width by Height (at 96 DPI): one that fills keeps its margins to the
+// right and bottom edges, the others stay as they are.
+[[nodiscard]] constexpr Rect FilledRect(const ControlSpec& entry, int width, int height) noexcept {
+  if (!entry.fills) return entry.rect;
+  return {entry.rect.x, entry.rect.y, width - (kStepsClientWidth - entry.rect.width),
+          height - (kStepsClientHeight - entry.rect.height)};
+}
+
+// Returns where a window of Size (its outer frame) opens beside Owner's
+// frame on a Screen's work area: to the right of Owner where it fits, else
+// to its left, else against the screen's right edge; its top level with
+// Owner's, moved up where it would leave the screen. It stays inside the
+// screen whenever it is no larger than the screen.
+[[nodiscard]] Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& screen) noexcept;

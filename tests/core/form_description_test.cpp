@@ -127,17 +127,23 @@ struct DrawnItem {
 
 TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
   EXPECT_EQ(kMenuBarName, u"MainMenu1");
-  ASSERT_EQ(std::size(kMenus), 2u);
+  ASSERT_EQ(std::size(kMenus), 3u);
   EXPECT_EQ(kMenus[0].name, u"N1");
   EXPECT_EQ(kMenus[0].text, u"Файл");
   EXPECT_EQ(kMenus[1].name, u"N3");
   EXPECT_EQ(kMenus[1].text, u"Вид");
+  EXPECT_EQ(kMenus[2].name, u"N11");
+  EXPECT_EQ(kMenus[2].text, u"Справка");
   const std::vector<std::vector<DrawnItem>> drawn = {
       {{u"N7", u"Сохранить результаты в файл", u"F5", false},
        {u"N8", u"Копировать результаты", u"Ctrl+Shift+C", false},
        {u"N6", u"", u"", false},
        {u"N2", u"Выход", u"F10", false}},
-      {{u"N4", u"Основные системы счисления", u"F2", true}, {u"N5", u"Все системы счисления", u"F3", true}},
+      {{u"N4", u"Основные системы счисления", u"F2", true},
+       {u"N5", u"Все системы счисления", u"F3", true},
+       {u"N9", u"", u"", false},
+       {u"N10", u"Ход решения", u"F7", false}},
+      {{u"N12", u"О программе", u"", false}},
   };
   for (std::size_t menu = 0; menu < drawn.size(); ++menu) {
     ASSERT_EQ(kMenus[menu].items.size(), drawn[menu].size());
@@ -158,6 +164,48 @@ TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
   EXPECT_EQ(ItemFor(Command::Exit)->name, u"N2");
   EXPECT_EQ(ItemFor(Command::AllSystems)->name, u"N5");
 }
+
+TEST(FormDescriptionTest, StepsWindowHoldsItsListAboveItsText) {
+  EXPECT_EQ(kStepsFormTitle, u"Ход решения");
+  ASSERT_EQ(kStepsControls.size(), 3u);
+  EXPECT_EQ(kStepsControls[0].name, u"Label23");
+  EXPECT_EQ(CaptionOf(kStepsControls[0]), u"Перевести в систему:");
+  EXPECT_EQ(kStepsControls[1].name, u"ComboBox2");
+  EXPECT_EQ(kStepsControls[1].kind, ControlKind::BaseList);
+  EXPECT_EQ(kStepsControls[2].name, u"RichEdit1");
+  EXPECT_EQ(kDefaultStepsTarget, 2);
+  // The text keeps 8 pixels to the right and bottom edges at any size.
+  EXPECT_EQ(FilledRect(kStepsControls[2], 480, 367), (Rect{8, 53, 464, 306}));
+  EXPECT_EQ(FilledRect(kStepsControls[2], 600, 500), (Rect{8, 53, 584, 439}));
+  EXPECT_EQ(FilledRect(kStepsControls[1], 600, 500), (Rect{8, 24, 145, 21}));
+}
+
+struct PlacementCase {
+  std::string name;
+  Rect owner;
+  Rect screen;
+  Rect expected;  // for a 400 by 300 window
+};
+
+class PlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PlacementTest, OpensBesideTheOwnerInsideTheScreen) {
+  const PlacementCase& c = GetParam();
+  EXPECT_EQ(BesidePlacement(c.owner, 400, 300, c.screen), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlacementTest,
+    testing::Values(PlacementCase{"RightOfTheOwner", {193, 108, 250, 420}, {0, 0, 1280, 1024}, {443, 108, 400, 300}},
+                    PlacementCase{"LeftWhereTheRightIsFull", {800, 100, 250, 420}, {0, 0, 1280, 1024},
+                                  {400, 100, 400, 300}},
+                    PlacementCase{"AgainstTheRightEdgeWhereNeitherFits", {200, 100, 700, 420}, {0, 0, 1024, 768},
+                                  {624, 100, 400, 300}},
+                    PlacementCase{"UpWhereTheBottomIsNear", {100, 600, 250, 420}, {0, 0, 1280, 768},
+                                  {350, 468, 400, 300}},
+                    PlacementCase{"OnASecondScreen", {1400, 50, 250, 420}, {1280, 0, 1920, 1080},
+                                  {1650, 50, 400, 300}}),
+    [](const auto& row) { return row.param.name; });
 
 TEST(FormDescriptionTest, APasteLosesItsLineBreaks) {
   EXPECT_EQ(SingleLine(u"12\r\n34\n5\r"), u"12345");
