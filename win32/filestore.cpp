@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cwctype>
 #include <utility>
 
@@ -56,12 +57,12 @@ bool IsDevicePath(std::wstring_view path) {
          upper[3] <= L'9';
 }
 
-std::wstring FolderOf(std::wstring_view path) {
+// Returns where the last component of Path begins: after its last
+// separator, or after the drive of "C:name".
+std::size_t NameStart(std::wstring_view path) {
   const auto separator = std::find_if(path.rbegin(), path.rend(), IsSeparator);
-  if (separator == path.rend()) return L".";
-  const auto length = static_cast<std::size_t>(path.rend() - separator);
-  // The root keeps its separator: "C:\".
-  return std::wstring(path.substr(0, length == 1 || path[length - 2] == L':' ? length : length - 1));
+  const auto start = static_cast<std::size_t>(path.rend() - separator);
+  return start == 0 && path.size() >= 2 && path[1] == L':' ? 2 : start;
 }
 
 DWORD WriteAll(FileCalls& calls, HANDLE file, std::string_view bytes) {
@@ -95,19 +96,27 @@ DWORD WriteInPlace(FileCalls& calls, const std::wstring& path, std::string_view 
   return WriteAndFlush(calls, file, bytes);
 }
 
-// Creates a new, empty file beside the target under a short name of its
-// own, so that even a target whose name fills the path limit has room for
-// it. Returns the handle, or an invalid one with the error in Error.
-Handle CreateTemporary(FileCalls& calls, const std::wstring& folder, std::wstring& name, DWORD& error) {
-  static unsigned counter = 0;
+// Creates a new, empty file beside the target, under a name of its own
+// that is no longer than the target's ("~" and base-36 digits, up to 12
+// characters), so that its path fits the path limit wherever the target's
+// does. Returns the handle and sets Path, or returns an invalid handle
+// with the error in Error.
+Handle CreateTemporary(FileCalls& calls, const std::wstring& target, std::wstring& path, DWORD& error) {
+  static std::uint64_t counter = 0;
+  const std::size_t start = NameStart(target);
+  const std::size_t length = std::clamp<std::size_t>(target.size() - start, 1, 12);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::array<wchar_t, 32> unique{};
-    swprintf(unique.data(), unique.size(), L"~rdx%04lx%04x.tmp", GetCurrentProcessId() & 0xffff,
-             ++counter & 0xffff);
-    name = folder;
-    if (!IsSeparator(name.back())) name += L'\\';
-    name += unique.data();
-    Handle file(calls, calls.Create(name.c_str(), CREATE_NEW));
+    // Mixes the process, the time and a counter, so that two programs
+    // saving into one folder seldom try the same name.
+    std::uint64_t seed =
+        (std::uint64_t{GetCurrentProcessId()} << 32) ^ GetTickCount64() ^ (++counter * 0x9e3779b97f4a7c15u);
+    path.assign(target, 0, start);
+    path += L'~';
+    for (std::size_t i = 1; i < length; ++i) {
+      seed = seed * 6364136223846793005u + 1442695040888963407u;
+      path += L"0123456789abcdefghijklmnopqrstuvwxyz"[(seed >> 33) % 36];
+    }
+    Handle file(calls, calls.Create(path.c_str(), CREATE_NEW));
     if (file.valid()) return file;
     error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -156,7 +165,7 @@ Outcome WriteResults(FileCalls& calls, const std::wstring& path, std::string_vie
 
   std::wstring temporary;
   DWORD error = 0;
-  Handle file = CreateTemporary(calls, FolderOf(path), temporary, error);
+  Handle file = CreateTemporary(calls, path, temporary, error);
   if (!file.valid()) {
     if (exists && error == ERROR_ACCESS_DENIED) return {WriteInPlace(calls, path, bytes), {}};
     return {error, {}};

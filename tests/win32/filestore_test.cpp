@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -242,6 +245,89 @@ TEST_F(FileStoreTest, TellsWhatAPathNames) {
   const auto denied = std::make_shared<FaultyCalls>(std::vector<Fault>{{Call::Attributes, ERROR_ACCESS_DENIED}});
   EXPECT_EQ(MakeFileStore(denied)->KindOf(Path(L"plain.txt")), TargetKind::Unreachable);
 }
+
+struct LongPathCase {
+  const char* name;
+  std::size_t folderLength;  // characters, from the drive letter on
+  std::wstring fileName;
+};
+
+void PrintTo(const LongPathCase& c, std::ostream* out) { *out << c.name; }
+
+class FileStoreLongPathTest : public FileStoreTest, public testing::WithParamInterface<LongPathCase> {
+ protected:
+  // Makes a folder whose full path has exactly Length characters, below the
+  // test's own.
+  std::wstring DeepFolder(std::size_t length) const {
+    std::wstring path = folder_.path();
+    while (path.size() < length) {
+      path += L'\\';
+      path.append(std::min<std::size_t>(length - path.size(), 100), L'd');
+      if (!CreateDirectoryW(path.c_str(), nullptr)) ADD_FAILURE() << "cannot make " << path.size() << " characters";
+    }
+    return path;
+  }
+
+  static std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().wstring());
+    }
+    return names;
+  }
+};
+
+// Windows' path limit for a program that is not long-path aware, which
+// Wine does not keep: a path of MAX_PATH characters or more is not found.
+class PathLimitCalls final : public FileCalls {
+ public:
+  DWORD Attributes(const wchar_t* path) override {
+    return Fits(path) ? FileCalls::Attributes(path) : INVALID_FILE_ATTRIBUTES;
+  }
+  HANDLE Create(const wchar_t* path, DWORD disposition) override {
+    return Fits(path) ? FileCalls::Create(path, disposition) : INVALID_HANDLE_VALUE;
+  }
+  BOOL Replace(const wchar_t* replaced, const wchar_t* replacement) override {
+    return Fits(replaced) && Fits(replacement) && FileCalls::Replace(replaced, replacement);
+  }
+  BOOL Move(const wchar_t* from, const wchar_t* to) override {
+    return Fits(from) && Fits(to) && FileCalls::Move(from, to);
+  }
+  BOOL Delete(const wchar_t* path) override { return Fits(path) && FileCalls::Delete(path); }
+
+ private:
+  static bool Fits(const wchar_t* path) {
+    if (wcslen(path) < MAX_PATH) return true;
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+};
+
+// Whatever path fits under the limit for the target fits for the writer's
+// temporary file too: a new file and a replaced one, where the folder is as
+// long as a folder may be or the target as long as a file's path may be.
+TEST_P(FileStoreLongPathTest, SavesWhereverTheTargetFits) {
+  const LongPathCase& c = GetParam();
+  const std::wstring folder = DeepFolder(c.folderLength);
+  ASSERT_EQ(folder.size(), c.folderLength);
+  const std::wstring target = folder + L"\\" + c.fileName;
+  ASSERT_LE(target.size(), std::size_t{MAX_PATH - 1});
+  const std::u16string path(target.begin(), target.end());
+
+  const auto store = MakeFileStore(std::make_shared<PathLimitCalls>());
+  EXPECT_EQ(store->Write(path, "first"), std::nullopt);
+  EXPECT_EQ(store->Write(path, "second"), std::nullopt);
+  std::ifstream file(std::filesystem::path(target), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "second");
+  EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{c.fileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtThePathLimit, FileStoreLongPathTest,
+    testing::Values(LongPathCase{"LongestFolderShortName", 247, L"a.txt"},
+                    LongPathCase{"LongestFolderNameFillsTheLimit", 247, L"abcdefg.txt"},
+                    LongPathCase{"LongNameFillsTheLimit", 150, std::wstring(104, L'n') + L".txt"}),
+    [](const testing::TestParamInfo<LongPathCase>& row) { return std::string(row.param.name); });
 
 struct InPlaceCase {
   const char* name;
