@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Runs the window's messages, shortcuts and Tab included, until none is
 // left. Returns whether the loop was told to quit.
@@ -24,6 +26,27 @@ inline bool Pump(HWND form) {
     DispatchMessageW(&message);
   }
   return quit;
+}
+
+// Presses Keys together as the keyboard does, through Windows' input queue,
+// so that the thread's key state holds the modifiers when the loop
+// translates the last key: each goes down in order and up in reverse.
+inline void PressTogether(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto key = keys.end(); key != keys.begin();) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *--key;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 inline HWND Control(HWND form, std::u16string_view name) {

@@ -6,9 +6,6 @@
 #include "savecommand.h"
 #include "temp_folder.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -43,27 +40,6 @@ std::wstring ClipboardText(HWND owner) {
   }
   CloseClipboard();
   return text;
-}
-
-// Presses Keys together as the keyboard does, through Windows' input queue,
-// so that the thread's key state holds the modifiers when the loop
-// translates the last key: each goes down in order and up in reverse.
-void PressTogether(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto key = keys.end(); key != keys.begin();) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *--key;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
@@ -433,11 +409,3 @@ TEST_F(SaveTest, ReportsAFailureWithTheSystemsReason) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  return RUN_ALL_TESTS();
-}
