@@ -22,7 +22,10 @@ std::u16string Readout::FieldText(std::size_t field) const {
 
 Readout ReadoutFor(std::u16string_view input, Radix base, const CodePage& codePage) {
   if (input.empty()) return {BuildResults(0), {}};
-  const std::string codes = codePage.Encode(input);
+  return ReadoutForCodes(input, codePage.Encode(input), base);
+}
+
+Readout ReadoutForCodes(std::u16string_view input, std::string_view codes, Radix base) {
   return {BuildResults(EvaluateDigits(codes, base)), WarningFor(input, codes, base)};
 }
 

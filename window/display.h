@@ -37,6 +37,10 @@ struct Readout {
 [[nodiscard]] Readout ReadoutFor(std::u16string_view input, Radix base,
                                  const CodePage& codePage = Windows1251());
 
+// Returns the same for Input when its codes (CodePage::Encode of it) are at
+// hand already, so that a caller that reads them too encodes the input once.
+[[nodiscard]] Readout ReadoutForCodes(std::u16string_view input, std::string_view codes, Radix base);
+
 // Returns the warning for a character that is not a digit of Base.
 [[nodiscard]] std::u16string InvalidDigitWarning(std::u16string_view character, Radix base);
 

@@ -50,6 +50,7 @@ struct Reading {
   Radix target;
   Value value;
   Readout readout;
+  std::u16string echo;  // the input as the steps name it
 
   [[nodiscard]] std::u16string FieldText(Radix radix) const {
     return Widen(readout.results.ForBase(radix));
@@ -57,22 +58,23 @@ struct Reading {
 };
 
 // Returns the input as typed, or for a long one its first and last
-// characters around a gap.
-std::u16string Echo(const Reading& r) {
-  if (r.input.empty()) return u"0";
-  const std::size_t count = r.codes.size();
-  if (count <= kMaxShownTerms) return std::u16string(r.input);
+// characters around a gap. A surrogate pair is one character, as the codes
+// count it: a high surrogate followed by a low one, so it reads the same
+// from either end.
+std::u16string Echo(std::u16string_view input, std::size_t count) {
+  if (input.empty()) return u"0";
+  if (count <= kMaxShownTerms) return std::u16string(input);
+  const auto isPairEnd = [&](std::size_t end) {
+    return end >= 2 && input[end - 1] >= 0xDC00 && input[end - 1] <= 0xDFFF &&
+           input[end - 2] >= 0xD800 && input[end - 2] <= 0xDBFF;
+  };
   std::size_t headEnd = 0;
-  std::size_t tailStart = 0;
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i == kEchoHalf) headEnd = at;
-    if (i == count - kEchoHalf) tailStart = at;
-    at += CodePointWidth(r.input, at);
-  }
-  std::u16string echo(r.input.substr(0, headEnd));
+  for (std::size_t i = 0; i < kEchoHalf; ++i) headEnd += CodePointWidth(input, headEnd);
+  std::size_t tailStart = input.size();
+  for (std::size_t i = 0; i < kEchoHalf; ++i) tailStart -= isPairEnd(tailStart) ? 2 : 1;
+  std::u16string echo(input.substr(0, headEnd));
   echo += texts::kStepsEchoGap;
-  echo += r.input.substr(tailStart);
+  echo += input.substr(tailStart);
   return echo;
 }
 
@@ -91,28 +93,28 @@ struct ExactSum {
 };
 
 // Sums the terms by exponent first: the digits that share a weight are added
-// in 64 bits (positive and negative apart), then the 256 weights are applied
-// once by Horner's rule, so a long text costs one pass and 256 wide steps.
+// in 64 bits, exactly (a digit is at most 168 either way), then the 256
+// weights are applied once by Horner's rule, the positive and the negative
+// sums apart, so a long text costs one pass and 512 wide steps.
 ExactSum SumTerms(const Reading& r) {
-  std::array<std::uint64_t, 256> positive{};
-  std::array<std::uint64_t, 256> negative{};
+  std::array<std::int64_t, 256> byExponent{};
   const std::size_t count = r.codes.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t exponent = (count - 1 - i) % 256;
-    const int digit = DigitValue(static_cast<unsigned char>(r.codes[i]));
-    if (digit >= 0) {
-      positive[exponent] += static_cast<std::uint64_t>(digit);
-    } else {
-      negative[exponent] += static_cast<std::uint64_t>(-digit);
-    }
+    // The table holds each digit sign-extended, so the pass has no branch.
+    byExponent[(count - 1 - i) % 256] +=
+        static_cast<std::int64_t>(kDigitWords[static_cast<unsigned char>(r.codes[i])]);
   }
   WideUint up;
   WideUint down;
   for (std::size_t exponent = std::min<std::size_t>(count, 256); exponent-- > 0;) {
     up *= r.base;
-    up += WideUint(positive[exponent]);
     down *= r.base;
-    down += WideUint(negative[exponent]);
+    const std::int64_t sum = byExponent[exponent];
+    if (sum >= 0) {
+      up += WideUint(static_cast<std::uint64_t>(sum));
+    } else {
+      down += WideUint(0 - static_cast<std::uint64_t>(sum));
+    }
   }
   if (down > up) return {down - up, true};
   return {up - down, false};
@@ -164,7 +166,7 @@ void AddLeftOut(StepLine& line, std::size_t count) {
 // and last terms around the count of those left out.
 StepLine ExpansionLine(const Reading& r, const ExactSum& sum) {
   StepLine line;
-  Numeral(line, Echo(r), r.base);
+  Numeral(line, r.echo, r.base);
   Plain(line, u" = ");
   const std::size_t count = r.codes.size();
   std::vector<Term> terms;
@@ -206,14 +208,22 @@ StepLine ExpansionLine(const Reading& r, const ExactSum& sum) {
 // Names each character that is not a digit of the base once, in the order
 // typed, with the value it counts as.
 void NameNonDigits(std::vector<StepLine>& lines, const Reading& r) {
+  std::array<bool, 256> isDigit{};
+  for (unsigned code = 0; code < isDigit.size(); ++code) {
+    isDigit[code] = IsDigitOfBase(static_cast<unsigned char>(code), r.base);
+  }
   std::vector<char32_t> named;
   std::size_t at = 0;
   for (const char code : r.codes) {
+    const auto byte = static_cast<unsigned char>(code);
+    // A digit of the base is one UTF-16 unit.
+    if (isDigit[byte]) {
+      ++at;
+      continue;
+    }
     const std::size_t width = CodePointWidth(r.input, at);
     const std::u16string_view character = r.input.substr(at, width);
     at += width;
-    const auto byte = static_cast<unsigned char>(code);
-    if (IsDigitOfBase(byte, r.base)) continue;
     const char32_t point = width == 2 ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00)
                                       : character[0];
     if (std::find(named.begin(), named.end(), point) != named.end()) continue;
@@ -462,7 +472,7 @@ StepPart Negative(const Reading& r) {
 StepPart Answer(const Reading& r) {
   StepLine line;
   Plain(line, texts::kStepsAnswer);
-  Numeral(line, Echo(r), r.base);
+  Numeral(line, r.echo, r.base);
   Plain(line, u" = ");
   Numeral(line, r.FieldText(r.target), r.target);
   return {{}, {std::move(line)}};
@@ -471,8 +481,10 @@ StepPart Answer(const Reading& r) {
 }  // namespace
 
 Steps SolutionSteps(std::u16string_view input, Radix base, Radix target, const CodePage& codePage) {
-  Reading r{input, codePage.Encode(input), base, target, 0, ReadoutFor(input, base, codePage)};
+  Reading r{input, codePage.Encode(input), base, target, 0, {}, {}};
+  r.readout = ReadoutForCodes(input, r.codes, base);
   r.value = EvaluateDigits(r.codes, base);
+  r.echo = Echo(input, r.codes.size());
   Steps steps;
   if (!r.codes.empty()) {
     const ExactSum sum = SumTerms(r);

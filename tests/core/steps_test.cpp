@@ -330,6 +330,21 @@ INSTANTIATE_TEST_SUITE_P(
                       u"\n" +
                       kMinus128ToBinary + u"Ответ: " + kThirtyTwoOnes + u"…" + kThirtyTwoOnes +
                       u"₂ = -10000000₂"},
+        // An emoji is one character (two UTF-16 units) counted as "?", 15;
+        // it is named once and kept whole at both ends of the shortened echo.
+        StepsCase{"EmojiAtBothEndsOfALongInput", u"\U0001F600" + Repeat(u'1', 63) + u"\U0001F600", 2, 10,
+                  u"Перевод в десятичную систему\n"
+                  u"\U0001F600" + Repeat(u'1', 31) + u"…" + Repeat(u'1', 31) +
+                      u"\U0001F600₂ = 15·2⁶⁴ + … (пропущено слагаемых: 63) … + 15·2⁰ = "
+                      u"276701161105643274240 + … (пропущено слагаемых: 63) … + 15 = "
+                      u"295147905179352825869\n"
+                      u"Символ «\U0001F600» не является цифрой системы счисления с основанием 2; "
+                      u"он считается как 15.\n"
+                      u"Сумма не помещается в 64 бита, поэтому программа берёт её остаток от деления "
+                      u"на 2⁶⁴ и читает его как число со знаком: 13₁₀\n"
+                      u"\n"
+                      u"Ответ: \U0001F600" +
+                      Repeat(u'1', 31) + u"…" + Repeat(u'1', 31) + u"\U0001F600₂ = 13₁₀"},
         StepsCase{"EmptyShowsOnlyTheAnswer", u"", 16, 2, u"Ответ: 0₁₆ = 0₂"}),
     CaseName<StepsCase>);
 
