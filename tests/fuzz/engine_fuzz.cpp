@@ -1,11 +1,14 @@
-// Fuzzes the core: the first byte picks the base; the rest is read once as
-// 8-bit codes, checked against the standard library, and once as UTF-16
-// text, checked through the reduction to Windows-1251 and the warning line.
-// Any disagreement aborts.
+// Fuzzes the core: the first byte picks the base (and the steps' target);
+// the rest is read once as 8-bit codes, checked against the standard
+// library, and once as UTF-16 text, checked through the reduction to
+// Windows-1251, the warning line and the steps' answer. Any disagreement
+// aborts.
 #include "codepage.h"
 #include "conversion.h"
 #include "display.h"
+#include "steps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +72,21 @@ void CheckReduction(std::u16string_view text, Radix base) {
   }
 }
 
+// The steps end in the answer, which is the target's field text below its
+// base, and they stay short whatever the input.
+void CheckSteps(std::u16string_view text, Radix base, Radix target) {
+  const Steps steps = SolutionSteps(text, base, target);
+  const StepLine& answer = steps.parts.back().lines.back();
+  const Readout readout = ReadoutFor(text, base);
+  const std::string_view field = readout.results.ForBase(target);
+  const std::u16string baseText = FormatInBase(target, 10).u16();
+  Check(answer.size() >= 2 && answer.back() == StepRun{RunKind::Index, baseText});
+  const std::u16string& shown = answer[answer.size() - 2].text;
+  Check(shown.size() >= field.size() &&
+        std::equal(field.begin(), field.end(), shown.end() - static_cast<std::ptrdiff_t>(field.size())));
+  Check(StepsPlainText(steps, u"\r\n").size() < 16000);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wide[i] = static_cast<char16_t>(data[1 + 2 * i] | data[2 + 2 * i] << 8);
   }
   CheckReduction(wide, base);
+  CheckSteps(wide, base, static_cast<Radix>(kMinRadix + data[0] / kRadixCount % kRadixCount));
 
   const Value value = EvaluateDigits(text, base);
   if (text.size() <= 4096) Check(value == LiteralEvaluate(text, base));
