@@ -67,8 +67,6 @@ inline constexpr std::u16string_view kNotARegularFile =
 
 // The steps of a conversion ("Ход решения"). Numbers, bases and exponents
 // stand between these texts; every character here is in Windows-1251.
-inline constexpr std::u16string_view kStepsWindowTitle = u"Ход решения";
-inline constexpr std::u16string_view kStepsTargetCaption = u"Перевести в систему:";
 inline constexpr std::u16string_view kStepsToDecimalHeading = u"Перевод в десятичную систему";
 // Followed by the target base.
 inline constexpr std::u16string_view kStepsFromDecimalHeading =
