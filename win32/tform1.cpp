@@ -482,7 +482,7 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
 // The warning's colour against the window's: under a high-contrast scheme
 // the scheme's own text colour.
 COLORREF WarningColour() {
-  HIGHCONTRASTW contrast{sizeof contrast};
+  HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
   const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
                     (contrast.dwFlags & HCF_HIGHCONTRASTON);
   const auto rgb = [](COLORREF colour) {

@@ -2,6 +2,7 @@
 // and how its text lines up on the screen, at the DPI Wine reports (96, or
 // 144 in a prefix of its own) and after a DPI change.
 //   geometry_test [--dpi=N]   N: the DPI the prefix must report (96)
+#include "client_capture.h"
 #include "form_helpers.h"
 
 #include <commctrl.h>
@@ -83,59 +84,6 @@ TEST_F(FormTest, IsLaidOutForTheScreensDpi) {
   Press(VK_F3);
   EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, expectedDpi));
 }
-
-// The form's client area as the screen shows it, in its own pixels.
-class ClientCapture {
- public:
-  explicit ClientCapture(HWND form) {
-    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const SIZE size = ClientSize(form);
-    width_ = size.cx;
-    pixels_.resize(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;  // rows top down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC window = GetDC(form);
-    HDC memory = CreateCompatibleDC(window);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, size.cx, size.cy, window, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::copy_n(static_cast<const std::uint32_t*>(bits), pixels_.size(), pixels_.begin());
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(form, window);
-  }
-
-  // Returns the pixel at X, Y as 0xRRGGBB.
-  [[nodiscard]] std::uint32_t At(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y * width_ + x)] & 0xffffff;
-  }
-
-  // Returns the lowest row of Rect that holds a dark pixel, or -1: for
-  // digits and for "- я", which have no descenders, the row just above the
-  // baseline.
-  [[nodiscard]] int LowestInkRow(const Rect& rect) const {
-    for (int y = rect.y + rect.height - 1; y >= rect.y; --y) {
-      for (int x = rect.x; x < rect.x + rect.width; ++x) {
-        const std::uint32_t pixel = At(x, y);
-        const unsigned red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
-        if (red * 299 + green * 587 + blue * 114 < 128 * 1000) return y;
-      }
-    }
-    return -1;
-  }
-
- private:
-  int width_ = 0;
-  std::vector<std::uint32_t> pixels_;
-};
 
 // Each shown base caption reads on the same line as the digits in its
 // field, within a pixel; returns how many were compared.

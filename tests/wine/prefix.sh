@@ -1,13 +1,15 @@
 #!/bin/sh
 # Makes a private Wine prefix at DIR for a display without a window
 # manager, optionally with the screen's DPI set to DPI (Wine reads LogPixels
-# when a process starts), and leaves no Wine server behind. Prints nothing on success; on failure the boot log goes
-# to stderr.
-#   prefix.sh DIR [DPI]
+# when a process starts) and the user's registry given entries from SCHEME,
+# a .reg file (a colour scheme), and leaves no Wine server behind. Prints
+# nothing on success; on failure the boot log goes to stderr.
+#   prefix.sh DIR [DPI] [SCHEME]
 set -eu
-[ $# -ge 1 ] || { echo "usage: prefix.sh DIR [DPI]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: prefix.sh DIR [DPI] [SCHEME]" >&2; exit 2; }
 dir=$1
 dpi=${2:-}
+scheme=${3:-}
 command -v wine >/dev/null || { echo "prefix.sh: wine is not installed" >&2; exit 1; }
 
 mkdir -p "$dir"
@@ -37,6 +39,9 @@ if [ -n "$dpi" ]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
   wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+fi
+if [ -n "$scheme" ]; then
+  wine regedit /S "$(winepath -w "$scheme")" >>"$log" 2>&1
 fi
 # The registry reaches disk only when the server ends.
 wineserver -w
