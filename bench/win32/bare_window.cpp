@@ -2,10 +2,13 @@
 // same controls, menu, font and manifest as radixon.exe, and nothing else
 // (no core, no DPI scaling, no fitting, no accessibility annotations).
 #include "layout.h"
+#include "wintext.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
+
+#include <string>
 
 namespace {
 
@@ -43,24 +46,25 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   windowClass.lpszClassName = L"BareForm";
   RegisterClassExW(&windowClass);
 
-  HMENU file = CreatePopupMenu();
-  AppendMenuW(file, MF_STRING, 101, L"Сохранить результаты в файл\tF5");
-  AppendMenuW(file, MF_STRING, 102, L"Копировать результаты\tCtrl+Shift+C");
-  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(file, MF_STRING, 103, L"Выход\tF10");
-  HMENU view = CreatePopupMenu();
-  AppendMenuW(view, MF_STRING | MF_CHECKED, 104, L"Основные системы счисления\tF2");
-  AppendMenuW(view, MF_STRING, 105, L"Все системы счисления\tF3");
+  // The form's menus, as plain items.
   HMENU bar = CreateMenu();
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"Файл");
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"Вид");
+  UINT id = 101;
+  for (const MenuSpec& spec : kMenus) {
+    HMENU menu = CreatePopupMenu();
+    for (const MenuItem& item : spec.items) {
+      std::wstring text = ToWide(item.text);
+      if (!item.shortcut.Empty()) text += L'\t' + ToWide(ShortcutText(item.shortcut));
+      AppendMenuW(menu, item.Separator() ? MF_SEPARATOR : MF_STRING, id++, item.Separator() ? nullptr : text.c_str());
+    }
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(spec.text).c_str());
+  }
 
-  RECT outer{0, 0, 242, 367};
+  RECT outer{0, 0, kNarrowClientWidth, kClientHeight};
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   AdjustWindowRectEx(&outer, style, TRUE, 0);
-  HWND form = CreateWindowExW(0, L"BareForm", L"Радиксон", style, 193, 108, outer.right - outer.left,
+  HWND form = CreateWindowExW(0, L"BareForm", ToWide(kFormTitle).c_str(), style, kFormLeft, kFormTop, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, bar, instance, nullptr);
-  HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  HFONT font = CreateFontW(-kFontPixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlSpec& entry = kControls[i];
