@@ -29,6 +29,20 @@ inline constexpr std::u16string_view kStepsCommand = u"Ход решения";
 inline constexpr std::u16string_view kHelpMenu = u"Справка";
 inline constexpr std::u16string_view kAboutCommand = u"О программе";
 
+// The About box: "Радиксон, версия 1.0.0", what the program does, the
+// copyright line of LICENSE and the licence. The Qt edition's box also
+// offers Qt's own; the Windows edition's shows the licences of what its
+// program contains.
+inline constexpr std::u16string_view kAboutTitle = u"О программе";
+inline constexpr std::u16string_view kAboutVersion = u", версия ";
+inline constexpr std::u16string_view kAboutSummary =
+    u"Переводит целые числа между системами счисления с основаниями от 2 до 16.";
+inline constexpr std::u16string_view kCopyright = u"Copyright (c) 2026 Radixon developers";
+inline constexpr std::u16string_view kLicenceLine = u"Лицензия MIT";
+inline constexpr std::u16string_view kAboutQtButton = u"О Qt";
+inline constexpr std::u16string_view kLicencesCaption = u"Лицензии программы и её составных частей:";
+inline constexpr std::u16string_view kCloseButton = u"Закрыть";
+
 // The window of the steps of a conversion.
 inline constexpr std::u16string_view kStepsTitle = u"Ход решения";
 inline constexpr std::u16string_view kStepsTarget = u"Перевести в систему:";

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "aboutbox.h"
 #include "accessibility.h"
 #include "dialogprompts.h"
 #include "panelcache.h"
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::AllSystems), &QAction::triggered, this, &TForm1::N5Click);
   connect(ActionFor(Command::Save), &QAction::triggered, this, &TForm1::N7Click);
   connect(ActionFor(Command::Copy), &QAction::triggered, this, &TForm1::N8Click);
+  connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
   move(kFormLeft, kFormTop);
   input_->setFocus();

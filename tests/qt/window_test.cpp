@@ -1,5 +1,6 @@
 // Tests of the main window through real key events: start-up, live
 // recalculation, the warning line, the two views and exit.
+#include "aboutbox.h"
 #include "accessibility.h"
 #include "form.h"
 #include "qtext.h"
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -541,6 +545,50 @@ class WindowTest : public QObject {
       Action("N2")->trigger();
     }
     QVERIFY(!form_->isVisible());
+  }
+
+  // "О программе" opens the box over the window without waiting on it; OK
+  // closes it.
+  void aboutShowsTheVersionAndLicence() {
+    Action("N12")->trigger();
+    QPointer<QMessageBox> box = form_->findChild<QMessageBox*>(QStringLiteral("AboutBox"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(box->text(), QStringLiteral("Радиксон, версия " RADIXON_TEST_VERSION "\n"
+                                         "Переводит целые числа между системами счисления с основаниями от 2 до 16.\n"
+                                         "Copyright (c) 2026 Radixon developers\n"
+                                         "Лицензия MIT"));
+    QVERIFY(!box->iconPixmap().isNull());
+    auto* qtButton = box->findChild<QPushButton*>(QStringLiteral("AboutQtButton"));
+    QVERIFY(qtButton);
+    QCOMPARE(qtButton->text(), QStringLiteral("О Qt"));
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(form_->isVisible());
+  }
+
+  // Its "О Qt" button closes it and shows Qt's own box over the window;
+  // OK shows nothing more.
+  void aboutOffersQtsOwnBox_data() {
+    QTest::addColumn<bool>("qtButton");
+    QTest::newRow("О Qt") << true;
+    QTest::newRow("OK") << false;
+  }
+
+  void aboutOffersQtsOwnBox() {
+    QFETCH(bool, qtButton);
+    QList<QWidget*> shownOver;
+    QPointer<QMessageBox> box = ShowAboutBox(form_, [&shownOver](QWidget* parent) { shownOver << parent; });
+    QTRY_VERIFY(box->isVisible());
+    if (qtButton) {
+      box->findChild<QPushButton*>(QStringLiteral("AboutQtButton"))->click();
+    } else {
+      box->button(QMessageBox::Ok)->click();
+    }
+    QTRY_VERIFY(box.isNull());
+    QCoreApplication::processEvents();
+    QCOMPARE(shownOver, qtButton ? QList<QWidget*>{form_} : QList<QWidget*>{});
   }
 
   void copyAllPutsTheFileLinesOnTheClipboard_data() { AddViewRows(); }
