@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "aboutbox.h"
 #include "dialogprompts.h"
 #include "colours.h"
 #include "display.h"
@@ -73,6 +74,7 @@ struct FormState {
   HWND lastFocus = nullptr;
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<ResultsStore> resultsStore;
+  std::unique_ptr<AboutPrompts> aboutPrompts;
   // The base in which the input is read.
   Radix SourceBase = kDefaultBase;
   ViewMode view = ViewMode::MainSystems;
@@ -395,6 +397,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->shortcuts = CreateShortcuts();
   state->savePrompts = MakeDialogPrompts(form);
   state->resultsStore = MakeFileStore();
+  state->aboutPrompts = MakeAboutPrompts(form);
 
   // Each control is made where the layout puts it, in the font of the
   // window's DPI and shown only if the narrow view shows it: moving and
@@ -472,6 +475,9 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       break;
     case Command::AllSystems:
       ApplyViewMode(state, ViewMode::AllSystems);
+      break;
+    case Command::About:
+      ShowAbout(*state.aboutPrompts);
       break;
     case Command::None:
     case Command::Count:
@@ -596,6 +602,10 @@ HWND CreateForm1(HINSTANCE instance) {
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }
 
 void SetResultsStore(HWND form, std::unique_ptr<ResultsStore> store) { StateOf(form)->resultsStore = std::move(store); }
+
+void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts) {
+  StateOf(form)->aboutPrompts = std::move(prompts);
+}
 
 ResultsSnapshot FormSnapshot(HWND form) {
   const FormState& state = *StateOf(form);

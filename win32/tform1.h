@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class AboutPrompts;
 class ResultsStore;
 class SavePrompts;
 
@@ -36,6 +37,8 @@ HWND CreateForm1(HINSTANCE instance);
 // answer them.
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts);
 void SetResultsStore(HWND form, std::unique_ptr<ResultsStore> store);
+// Replace the About box, so that tests can read and close it.
+void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts);
 
 // Returns what the save and copy commands write: the input, the base it is
 // read in, and the fifteen renderings.

@@ -1,20 +1,22 @@
 #!/bin/sh
 # Installs the installer silently into a fresh Wine prefix and checks what a
-# user would find: the program in Program Files, the shortcut in the
-# all-users Start menu, the entry in Windows' list of installed programs.
-# Then runs the uninstall command that entry names and checks that all
-# three are gone.
-#   install_test.sh SETUP PROGRAM VERSION PREFIX_SH EMULATOR...
-# PROGRAM is the radixon.exe the installer must have taken, PREFIX_SH makes
+# user would find: the program and its licences in Program Files, the
+# shortcut in the all-users Start menu, the entry in Windows' list of
+# installed programs. Then runs the uninstall command that entry names and
+# checks that all of them are gone.
+#   install_test.sh SETUP PROGRAM LICENCES VERSION PREFIX_SH EMULATOR...
+# PROGRAM is the radixon.exe the installer must have taken, LICENCES the
+# licences.txt it must have put beside it, PREFIX_SH makes
 # the prefix, EMULATOR runs a Windows program (RADIXON_WINEPREFIX names the
 # prefix to it).
 set -eu
-[ $# -ge 5 ] || { echo "usage: install_test.sh SETUP PROGRAM VERSION PREFIX_SH EMULATOR..." >&2; exit 2; }
+[ $# -ge 6 ] || { echo "usage: install_test.sh SETUP PROGRAM LICENCES VERSION PREFIX_SH EMULATOR..." >&2; exit 2; }
 setup=$1
 program=$2
-version=$3
-prefix_sh=$4
-shift 4
+licences=$3
+version=$4
+prefix_sh=$5
+shift 5
 
 # shellcheck source=packaging/windows/wine_sandbox.sh
 . "$(dirname "$0")/wine_sandbox.sh"
@@ -48,6 +50,12 @@ if [ -f "$dir/radixon.exe" ]; then
   cmp -s "$program" "$dir/radixon.exe" || fail "the installed radixon.exe differs from $program"
 else
   fail "no $dir/radixon.exe"
+fi
+if [ -f "$dir/licences.txt" ]; then
+  cmp -s "$licences" "$dir/licences.txt" || fail "the installed licences.txt differs from $licences"
+  grep -q 'winpthreads' "$dir/licences.txt" || fail "licences.txt does not name winpthreads"
+else
+  fail "no $dir/licences.txt"
 fi
 [ -f "$dir/uninstall.exe" ] || fail "no $dir/uninstall.exe"
 if [ -f "$shortcut" ]; then

@@ -1,8 +1,9 @@
-; Installer of the Windows edition, for all users: radixon.exe in Program
-; Files, a Start-menu shortcut and an entry in Windows' list of installed
-; programs, from which the uninstaller removes all three.
+; Installer of the Windows edition, for all users: radixon.exe and its
+; licences in Program Files, a Start-menu shortcut and an entry in Windows'
+; list of installed programs, from which the uninstaller removes them all.
 ; makensis gets from CMakeLists.txt: VERSION (1.0.0), VERSION_QUAD (1.0.0.0),
-; RADIXON_EXE (the built program), ICON (its .ico) and OUTFILE.
+; RADIXON_EXE (the built program), ICON (its .ico), LICENCES (the licences
+; of the program and of what is linked into it) and OUTFILE.
 
 ; The 64-bit stub, so that 64-bit Wine runs the installer without a 32-bit
 ; Wine beside it, and so that Program Files and HKLM\Software are the
@@ -51,6 +52,9 @@ Section
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=radixon.exe" "${RADIXON_EXE}"
+  ; The notices that the licences of the linked-in libraries ask to go
+  ; with every copy.
+  File "/oname=licences.txt" "${LICENCES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\radixon.exe"
 
@@ -72,6 +76,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\radixon.exe"
+  Delete "$INSTDIR\licences.txt"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when empty: a file the user put there stays.
   RMDir "$INSTDIR"

@@ -1,7 +1,9 @@
 // The Win32 window driven through its messages under Wine: what the user
 // types, pastes and chooses, and what every field, the menu and the
 // clipboard then show.
+#include "aboutbox.h"
 #include "filestore.h"
+#include "aboutids.h"
 #include "form_helpers.h"
 #include "savecommand.h"
 #include "temp_folder.h"
@@ -406,6 +408,106 @@ TEST_F(SaveTest, ReportsAFailureWithTheSystemsReason) {
   const std::u16string path = folder_.Path(L"missing\\results.txt");
   EXPECT_EQ(log_[1], u"Не удалось сохранить файл «" + path + u"»: " + SystemErrorText(ERROR_PATH_NOT_FOUND));
   EXPECT_TRUE(Files().empty());
+}
+
+// Reads the About box in the user's place and records what it showed.
+class ReadingAbout final : public AboutPrompts {
+ public:
+  explicit ReadingAbout(std::vector<std::u16string>& log) : log_(log) {}
+  void ShowAbout(std::u16string_view text, std::u16string_view licences) override {
+    log_.emplace_back(text);
+    log_.emplace_back(licences);
+  }
+
+ private:
+  std::vector<std::u16string>& log_;
+};
+
+const std::wstring kAboutLines =
+    L"Радиксон, версия " RADIXON_TEST_VERSION L"\r\n"
+    L"Переводит целые числа между системами счисления с основаниями от 2 до 16.\r\n"
+    L"Copyright (c) 2026 Radixon developers\r\n"
+    L"Лицензия MIT";
+
+// What the licences must hold: the program's own, and the notices of the
+// libraries its compiler links into it, as their licences ask.
+void ExpectLicences(const std::wstring& licences) {
+  for (const wchar_t* part : {L"1. Radixon\r\n", L"MIT License\r\n\r\nCopyright (c) 2026 Radixon developers\r\n",
+                              L"2. winpthreads", L"Copyright (c) 2011-2016 mingw-w64 project\r\n",
+                              L"Copyright (c) 2010 Lockless Inc.", L"3. The mingw-w64 runtime",
+                              L"Copyright (C) 1997-2001 Lucent Technologies", L"GCC RUNTIME LIBRARY EXCEPTION\r\n"}) {
+    EXPECT_NE(licences.find(part), std::wstring::npos) << "no \"" << std::string(part, part + wcslen(part)) << "\"";
+  }
+  // Line ends an edit control breaks at.
+  EXPECT_EQ(licences.find(L'\n'), licences.find(L"\r\n") + 1);
+}
+
+// "О программе" has no shortcut and shows the lines and the licences of the
+// program running, from its resource.
+TEST_F(FormTest, AboutShowsTheVersionLicenceAndLicences) {
+  std::vector<std::u16string> log;
+  SetAboutPrompts(form_, std::make_unique<ReadingAbout>(log));
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(CommandId(Command::About), 0), 0);
+  Pump(form_);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(ToWide(log[0]), kAboutLines);
+  ExpectLicences(ToWide(log[1]));
+}
+
+// The box as the user gets it: a dialog over the window with the lines, the
+// licences in a scrolling read-only text named by its caption, one button
+// to close it. It waits for its answer: a timer that runs inside its loop
+// reads it and presses the button.
+struct ShownAbout {
+  HWND box = nullptr;
+  std::wstring lines, caption, licences, button;
+  bool readOnly = false, scrolls = false, ownedByForm = false;
+};
+ShownAbout* shownAbout = nullptr;
+HWND aboutOwner = nullptr;
+
+void CALLBACK ReadAboutBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowW(L"#32770", L"О программе");
+  if (box == nullptr || shownAbout == nullptr) return;
+  KillTimer(nullptr, timer);
+  ShownAbout& shown = *shownAbout;
+  shown.box = box;
+  shown.lines = Text(GetDlgItem(box, RADIXON_ABOUT_TEXT));
+  shown.caption = Text(GetDlgItem(box, RADIXON_LICENCES_CAPTION));
+  HWND licences = GetDlgItem(box, RADIXON_LICENCES_TEXT);
+  shown.licences.resize(static_cast<std::size_t>(GetWindowTextLengthW(licences)) + 1);
+  shown.licences.resize(static_cast<std::size_t>(
+      GetWindowTextW(licences, shown.licences.data(), static_cast<int>(shown.licences.size()))));
+  const auto style = static_cast<DWORD>(GetWindowLongW(licences, GWL_STYLE));
+  shown.readOnly = (style & ES_READONLY) != 0;
+  shown.scrolls = (style & WS_VSCROLL) != 0;
+  shown.ownedByForm = GetWindow(box, GW_OWNER) == aboutOwner;
+  shown.button = Text(GetDlgItem(box, IDCANCEL));
+  SendMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
+}
+
+TEST_F(FormTest, AboutBoxShowsTheLinesAndTheLicencesItCarries) {
+  ShownAbout shown;
+  shownAbout = &shown;
+  aboutOwner = form_;
+  SetTimer(nullptr, 0, 50, ReadAboutBox);
+  // Should the box not open or not close, this ends the test's wait.
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (HWND box = FindWindowW(L"#32770", L"О программе")) EndDialog(box, 0);
+  });
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(CommandId(Command::About), 0), 0);
+  KillTimer(nullptr, guard);
+  shownAbout = nullptr;
+  ASSERT_NE(shown.box, nullptr) << "no About box was shown";
+  EXPECT_FALSE(IsWindow(shown.box));
+  EXPECT_TRUE(shown.ownedByForm);
+  EXPECT_EQ(shown.lines, kAboutLines);
+  EXPECT_EQ(shown.caption, L"Лицензии программы и её составных частей:");
+  EXPECT_TRUE(shown.readOnly);
+  EXPECT_TRUE(shown.scrolls);
+  ExpectLicences(shown.licences);
+  EXPECT_EQ(shown.button, L"Закрыть");
+  EXPECT_TRUE(IsWindow(form_));
 }
 
 }  // namespace
