@@ -113,7 +113,9 @@ void ShowAndDestroy(benchmark::State& state) {
   }
 }
 
-// The form's widgets and menus as plain Qt widgets, with no behaviour.
+// The form's widgets and menus as plain Qt widgets, with no behaviour, all
+// of them shown in the form's full size, as a form file's generated code
+// would build them.
 class BareWindow : public QMainWindow {
  public:
   BareWindow() {
@@ -131,7 +133,6 @@ class BareWindow : public QMainWindow {
         control = new QLabel(ToQString(CaptionOf(entry)), central);
       }
       control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
-      control->setVisible(entry.field < 0 || FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field)));
     }
     for (const MenuSpec& spec : kMenus) {
       QMenu* menu = menuBar()->addMenu(ToQString(spec.text));
@@ -143,7 +144,7 @@ class BareWindow : public QMainWindow {
         }
       }
     }
-    setFixedSize(kNarrowClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(kWideClientWidth, kClientHeight + menuBar()->sizeHint().height());
   }
 };
 
