@@ -204,6 +204,9 @@ class WindowTest : public QObject {
     }
     QCOMPARE(Action("N7")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Action("N8")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(menus.last()->text(), QStringLiteral("Справка"));
+    QCOMPARE(Action("N12")->text(), QStringLiteral("О программе"));
+    QVERIFY(Action("N12")->shortcut().isEmpty());
     // No access-key markers: the menu is reached by mouse, shortcut or menu key.
     for (QAction* action : form_->findChildren<QAction*>()) {
       QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));

@@ -76,7 +76,9 @@ TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
 }
 
 // The menu bar as the form describes it: every menu and item in order, the
-// shortcut after a tab, the view items in one radio group.
+// shortcut after a tab, the view items in one radio group, and no caption
+// with an access-key marker (Windows would hide the "&" and underline the
+// next letter).
 TEST_F(FormTest, MenuHasTheCommandsInOrderWithTheirShortcuts) {
   HMENU bar = GetMenu(form_);
   ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(std::size(kMenus)));
@@ -87,6 +89,7 @@ TEST_F(FormTest, MenuHasTheCommandsInOrderWithTheirShortcuts) {
   };
   for (std::size_t m = 0; m < std::size(kMenus); ++m) {
     EXPECT_EQ(itemText(bar, m), ToWide(kMenus[m].text));
+    EXPECT_EQ(itemText(bar, m).find(L'&'), std::wstring::npos);
     HMENU menu = GetSubMenu(bar, static_cast<int>(m));
     ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(kMenus[m].items.size()));
     for (std::size_t i = 0; i < kMenus[m].items.size(); ++i) {
@@ -101,11 +104,14 @@ TEST_F(FormTest, MenuHasTheCommandsInOrderWithTheirShortcuts) {
       std::wstring wanted = ToWide(item.text);
       if (!item.shortcut.Empty()) wanted += L'\t' + ToWide(ShortcutText(item.shortcut));
       EXPECT_EQ(itemText(menu, i), wanted);
+      EXPECT_EQ(itemText(menu, i).find(L'&'), std::wstring::npos);
       EXPECT_EQ(CommandOf(static_cast<int>(info.wID)), item.command);
       EXPECT_EQ((info.fType & MFT_RADIOCHECK) != 0, item.checkGroup > 0);
     }
   }
   EXPECT_EQ(itemText(GetSubMenu(bar, 0), 1), L"Копировать результаты\tCtrl+Shift+C");
+  EXPECT_EQ(itemText(bar, 2), L"Справка");
+  EXPECT_EQ(itemText(GetSubMenu(bar, 2), 0), L"О программе");
 }
 
 struct TypingCase {
