@@ -6,6 +6,7 @@
 #include "panelcache.h"
 #include "qtext.h"
 #include "savefilestore.h"
+#include "stepswindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::Save), &QAction::triggered, this, &TForm1::N7Click);
   connect(ActionFor(Command::Copy), &QAction::triggered, this, &TForm1::N8Click);
   connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
+  connect(ActionFor(Command::ShowSteps), &QAction::triggered, this, &TForm1::N10Click);
 
   move(kFormLeft, kFormTop);
   input_->setFocus();
@@ -298,4 +300,11 @@ void TForm1::N8Click() {
   // The lines of the results file, as typed (no "?" for characters that
   // Windows-1251 lacks), so all fifteen bases paste in one step.
   QApplication::clipboard()->setText(ToQString(CopyText(LinesOf(Snapshot()), u"\n")));
+}
+
+void TForm1::N10Click() {
+  // Made at the first F7: a program that never shows the steps never works
+  // them out.
+  if (steps_ == nullptr) steps_ = new StepsWindow(this, input_, baseList_);
+  steps_->Open();
 }

@@ -21,11 +21,13 @@ QT_END_NAMESPACE
 class BaseSelector;
 class ResultsStore;
 class SavePrompts;
+class StepsWindow;
 class WarningLine;
 
 // Edit1 to Edit15 show bases 2 to 16 (right column), Edit16 to Edit19 bases
 // 2, 8, 10 and 16 (left column). N7 saves (F5), N8 copies (Ctrl+Shift+C),
-// N2 quits (F10), N4 and N5 pick the narrow (F2) and the wide (F3) view.
+// N2 quits (F10), N4 and N5 pick the narrow (F2) and the wide (F3) view,
+// N10 shows the steps of the conversion (F7).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -50,6 +52,7 @@ class TForm1 : public QMainWindow {
   void N5Click();
   void N7Click();
   void N8Click();
+  void N10Click();
 
  private:
   void BuildControls();
@@ -72,6 +75,8 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, kFieldCount> captions_{};
   std::unique_ptr<SavePrompts> savePrompts_;
   std::unique_ptr<ResultsStore> resultsStore_;
+  // "Ход решения", made when first asked for (F7).
+  StepsWindow* steps_ = nullptr;
   // The base in which the input is read.
   Radix SourceBase = kDefaultBase;
   ViewMode view_ = ViewMode::MainSystems;

@@ -1,0 +1,216 @@
+#include "stepswindow.h"
+
+#include "accessibility.h"
+#include "qtext.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The kind of run a character was drawn from, kept in its format so that a
+// copy can give it back; a character without it is plain.
+constexpr int kRunKindProperty = QTextFormat::UserProperty;
+
+// Larger than the window's 11 pixels: indices and exponents are drawn at
+// about two thirds of the text's size, and at 11 pixels they would not be
+// read.
+constexpr int kStepsTextPixelHeight = 13;
+
+RunKind KindOf(const QTextCharFormat& format) {
+  return static_cast<RunKind>(format.intProperty(kRunKindProperty));
+}
+
+Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+}  // namespace
+
+QString CopiedText(const QTextDocument& document, int from, int to) {
+  QString copied;
+  const QTextBlock first = document.findBlock(from);
+  for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
+    // The line end before this block lies between From and To.
+    if (block != first) copied += u'\n';
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int start = std::max(from, fragment.position());
+      const int end = std::min(to, fragment.position() + fragment.length());
+      if (start >= end) continue;
+      const QString text = fragment.text().mid(start - fragment.position(), end - start);
+      copied += ToQString(PlainRunText(KindOf(fragment.charFormat()), ToU16(text)));
+    }
+  }
+  return copied;
+}
+
+StepsText::StepsText(QWidget* parent) : QTextEdit(parent) {
+  setReadOnly(true);
+  // The keyboard selects too (Shift with the arrows), and a screen reader
+  // follows a caret through the lines.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setUndoRedoEnabled(false);
+  setTabChangesFocus(true);
+  setAcceptRichText(false);
+
+  for (const RunKind kind : {RunKind::Plain, RunKind::Index, RunKind::Exponent}) {
+    QTextCharFormat& format = runFormats_[static_cast<std::size_t>(kind)];
+    format.setProperty(kRunKindProperty, static_cast<int>(kind));
+    if (kind == RunKind::Index) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (kind == RunKind::Exponent) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  }
+  headingFormat_ = runFormats_[static_cast<std::size_t>(RunKind::Plain)];
+  headingFormat_.setFontWeight(QFont::Bold);
+}
+
+void StepsText::ShowSteps(const Steps& steps) {
+  const int scrolled = verticalScrollBar()->value();
+  QTextDocument* doc = document();
+  doc->clear();
+  QTextCursor cursor(doc);
+  cursor.beginEditBlock();
+  // The layout of the core's plain text: heading, lines, an empty line
+  // between parts.
+  bool started = false;
+  const auto newLine = [&] {
+    if (started) cursor.insertBlock();
+    started = true;
+  };
+  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
+    const StepPart& part = steps.parts[i];
+    if (i > 0) {
+      cursor.insertBlock();
+      started = true;
+    }
+    if (!part.heading.empty()) {
+      newLine();
+      cursor.insertText(ToQString(part.heading), headingFormat_);
+    }
+    for (const StepLine& line : part.lines) {
+      newLine();
+      for (const StepRun& run : line) {
+        cursor.insertText(ToQString(run.text), runFormats_[static_cast<std::size_t>(run.kind)]);
+      }
+    }
+  }
+  cursor.endEditBlock();
+  verticalScrollBar()->setValue(scrolled);
+}
+
+QMimeData* StepsText::createMimeDataFromSelection() const {
+  const QTextCursor selection = textCursor();
+  auto* copied = new QMimeData;
+  copied->setText(CopiedText(*document(), selection.selectionStart(), selection.selectionEnd()));
+  return copied;
+}
+
+StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList)
+    : QWidget(owner, Qt::Window), input_(input), baseList_(baseList) {
+  setObjectName(ToQString(kStepsFormName));
+  setWindowTitle(ToQString(kStepsFormTitle));
+  // A window does not take its owner's font by itself.
+  setFont(owner->font());
+  setMinimumSize(kStepsMinimumWidth, kStepsMinimumHeight);
+
+  for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
+    const ControlSpec& entry = kStepsControls[i];
+    QWidget* control = nullptr;
+    switch (entry.kind) {
+      case ControlKind::BaseList: {
+        // The main window's selector class: a screen reader hears its value
+        // and its caption the same way.
+        auto* list = new BaseSelector(this);
+        for (int index = 0; index < kBaseItemCount; ++index) list->addItem(ToQString(BaseItemText(index)));
+        list->setCurrentIndex(BaseListIndex(kDefaultStepsTarget));
+        list->setAccessibleDescription(static_cast<QLabel*>(controls_[i - 1])->text());
+        targetList_ = list;
+        control = list;
+        break;
+      }
+      case ControlKind::StepsText: {
+        text_ = new StepsText(this);
+        QFont textFont = font();
+        textFont.setPixelSize(kStepsTextPixelHeight);
+        text_->setFont(textFont);
+        text_->setAccessibleName(windowTitle());
+        control = text_;
+        break;
+      }
+      default: {
+        auto* label = new QLabel(ToQString(CaptionOf(entry)), this);
+        // Wider where the font's caption is wider than its box.
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > entry.rect.width) label->setMinimumWidth(needed);
+        control = label;
+        break;
+      }
+    }
+    control->setObjectName(ToQString(entry.name));
+    controls_[i] = control;
+  }
+  resize(kStepsClientWidth, kStepsClientHeight);
+
+  connect(input_, &QLineEdit::textChanged, this, &StepsWindow::ShowSteps);
+  connect(baseList_, &QComboBox::currentIndexChanged, this, &StepsWindow::ShowSteps);
+  connect(targetList_, &QComboBox::currentIndexChanged, this, &StepsWindow::ShowSteps);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    close();
+    // Back to typing, where the window was opened from.
+    parentWidget()->activateWindow();
+  });
+  // Closed with its owner.
+  owner->installEventFilter(this);
+}
+
+void StepsWindow::Open() {
+  if (!isVisible()) {
+    const QWidget* owner = parentWidget();
+    // Not shown yet, this window has no frame of its own: it will get one
+    // like its owner's.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
+    const QSize outer = size() + frameExtra;
+    const Rect place = BesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
+                                       ToRect(owner->screen()->availableGeometry()));
+    move(place.x, place.y);
+    show();
+  } else {
+    raise();
+  }
+  activateWindow();
+  targetList_->setFocus();
+}
+
+bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Close) close();
+  return QWidget::eventFilter(watched, event);
+}
+
+void StepsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
+    const Rect rect = FilledRect(kStepsControls[i], width(), height());
+    controls_[i]->setGeometry(rect.x, rect.y, std::max(rect.width, controls_[i]->minimumWidth()), rect.height);
+  }
+}
+
+void StepsWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Nothing was worked out while the window was hidden.
+  ShowSteps();
+}
+
+void StepsWindow::ShowSteps() {
+  if (!isVisible()) return;
+  text_->ShowSteps(SolutionSteps(ToU16(input_->text()), BaseAtListIndex(baseList_->currentIndex()),
+                                 BaseAtListIndex(targetList_->currentIndex())));
+}
