@@ -1,10 +1,12 @@
 // Window benchmarks, offscreen: the time from a key press to all nineteen
 // fields updated, the same at the end of the longest input beside a bare
-// QLineEdit, and the cost of building and showing the window beside a bare
-// QMainWindow holding the same widgets.
+// QLineEdit, a key to the steps redrawn while their window is shown, and
+// the cost of building and showing the window beside a bare QMainWindow
+// holding the same widgets.
 #include "display.h"
 #include "form.h"
 #include "qtext.h"
+#include "steps.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +17,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
+
+#include <random>
 
 namespace {
 
@@ -74,7 +79,8 @@ void BM_LongInputToFieldsUpdated(benchmark::State& state, LongText kind) {
   }
 }
 
-void BM_LongInputBareLineEdit(benchmark::State& state, LongText kind) {
+// Typing at the end of Text in a bare line edit of the window's input.
+void TypeInBareLineEdit(benchmark::State& state, const QString& text) {
   // In the window's font and size: a font without the emoji falls back to
   // another for each one, which costs the same in both.
   QLineEdit input;
@@ -86,10 +92,12 @@ void BM_LongInputBareLineEdit(benchmark::State& state, LongText kind) {
   }
   input.show();
   if (!QTest::qWaitForWindowExposed(&input)) state.SkipWithError("window not exposed");
-  input.setText(LongInput(kind));
+  input.setText(text);
   TypeAtTheEnd(state, &input);
-  if (input.text().size() < 32'766) state.SkipWithError("text cut");
+  if (input.text().size() < text.size()) state.SkipWithError("text cut");
 }
+
+void BM_LongInputBareLineEdit(benchmark::State& state, LongText kind) { TypeInBareLineEdit(state, LongInput(kind)); }
 
 // Each repetition of a benchmark builds its own window, so the medians
 // compare like with like.
@@ -101,6 +109,52 @@ BENCHMARK_CAPTURE(BM_LongInputBareLineEdit, emoji, LongText::Emoji)->Apply(LongI
 BENCHMARK_CAPTURE(BM_LongInputToFieldsUpdated, lone_surrogates, LongText::LoneSurrogates)
     ->Apply(LongInputArguments);
 BENCHMARK_CAPTURE(BM_LongInputBareLineEdit, lone_surrogates, LongText::LoneSurrogates)->Apply(LongInputArguments);
+
+// Hexadecimal digits with a letter now and then that is not one, so that
+// every part of the way into decimal is shown; one short of Length, so that
+// the typed digit makes it Length.
+QString StepsInput(benchmark::State& state) {
+  std::mt19937 random(5);
+  QString text(static_cast<qsizetype>(state.range(0)) - 1, u'0');
+  for (QChar& c : text) c = QLatin1Char("0123456789abcdefghz"[random() % 19]);
+  return text;
+}
+
+// With the steps shown (F7), from a key at the end of the input in base 16
+// to the steps of the new text into base 2 laid out, and with Painted, drawn
+// on the screen too.
+void BM_KeyToStepsUpdated(benchmark::State& state, bool painted) {
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("window not active");
+  form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(BaseListIndex(16));
+  auto* input = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
+  input->setText(StepsInput(state));
+  QTest::keyClick(form.windowHandle(), Qt::Key_F7);
+  auto* steps = form.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+  if (steps == nullptr || !steps->isVisible()) return state.SkipWithError("steps not shown");
+  bool digit = true;
+  for (auto _ : state) {
+    QTest::keyClick(input, digit ? Qt::Key_7 : Qt::Key_Backspace);
+    if (painted) steps->viewport()->repaint();
+    digit = !digit;
+  }
+  // The answer's line as drawn: its runs side by side.
+  const Steps expected = SolutionSteps(ToU16(input->text()), 16, 2);
+  QString answer;
+  for (const StepRun& run : expected.parts.back().lines.back()) answer += ToQString(run.text);
+  if (steps->toPlainText().section(u'\n', -1) != answer) state.SkipWithError("steps not updated");
+}
+
+// What the line edit alone costs for the same keys and text.
+void BM_StepsInputBareLineEdit(benchmark::State& state) { TypeInBareLineEdit(state, StepsInput(state)); }
+
+void StepsArguments(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(64)->Arg(32'767)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_KeyToStepsUpdated, laid_out, false)->Apply(StepsArguments);
+BENCHMARK_CAPTURE(BM_KeyToStepsUpdated, painted, true)->Apply(StepsArguments);
+BENCHMARK(BM_StepsInputBareLineEdit)->Apply(StepsArguments);
 
 // From nothing to a window on screen with its first paint done.
 template <class Window>

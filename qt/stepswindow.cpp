@@ -60,6 +60,13 @@ StepsText::StepsText(QWidget* parent) : QTextEdit(parent) {
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
   setAcceptRichText(false);
+  // The window's font, larger.
+  QFont textFont = font();
+  textFont.setPixelSize(kStepsTextPixelHeight);
+  // Latin, Cyrillic and digits need no shaping; without it the long lines
+  // of a long input are laid out in half the time.
+  textFont.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(textFont);
 
   for (const RunKind kind : {RunKind::Plain, RunKind::Index, RunKind::Exponent}) {
     QTextCharFormat& format = runFormats_[static_cast<std::size_t>(kind)];
@@ -73,10 +80,12 @@ StepsText::StepsText(QWidget* parent) : QTextEdit(parent) {
 
 void StepsText::ShowSteps(const Steps& steps) {
   const int scrolled = verticalScrollBar()->value();
-  QTextDocument* doc = document();
-  doc->clear();
-  QTextCursor cursor(doc);
+  QTextCursor cursor(document());
+  // Replaced in one edit: the document never stands empty, which would
+  // hide the scroll bars and lay everything out again for the new width.
   cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
   // The layout of the core's plain text: heading, lines, an empty line
   // between parts.
   bool started = false;
@@ -137,9 +146,6 @@ StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox
       }
       case ControlKind::StepsText: {
         text_ = new StepsText(this);
-        QFont textFont = font();
-        textFont.setPixelSize(kStepsTextPixelHeight);
-        text_->setFont(textFont);
         text_->setAccessibleName(windowTitle());
         control = text_;
         break;
