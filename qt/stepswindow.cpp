@@ -111,6 +111,10 @@ void StepsText::ShowSteps(const Steps& steps) {
     }
   }
   cursor.endEditBlock();
+  // The caret at the start: a screen reader that comes to the text reads
+  // the first line, not the answer's.
+  cursor.movePosition(QTextCursor::Start);
+  setTextCursor(cursor);
   verticalScrollBar()->setValue(scrolled);
 }
 

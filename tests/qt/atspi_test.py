@@ -4,7 +4,8 @@ Runs the real program on a private X display (Xvfb) with its own
 accessibility bus, inside the private D-Bus session that dbus-run-session
 gives, presses real keys through the accessibility registry and reads what
 the program tells assistive technology: the selector's caption and value,
-the warning line as a notification, and silence from the hidden fields.
+the warning line as a notification, silence from the hidden fields, and
+the window of the steps with its list's caption and its text.
 
 usage: dbus-run-session -- /usr/bin/python3 atspi_test.py RADIXON_BINARY
 """
@@ -227,6 +228,33 @@ class ScreenReaderView(unittest.TestCase):
 
         self.input.queryEditableText().setTextContents("")
         wait_for("the warning to go", lambda: not self.showing_notifications())
+
+    def test_steps_window_has_its_list_captioned_and_its_text_read(self):
+        self.focus(self.input)
+        self.input.queryEditableText().setTextContents("26")
+        self.press(0xFFC4)  # F7
+        steps = wait_for("the steps window", lambda: next(
+            (w for w in self.app if w is not None and w.name == "Ход решения"), None))
+        try:
+            nodes = list(descendants(steps))
+            target = next(n for n in nodes if n.getRole() == self.pyatspi.ROLE_COMBO_BOX)
+            wait_for("the list to have the focus", lambda: self.has_focus(target))
+            self.assertEqual(target.description, "Перевести в систему:")
+            self.assertEqual(target.queryValue().currentValue, 2)
+            text = next(n for n in nodes if n.getRole() == self.pyatspi.ROLE_TEXT)
+            self.assertEqual(text.name, "Ход решения")
+            content = text.queryText()
+            shown = content.getText(0, content.characterCount)
+            self.assertIn("26 : 2 = 13, остаток 0", shown)
+            self.assertIn("Ответ: ", shown)
+
+            self.press(0xFF09)  # Tab, from the list to the text
+            wait_for("the text to have the focus", lambda: self.has_focus(text))
+        finally:
+            self.press(0xFF1B)  # Esc
+            wait_for("the steps window to close", lambda: not self.state(steps).contains(
+                self.pyatspi.STATE_SHOWING))
+            self.input.queryEditableText().setTextContents("")
 
     def test_typing_is_heard_only_from_fields_in_view(self):
         self.focus(self.input)
