@@ -146,6 +146,8 @@ void TForm1::BuildControls() {
     const QString caption = ToQString(CaptionOf(entry));
     QWidget* control = nullptr;
     switch (entry.kind) {
+      // The steps' text belongs to the steps window alone.
+      case ControlKind::StepsText:
       case ControlKind::Caption:
       case ControlKind::Text:
         control = new QLabel(caption, central);
