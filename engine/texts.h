@@ -46,6 +46,10 @@ inline constexpr std::u16string_view kCloseButton = u"Закрыть";
 // The window of the steps of a conversion.
 inline constexpr std::u16string_view kStepsTitle = u"Ход решения";
 inline constexpr std::u16string_view kStepsTarget = u"Перевести в систему:";
+// The context menu of the steps text in the Windows edition, whose RichEdit
+// has none of its own.
+inline constexpr std::u16string_view kCopyTextCommand = u"Копировать";
+inline constexpr std::u16string_view kSelectAllCommand = u"Выделить все";
 
 // The warning line: a character that is not a digit of the base is named
 // between the quotes, then the base follows.

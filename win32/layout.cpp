@@ -8,3 +8,16 @@ std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept {
                  [dpi](const ControlSpec& entry) { return ScaleForDpi(entry.rect, dpi); });
   return rects;
 }
+
+std::array<Rect, kStepsControls.size()> StepsLayoutFor(int width, int height, unsigned dpi) noexcept {
+  std::array<Rect, kStepsControls.size()> rects;
+  std::transform(kStepsControls.begin(), kStepsControls.end(), rects.begin(), [=](const ControlSpec& entry) {
+    Rect rect = ScaleForDpi(entry.rect, dpi);
+    if (entry.fills) {
+      rect.width += width - ScaleForDpi(kStepsClientWidth, dpi);
+      rect.height += height - ScaleForDpi(kStepsClientHeight, dpi);
+    }
+    return rect;
+  });
+  return rects;
+}

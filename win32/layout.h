@@ -35,3 +35,11 @@ inline constexpr int kLabel2Id = ControlId(ControlIndex(u"Label2"));
 // Returns the rectangle of every control of kControls at Dpi, in the same
 // order.
 [[nodiscard]] std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept;
+
+// The child window id of control Index of kStepsControls.
+[[nodiscard]] constexpr int StepsControlId(std::size_t index) noexcept { return 2001 + static_cast<int>(index); }
+
+// Returns the rectangle of every control of kStepsControls at Dpi in a
+// client area of Width by Height pixels: the text fills it as FilledRect
+// has it at 96 DPI, its margins to the right and bottom edges scaled.
+[[nodiscard]] std::array<Rect, kStepsControls.size()> StepsLayoutFor(int width, int height, unsigned dpi) noexcept;

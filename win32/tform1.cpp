@@ -5,8 +5,10 @@
 #include "colours.h"
 #include "display.h"
 #include "filestore.h"
+#include "formcontrols.h"
 #include "form.h"
 #include "layout.h"
+#include "stepswindow.h"
 #include "texts.h"
 #include "wintext.h"
 
@@ -19,17 +21,10 @@
 #include <vector>
 #include <string>
 
-// Debian's mingw-w64 windowsx.h stops before the DPI messages.
-#ifndef HANDLE_WM_DPICHANGED
-#define HANDLE_WM_DPICHANGED(hwnd, wParam, lParam, fn) \
-  ((fn)((hwnd), HIWORD(wParam), reinterpret_cast<const RECT*>(lParam)), 0L)
-#endif
-
 namespace {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kFormExStyle = 0;
-constexpr int kCaptionSlack = 2;
 
 // The UI Automation property that makes a control a live region, and its
 // Polite value: Debian's mingw headers have neither. The warning line is
@@ -82,41 +77,11 @@ struct FormState {
   // from it when their view is chosen.
   Readout display = ReadoutFor({}, kDefaultBase);
   bool warningAnnotated = false;
+  // The steps window, made when it is first asked for.
+  HWND steps = nullptr;
 };
 
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
-
-std::wstring TextOf(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-void SetText(HWND control, std::u16string_view text) { SetWindowTextW(control, ToWide(text).c_str()); }
-
-struct WindowClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD exStyle;
-};
-
-WindowClass ClassOf(ControlKind kind) {
-  constexpr DWORD child = WS_CHILD | WS_VISIBLE;
-  switch (kind) {
-    case ControlKind::Caption:
-    case ControlKind::Text:
-      return {WC_STATICW, child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-    case ControlKind::Warning:
-      return {WC_STATICW, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0};
-    case ControlKind::Input:
-      return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::BaseList:
-      return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
-    case ControlKind::ResultField:
-      return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
-  }
-  return {};
-}
 
 // Drops the line breaks of a paste, so a number copied with its line end,
 // or across lines, arrives whole on the one line. A single-line edit would
@@ -138,49 +103,10 @@ LRESULT CALLBACK InputProc(HWND input, UINT message, WPARAM wParam, LPARAM lPara
   return 0;
 }
 
-// Widens a caption whose text is wider than its box; left and top stay.
-// The slack keeps the last glyph whole where a static control clips a text
-// that fills its box exactly, as Wine's does.
-void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect) {
-  const std::wstring text = TextOf(caption);
-  HDC dc = GetDC(caption);
-  const HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(caption, dc);
-  if (size.cx > rect.width) rect.width = static_cast<int>(size.cx) + ScaleForDpi(kCaptionSlack, dpi);
-}
-
-// Gives the closed base list the height of its row: Windows sizes it from
-// the height of its selection field, whatever the window was created with.
-// The field's height is corrected by what the list then measures, since
-// Wine reports it two pixels higher than it was set.
-void FitBaseList(HWND baseList, int height, UINT dpi) {
-  SendMessageW(baseList, CB_SETITEMHEIGHT, 0, ScaleForDpi(kListItemHeight, dpi));
-  auto field = static_cast<int>(SendMessageW(baseList, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    RECT shown{};
-    GetWindowRect(baseList, &shown);
-    const int difference = height - (shown.bottom - shown.top);
-    if (difference == 0) return;
-    field += difference;
-    SendMessageW(baseList, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-  }
-}
-
 // Gives the window the font of its DPI.
 void MakeFont(FormState& state) {
-  state.font = CreateFontW(ScaleForDpi(-kFontPixelHeight, state.dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
-  HDC dc = GetDC(state.form);
-  const HGDIOBJ old = SelectObject(dc, state.font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(state.form, dc);
-  state.lineHeight = static_cast<int>(metrics.tmHeight);
+  state.font = CreateFormFont(state.dpi);
+  state.lineHeight = LineHeightOf(state.form, state.font);
 }
 
 // Puts the text of Field's base caption on the line of the field's text.
@@ -202,11 +128,6 @@ void LevelCaption(const FormState& state, std::size_t field) {
   const int top = std::min(static_cast<int>(box.top), static_cast<int>(line.y));
   SetWindowPos(caption, nullptr, box.left, top, box.right - box.left, 2 * (line.y - top) + state.lineHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The height a drop-down list is given is that of its open list.
-int OpenListHeight(const Rect& rect, UINT dpi) {
-  return rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, dpi);
 }
 
 // Returns where control Index goes for the layout's Rect: a caption widened
@@ -246,21 +167,10 @@ void ApplyLayout(FormState& state) {
 }
 
 // Gives the window the client size of View at its DPI, below the menu bar.
-// Where the menu bar is not as high as the DPI's metrics say (Wine keeps the
-// system DPI's), the frame is corrected by what the client area measures.
 void SizeForView(const FormState& state) {
-  const SIZE wanted{ScaleForDpi(LayoutOf(state.view).clientWidth, state.dpi), ScaleForDpi(kClientHeight, state.dpi)};
-  RECT outer{0, 0, wanted.cx, wanted.cy};
-  AdjustWindowRectExForDpi(&outer, kFormStyle, TRUE, kFormExStyle, state.dpi);
-  SIZE size{outer.right - outer.left, outer.bottom - outer.top};
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    SetWindowPos(state.form, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
-    GetClientRect(state.form, &client);
-    if (client.right == wanted.cx && client.bottom == wanted.cy) return;
-    size.cx += wanted.cx - client.right;
-    size.cy += wanted.cy - client.bottom;
-  }
+  SetClientSize(state.form,
+                {ScaleForDpi(LayoutOf(state.view).clientWidth, state.dpi), ScaleForDpi(kClientHeight, state.dpi)},
+                state.dpi);
 }
 
 // Marks the warning line as a polite live region for UI Automation, so a
@@ -342,8 +252,15 @@ void ApplyViewMode(FormState& state, ViewMode view) {
 }
 
 void Recalculate(FormState& state) {
-  state.display = ReadoutFor(ToU16(TextOf(state.input)), state.SourceBase);
+  const std::u16string input = ToU16(TextOf(state.input));
+  state.display = ReadoutFor(input, state.SourceBase);
   ShowDisplay(state);
+  if (state.steps != nullptr) UpdateStepsWindow(state.steps, input, state.SourceBase);
+}
+
+void ShowSteps(FormState& state) {
+  if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, ToU16(TextOf(state.input)), state.SourceBase);
 }
 
 HMENU CreateMainMenu() {
@@ -373,16 +290,7 @@ HMENU CreateMainMenu() {
 }
 
 void CopyResults(FormState& state) {
-  const std::wstring text = ToWide(CopyText(LinesOf(FormSnapshot(state.form)), u"\r\n"));
-  if (!OpenClipboard(state.form)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
-    GlobalUnlock(data);
-    if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) GlobalFree(data);
-  }
-  CloseClipboard();
+  PutOnClipboard(state.form, ToWide(CopyText(LinesOf(FormSnapshot(state.form)), u"\r\n")));
 }
 
 // The form's creation: every control of the layout, in its order, then the
@@ -438,9 +346,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
   SetWindowSubclass(state->input, InputProc, 0, 0);
-  for (int index = 0; index < kBaseItemCount; ++index) {
-    SendMessageW(state->baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(BaseItemText(index)).c_str()));
-  }
+  AddBaseItems(state->baseList);
 
   // FormCreate: setting the selection this way sends no change.
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
@@ -475,6 +381,9 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       break;
     case Command::AllSystems:
       ApplyViewMode(state, ViewMode::AllSystems);
+      break;
+    case Command::ShowSteps:
+      ShowSteps(state);
       break;
     case Command::About:
       ShowAbout(*state.aboutPrompts);
@@ -574,22 +483,7 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
   }
 }
 
-bool RegisterFormClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  if (GetClassInfoExW(instance, kFormClassName.c_str(), &windowClass)) return true;
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = FormProc;
-  windowClass.hInstance = instance;
-  // The program's icon is resource 1; a test program has none.
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-      instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kFormClassName.c_str();
-  return RegisterClassExW(&windowClass) != 0;
-}
+bool RegisterFormClass(HINSTANCE instance) { return RegisterWindowClass(instance, kFormClassName.c_str(), FormProc); }
 
 }  // namespace
 
@@ -615,6 +509,9 @@ ResultsSnapshot FormSnapshot(HWND form) {
 bool TranslateFormMessage(HWND form, MSG& message) {
   const FormState* state = StateOf(form);
   if (state == nullptr) return false;
+  // The steps window's keys are its own: the menu's shortcuts work in this
+  // window.
+  if (state->steps != nullptr && TranslateStepsMessage(state->steps, message)) return true;
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
   if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
   return IsDialogMessageW(form, &message) != 0;
