@@ -1,5 +1,6 @@
 #include "stepswindow.h"
 
+#include "accessibility.h"
 #include "form.h"
 #include "formcontrols.h"
 #include "layout.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -287,6 +289,14 @@ BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   SendMessageW(state->text, EM_SETTARGETDEVICE, 0, 1);
   SendMessageW(state->text, EM_EXLIMITTEXT, 0, kTextLimit);
   SetWindowSubclass(state->text, StepsTextProc, 0, reinterpret_cast<DWORD_PTR>(state));
+  AnnotateAccessible(state->list, {[list = state->list] { return std::optional(CaptionBefore(list)); },
+                                   [list = state->list] { return std::optional(TextOf(list)); }});
+  // The text's value is what a copy of it all gives.
+  AnnotateAccessible(state->text, {nullptr, [window]() -> std::optional<std::wstring> {
+                                     const StepsState* shown = StateOf(window);
+                                     if (shown == nullptr) return std::nullopt;
+                                     return ToWide(CopiedText(shown->shown, 0, shown->shown.chars.size()));
+                                   }});
   SetFonts(*state);
   SetClientSize(window, {ScaleForDpi(kStepsClientWidth, state->dpi), ScaleForDpi(kStepsClientHeight, state->dpi)},
                 state->dpi);

@@ -142,12 +142,16 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
   const auto style = static_cast<DWORD>(GetWindowLongW(steps, GWL_STYLE));
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_FALSE(style & WS_CHILD);
-  // To the right of the main window, level with its top.
+  // Level with the main window's top, to its right; at 144 DPI it does not
+  // fit there (nor to the left), so it stands against the screen's right
+  // edge.
   const Rect main = WindowRectOf(form_);
   const Rect beside = WindowRectOf(steps);
-  EXPECT_EQ(beside.x, main.x + main.width);
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_EQ(screen, 1280);
+  EXPECT_EQ(beside.x, expectedDpi == 96 ? main.x + main.width : screen - beside.width);
   EXPECT_EQ(beside.y, main.y);
-  EXPECT_LE(beside.x + beside.width, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LE(beside.x + beside.width, screen);
   EXPECT_EQ(RichText(TextControl()), L"Перевод в десятичную систему\r1a16 = 1·161 + 10·160 = 16 + 10 = 2610\r\r"
                                      L"Перевод из десятичной системы в систему с основанием 2\r"
                                      L"26 : 2 = 13, остаток 0\r13 : 2 = 6, остаток 1\r6 : 2 = 3, остаток 0\r"
@@ -382,7 +386,8 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
   EXPECT_EQ(text->get_accValue(self, &value), S_OK);
   const std::wstring read = value != nullptr ? value : L"";
   SysFreeString(value);
-  EXPECT_NE(read.find(L"Ответ: 1a16 = 110102"), std::wstring::npos) << std::string(read.begin(), read.end());
+  // What a copy of it all gives.
+  EXPECT_EQ(read, kHexToBinary);
   text->Release();
 }
 
