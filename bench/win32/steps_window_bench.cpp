@@ -13,22 +13,11 @@
 #include "bench_helpers.h"
 #include "layout.h"
 #include "steps.h"
+#include "steps_input.h"
 #include "stepswindow.h"
 #include "tform1.h"
 
-#include <random>
-
 namespace {
-
-// The input of the core's steps benchmark: hexadecimal digits with a letter
-// now and then that is not one, so that every part of the way into decimal
-// is taken.
-std::wstring Input(std::size_t length) {
-  std::mt19937 random(5);
-  std::wstring text(length, L'0');
-  for (wchar_t& c : text) c = L"0123456789abcdefghz"[random() % 19];
-  return text;
-}
 
 std::wstring LongText(HWND control) {
   std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
@@ -107,7 +96,7 @@ int wmain(int argc, wchar_t** argv) {
 
   bool updated = true;
   for (const std::size_t length : {std::size_t{64}, std::size_t{32767}}) {
-    const std::wstring text = Input(length);
+    const std::wstring text = ToWide(StepsBenchInput(length));
     const std::vector<double> closed = KeyTimes(input, text, keys);
     SendMessageW(program.window, WM_COMMAND, MAKEWPARAM(CommandId(Command::ShowSteps), 0), 0);
     HWND steps = FindWindowW(kStepsClassName.c_str(), nullptr);
