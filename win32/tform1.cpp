@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "aboutbox.h"
+#include "accessibility.h"
 #include "dialogprompts.h"
 #include "colours.h"
 #include "display.h"
@@ -346,6 +347,10 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
   SetWindowSubclass(state->input, InputProc, 0, 0);
+  // Windows names the list by its caption and tells its choice as its
+  // value; Wine's own object does neither, so the list says both itself.
+  AnnotateAccessible(state->baseList, {[list = state->baseList] { return std::optional(CaptionBefore(list)); },
+                                       [list = state->baseList] { return std::optional(TextOf(list)); }});
   AddBaseItems(state->baseList);
 
   // FormCreate: setting the selection this way sends no change.

@@ -158,11 +158,10 @@ TEST_F(AccessTest, ResultFieldsAreReadOnly) {
 }
 
 // Windows names a combo box by the static text right before it and gives
-// its choice as the value, with the role ROLE_SYSTEM_COMBOBOX. Wine 8 has no
-// combo box of its own in accessibility: a plain client object named by the
-// window's text, which is the choice, and no value. Tested is what both
-// rest on: the caption right before the list, and the choice it tells.
-TEST_F(AccessTest, BaseListFollowsItsCaptionAndTellsTheChoice) {
+// its choice as the value. Wine 8's own object for it is a plain client
+// object named by its choice, with no value; the window gives the list
+// both itself, so a screen reader hears the same on either.
+TEST_F(AccessTest, BaseListIsNamedByItsCaptionAndTellsTheChoice) {
   const std::vector<Found> children = ChildrenOf(form_);
   const auto caption = std::find_if(children.begin(), children.end(),
                                     [](const Found& child) { return child.name == L"Выберите систему:"; });
@@ -172,7 +171,8 @@ TEST_F(AccessTest, BaseListFollowsItsCaptionAndTellsTheChoice) {
   const Found& list = *(caption + 1);
   EXPECT_TRUE(list.Shown());
   EXPECT_TRUE(list.state & STATE_SYSTEM_FOCUSABLE);
-  EXPECT_EQ(list.value.empty() ? list.name : list.value, L"16");
+  EXPECT_EQ(list.name, L"Выберите систему:");
+  EXPECT_EQ(list.value, L"16");
 }
 
 }  // namespace
