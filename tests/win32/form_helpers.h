@@ -49,6 +49,30 @@ inline void PressTogether(std::initializer_list<WORD> keys) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// The DPI the prefix must report: --dpi=N on the test's command line, else 96.
+unsigned ExpectedDpi();
+
+inline void PutOnClipboard(HWND owner, const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+}
+
+inline std::wstring ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return L"(the clipboard cannot be opened)";
+  std::wstring text = L"(no text on the clipboard)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
 inline HWND Control(HWND form, std::u16string_view name) {
   const std::size_t index = ControlIndex(name);
   if (index == kControlCount) return nullptr;

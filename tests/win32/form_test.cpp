@@ -23,26 +23,6 @@ const std::array<std::wstring, 19> kAllFields = {L"Edit1",  L"Edit2",  L"Edit3",
 
 UINT MenuState(HWND form, UINT id) { return GetMenuState(GetMenu(form), id, MF_BYCOMMAND); }
 
-void PutOnClipboard(HWND owner, const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
-  GlobalUnlock(data);
-  SetClipboardData(CF_UNICODETEXT, data);
-  CloseClipboard();
-}
-
-std::wstring ClipboardText(HWND owner) {
-  if (!OpenClipboard(owner)) return L"(the clipboard cannot be opened)";
-  std::wstring text = L"(no text on the clipboard)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
 
 TEST_F(FormTest, StartsNarrowWithEveryFieldAtZero) {
   wchar_t className[32] = {};

@@ -16,7 +16,6 @@
 
 namespace {
 
-unsigned expectedDpi = 96;
 
 Rect RectOf(std::u16string_view name, unsigned dpi) { return LayoutFor(dpi)[ControlIndex(name)]; }
 
@@ -76,13 +75,13 @@ LONG FontHeight(HWND control) {
 }
 
 TEST_F(FormTest, IsLaidOutForTheScreensDpi) {
-  ASSERT_EQ(GetDpiForWindow(form_), expectedDpi);
-  ExpectLaidOutFor(form_, expectedDpi);
-  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(242, expectedDpi));
-  EXPECT_EQ(ClientSize(form_).cy, ScaleForDpi(367, expectedDpi));
-  EXPECT_EQ(FontHeight(Get(L"Edit1")), ScaleForDpi(-11, expectedDpi));
+  ASSERT_EQ(GetDpiForWindow(form_), ExpectedDpi());
+  ExpectLaidOutFor(form_, ExpectedDpi());
+  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(242, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(form_).cy, ScaleForDpi(367, ExpectedDpi()));
+  EXPECT_EQ(FontHeight(Get(L"Edit1")), ScaleForDpi(-11, ExpectedDpi()));
   Press(VK_F3);
-  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, expectedDpi));
+  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, ExpectedDpi()));
 }
 
 // Each shown base caption reads on the same line as the digits in its
@@ -136,7 +135,7 @@ TEST_F(FormTest, PaintsTheResultFieldsWhiteLikeTheInput) {
 // Windows sends WM_DPICHANGED when the window moves to a screen of another
 // DPI; the window takes the suggested place and rescales itself.
 TEST_F(FormTest, FollowsADpiChange) {
-  const unsigned to = expectedDpi == 96 ? 144 : 96;
+  const unsigned to = ExpectedDpi() == 96 ? 144 : 96;
   RECT suggested{300, 200, 300 + 400, 200 + 600};
   SendMessageW(form_, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
   Pump(form_);
@@ -155,13 +154,3 @@ TEST_F(FormTest, FollowsADpiChange) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--dpi=", 6) == 0) expectedDpi = static_cast<unsigned>(std::atoi(argv[i] + 6));
-  }
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  return RUN_ALL_TESTS();
-}

@@ -18,7 +18,6 @@
 
 namespace {
 
-unsigned expectedDpi = 96;
 
 const std::wstring kHexToBinary =
     L"Перевод в десятичную систему\r\n"
@@ -38,26 +37,6 @@ const std::wstring kHexToBinary =
     L"\r\n"
     L"Ответ: 1a₁₆ = 11010₂";
 
-void PutOnClipboard(HWND owner, const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
-  GlobalUnlock(data);
-  SetClipboardData(CF_UNICODETEXT, data);
-  CloseClipboard();
-}
-
-std::wstring ClipboardText(HWND owner) {
-  if (!OpenClipboard(owner)) return L"(the clipboard cannot be opened)";
-  std::wstring text = L"(no text on the clipboard)";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
 
 // The text a RichEdit holds, its line ends one CR each, as it counts them.
 std::wstring RichText(HWND edit) {
@@ -149,7 +128,7 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
   const Rect beside = WindowRectOf(steps);
   const int screen = GetSystemMetrics(SM_CXSCREEN);
   ASSERT_EQ(screen, 1280);
-  EXPECT_EQ(beside.x, expectedDpi == 96 ? main.x + main.width : screen - beside.width);
+  EXPECT_EQ(beside.x, ExpectedDpi() == 96 ? main.x + main.width : screen - beside.width);
   EXPECT_EQ(beside.y, main.y);
   EXPECT_LE(beside.x + beside.width, screen);
   EXPECT_EQ(RichText(TextControl()), L"Перевод в десятичную систему\r1a16 = 1·161 + 10·160 = 16 + 10 = 2610\r\r"
@@ -203,7 +182,7 @@ TEST_F(StepsWindowTest, FollowsEveryChangeInTheMainWindow) {
   EXPECT_EQ(AnswerLine(), L"Ответ: 1210 = 11002");
   // The main window's shortcuts still work in it.
   Press(VK_F3);
-  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, expectedDpi));
+  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, ExpectedDpi()));
 }
 
 TEST_F(StepsWindowTest, ANewTargetRedoesTheStepsAndIsKept) {
@@ -397,14 +376,14 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
 TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(10, L"");
   HWND steps = Steps();
-  ASSERT_EQ(GetDpiForWindow(steps), expectedDpi);
-  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(480, expectedDpi));
-  EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, expectedDpi));
+  ASSERT_EQ(GetDpiForWindow(steps), ExpectedDpi());
+  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(480, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
     for (const ControlSpec& entry : kStepsControls) {
       HWND control = StepsControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
-      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height), expectedDpi);
+      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height), ExpectedDpi());
       const Rect shown = ClientRect(control);
       EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
       EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
@@ -418,7 +397,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
     }
   };
   expectAt(480, 367);
-  if (expectedDpi == 144) {
+  if (ExpectedDpi() == 144) {
     EXPECT_EQ(ClientRect(TextControl()), (Rect{12, 80, 696, 459}));
     EXPECT_EQ(ClientRect(List()), (Rect{12, 36, 218, 32}));
   } else {
@@ -430,24 +409,24 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(List(), WM_GETFONT, 0, 0));
   LOGFONTW logical{};
   GetObjectW(font, sizeof logical, &logical);
-  EXPECT_EQ(logical.lfHeight, ScaleForDpi(-11, expectedDpi));
+  EXPECT_EQ(logical.lfHeight, ScaleForDpi(-11, ExpectedDpi()));
 
   // Larger: the text grows with the window, keeping its margins.
-  SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(700, expectedDpi), ScaleForDpi(500, expectedDpi),
+  SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(700, ExpectedDpi()), ScaleForDpi(500, ExpectedDpi()),
                SWP_NOMOVE | SWP_NOZORDER);
   Pump(form_);
   const SIZE client = ClientSize(steps);
   const Rect text = ClientRect(TextControl());
-  EXPECT_EQ(client.cx - (text.x + text.width), ScaleForDpi(8, expectedDpi));
-  EXPECT_EQ(client.cy - (text.y + text.height), ScaleForDpi(8, expectedDpi));
+  EXPECT_EQ(client.cx - (text.x + text.width), ScaleForDpi(8, ExpectedDpi()));
+  EXPECT_EQ(client.cy - (text.y + text.height), ScaleForDpi(8, ExpectedDpi()));
 
   // No smaller than the form's minimum.
   MINMAXINFO limits{};
   SendMessageW(steps, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
   SetWindowPos(steps, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
   Pump(form_);
-  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(240, expectedDpi));
-  EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(160, expectedDpi));
+  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(240, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(160, ExpectedDpi()));
 }
 
 // A line too long for the window scrolls instead of wrapping: the text has
@@ -455,7 +434,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
 TEST_F(StepsWindowTest, WrapsNoLine) {
   OpenWith(16, L"1a");
   HWND steps = Steps();
-  SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(260, expectedDpi), ScaleForDpi(200, expectedDpi),
+  SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(260, ExpectedDpi()), ScaleForDpi(200, ExpectedDpi()),
                SWP_NOMOVE | SWP_NOZORDER);
   Pump(form_);
   const std::wstring shown = RichText(TextControl());
@@ -466,13 +445,3 @@ TEST_F(StepsWindowTest, WrapsNoLine) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--dpi=", 6) == 0) expectedDpi = static_cast<unsigned>(std::atoi(argv[i] + 6));
-  }
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  return RUN_ALL_TESTS();
-}
