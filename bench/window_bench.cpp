@@ -1,12 +1,13 @@
 // Window benchmarks, offscreen: the time from a key press to all nineteen
 // fields updated, the same at the end of the longest input beside a bare
-// QLineEdit, a key to the steps redrawn while their window is shown, and
+// QLineEdit, a key to the steps drawn while their window is shown, and
 // the cost of building and showing the window beside a bare QMainWindow
 // holding the same widgets.
 #include "display.h"
 #include "form.h"
 #include "qtext.h"
 #include "steps.h"
+#include "steps_input.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
@@ -17,9 +18,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
-#include <random>
 
 namespace {
 
@@ -110,20 +111,15 @@ BENCHMARK_CAPTURE(BM_LongInputToFieldsUpdated, lone_surrogates, LongText::LoneSu
     ->Apply(LongInputArguments);
 BENCHMARK_CAPTURE(BM_LongInputBareLineEdit, lone_surrogates, LongText::LoneSurrogates)->Apply(LongInputArguments);
 
-// Hexadecimal digits with a letter now and then that is not one, so that
-// every part of the way into decimal is shown; one short of Length, so that
-// the typed digit makes it Length.
+// One short of Length, so that the typed digit makes it Length.
 QString StepsInput(benchmark::State& state) {
-  std::mt19937 random(5);
-  QString text(static_cast<qsizetype>(state.range(0)) - 1, u'0');
-  for (QChar& c : text) c = QLatin1Char("0123456789abcdefghz"[random() % 19]);
-  return text;
+  return ToQString(StepsBenchInput(static_cast<std::size_t>(state.range(0)) - 1));
 }
 
 // With the steps shown (F7), from a key at the end of the input in base 16
-// to the steps of the new text into base 2 laid out, and with Painted, drawn
-// on the screen too.
-void BM_KeyToStepsUpdated(benchmark::State& state, bool painted) {
+// to the steps of the new text into base 2 drawn: the text lays out only
+// what it draws, when it draws it, so the time ends with its paint.
+void BM_KeyToStepsShown(benchmark::State& state) {
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("window not active");
@@ -131,12 +127,12 @@ void BM_KeyToStepsUpdated(benchmark::State& state, bool painted) {
   auto* input = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
   input->setText(StepsInput(state));
   QTest::keyClick(form.windowHandle(), Qt::Key_F7);
-  auto* steps = form.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+  auto* steps = form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
   if (steps == nullptr || !steps->isVisible()) return state.SkipWithError("steps not shown");
   bool digit = true;
   for (auto _ : state) {
     QTest::keyClick(input, digit ? Qt::Key_7 : Qt::Key_Backspace);
-    if (painted) steps->viewport()->repaint();
+    steps->viewport()->repaint();
     digit = !digit;
   }
   // The answer's line as drawn: its runs side by side.
@@ -144,6 +140,8 @@ void BM_KeyToStepsUpdated(benchmark::State& state, bool painted) {
   QString answer;
   for (const StepRun& run : expected.parts.back().lines.back()) answer += ToQString(run.text);
   if (steps->toPlainText().section(u'\n', -1) != answer) state.SkipWithError("steps not updated");
+  // The long line of the terms was laid out: it can be scrolled to.
+  if (steps->horizontalScrollBar()->maximum() == 0) state.SkipWithError("steps not laid out");
 }
 
 // What the line edit alone costs for the same keys and text.
@@ -152,8 +150,7 @@ void BM_StepsInputBareLineEdit(benchmark::State& state) { TypeInBareLineEdit(sta
 void StepsArguments(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(64)->Arg(32'767)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
-BENCHMARK_CAPTURE(BM_KeyToStepsUpdated, laid_out, false)->Apply(StepsArguments);
-BENCHMARK_CAPTURE(BM_KeyToStepsUpdated, painted, true)->Apply(StepsArguments);
+BENCHMARK(BM_KeyToStepsShown)->Apply(StepsArguments);
 BENCHMARK(BM_StepsInputBareLineEdit)->Apply(StepsArguments);
 
 // From nothing to a window on screen with its first paint done.

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -51,15 +52,24 @@ QString CopiedText(const QTextDocument& document, int from, int to) {
   return copied;
 }
 
-StepsText::StepsText(QWidget* parent) : QTextEdit(parent) {
+std::vector<DrawnLine> DrawnLines(const Steps& steps) {
+  std::vector<DrawnLine> lines;
+  for (const StepPart& part : steps.parts) {
+    if (!lines.empty()) lines.emplace_back();
+    if (!part.heading.empty()) lines.push_back({.heading = &part.heading});
+    for (const StepLine& line : part.lines) lines.push_back({.line = &line});
+  }
+  return lines;
+}
+
+StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   // The keyboard selects too (Shift with the arrows), and a screen reader
   // follows a caret through the lines.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setLineWrapMode(QTextEdit::NoWrap);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
-  setAcceptRichText(false);
   // The window's font, larger.
   QFont textFont = font();
   textFont.setPixelSize(kStepsTextPixelHeight);
@@ -78,43 +88,61 @@ StepsText::StepsText(QWidget* parent) : QTextEdit(parent) {
   headingFormat_.setFontWeight(QFont::Bold);
 }
 
-void StepsText::ShowSteps(const Steps& steps) {
+void StepsText::ShowSteps(Steps steps) {
+  std::vector<DrawnLine> lines = DrawnLines(steps);
   const int scrolled = verticalScrollBar()->value();
   QTextCursor cursor(document());
-  // Replaced in one edit: the document never stands empty, which would
-  // hide the scroll bars and lay everything out again for the new width.
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
-  // The layout of the core's plain text: heading, lines, an empty line
-  // between parts.
-  bool started = false;
-  const auto newLine = [&] {
-    if (started) cursor.insertBlock();
-    started = true;
+  const auto draw = [&](const DrawnLine& line) {
+    if (line.heading != nullptr) cursor.insertText(ToQString(*line.heading), headingFormat_);
+    if (line.line == nullptr) return;
+    for (const StepRun& run : *line.line) {
+      cursor.insertText(ToQString(run.text), runFormats_[static_cast<std::size_t>(run.kind)]);
+    }
   };
-  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
-    const StepPart& part = steps.parts[i];
-    if (i > 0) {
+  // In one edit: the document never stands empty, which would hide the
+  // scroll bars, and the layout hears of the change once. It forgets the
+  // layout of every line from the first changed one on; those in view are
+  // laid out again when they are drawn.
+  cursor.beginEditBlock();
+  // A new document holds one empty block.
+  const std::size_t blocks = std::max<std::size_t>(shownLines_.size(), 1);
+  QTextBlock block = document()->firstBlock();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool changed = i >= shownLines_.size() || !(lines[i] == shownLines_[i]);
+    if (i >= blocks) {
+      cursor.movePosition(QTextCursor::End);
       cursor.insertBlock();
-      started = true;
+      block = cursor.block();
+    } else if (changed) {
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
     }
-    if (!part.heading.empty()) {
-      newLine();
-      cursor.insertText(ToQString(part.heading), headingFormat_);
+    // What a line draws is kept with its layout, not shaped again for
+    // every paint.
+    if (changed) {
+      block.layout()->setCacheEnabled(true);
+      draw(lines[i]);
     }
-    for (const StepLine& line : part.lines) {
-      newLine();
-      for (const StepRun& run : line) {
-        cursor.insertText(ToQString(run.text), runFormats_[static_cast<std::size_t>(run.kind)]);
-      }
-    }
+    block = block.next();
+  }
+  if (block.isValid()) {
+    // Fewer lines than before: the rest goes, with the line end before it.
+    cursor.setPosition(block.position() - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
   }
   cursor.endEditBlock();
+  // The lines point into the steps, whose parts stay where they are when
+  // the steps move.
+  shown_ = std::move(steps);
+  shownLines_ = std::move(lines);
   // The caret at the start: a screen reader that comes to the text reads
   // the first line, not the answer's.
-  cursor.movePosition(QTextCursor::Start);
-  setTextCursor(cursor);
+  if (textCursor().position() != 0 || textCursor().hasSelection()) {
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+  }
   verticalScrollBar()->setValue(scrolled);
 }
 

@@ -7,11 +7,12 @@
 #include "form.h"
 #include "steps.h"
 
+#include <QPlainTextEdit>
 #include <QTextCharFormat>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
@@ -24,17 +25,38 @@ QT_END_NAMESPACE
 // subscript and superscript digits), lines ended by LF.
 [[nodiscard]] QString CopiedText(const QTextDocument& document, int from, int to);
 
+// One line of the steps as drawn: a part's heading, one of its lines, or
+// neither, the empty line between two parts. Points into the Steps it was
+// taken from.
+struct DrawnLine {
+  const std::u16string* heading = nullptr;
+  const StepLine* line = nullptr;
+
+  // The same text in the same runs.
+  friend bool operator==(const DrawnLine& a, const DrawnLine& b) {
+    if ((a.heading == nullptr) != (b.heading == nullptr) || (a.line == nullptr) != (b.line == nullptr)) return false;
+    return a.heading != nullptr ? *a.heading == *b.heading : a.line == nullptr || *a.line == *b.line;
+  }
+};
+
+// Returns the lines of Steps in the order drawn: for each part its heading
+// (when not empty), then its lines; one empty line between parts.
+[[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps);
+
 // The steps' text (RichEdit1): read-only rich text that can be selected,
 // scrolled and copied; indices and exponents are lowered and raised by the
-// text document itself, so no font needs special digits for them.
-class StepsText final : public QTextEdit {
+// text layout itself, so no font needs special digits for them. A plain
+// text edit lays out only the lines in view, when they come into view.
+class StepsText final : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit StepsText(QWidget* parent = nullptr);
 
   // Shows Steps in place of what was shown, at the same scroll position.
-  void ShowSteps(const Steps& steps);
+  // Only the lines that differ from those shown are replaced, and laid out
+  // again.
+  void ShowSteps(Steps steps);
 
  protected:
   // Every copy (keys, context menu, drag) comes through here: Qt's own
@@ -45,6 +67,9 @@ class StepsText final : public QTextEdit {
   // By RunKind; made once, as each run of every redraw takes one.
   std::array<QTextCharFormat, 3> runFormats_;
   QTextCharFormat headingFormat_;
+  // What the document holds, and its lines.
+  Steps shown_;
+  std::vector<DrawnLine> shownLines_;
 };
 
 // TStepsForm: owned by the main window, not modal, resizable. Built from

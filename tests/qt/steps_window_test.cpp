@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -104,7 +104,7 @@ class StepsWindowTest : public QObject {
   // Null until F7 first made it.
   QWidget* Steps() const { return form_->findChild<QWidget*>(ToQString(kStepsFormName)); }
   QComboBox* TargetList() const { return Find<QComboBox>(Steps(), QStringLiteral("ComboBox2")); }
-  QTextEdit* Text() const { return Find<QTextEdit>(Steps(), QStringLiteral("RichEdit1")); }
+  QPlainTextEdit* Text() const { return Find<QPlainTextEdit>(Steps(), QStringLiteral("RichEdit1")); }
 
   // Sends a key to the active window, to whatever has the focus there, as
   // the user's keyboard would.
@@ -368,7 +368,7 @@ class StepsWindowTest : public QObject {
   // no line is wrapped, a long one scrolls.
   void indicesAndExponentsAreLoweredAndRaised() {
     Open1aInBase16();
-    QTextEdit* text = Text();
+    QPlainTextEdit* text = Text();
     const QImage image = text->viewport()->grab().toImage();
     const int line = text->document()->findBlockByNumber(1).position();
     // The part of the picture from Position to Position + Length.
@@ -394,7 +394,7 @@ class StepsWindowTest : public QObject {
 
     Input()->setText(QString(64, u'1'));
     Selector()->setCurrentIndex(BaseListIndex(2));
-    QCOMPARE(text->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(text->horizontalScrollBar()->maximum() > 0);
   }
 
@@ -433,7 +433,7 @@ class StepsWindowTest : public QObject {
             break;
           }
           case ControlKind::StepsText:
-            QVERIFY(qobject_cast<QTextEdit*>(control) != nullptr);
+            QVERIFY(qobject_cast<QPlainTextEdit*>(control) != nullptr);
             QCOMPARE(control->width(), rect.width);
             break;
           default:
