@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QtMath>
 #include <QPlainTextEdit>
 
 namespace {
@@ -396,6 +397,45 @@ class StepsWindowTest : public QObject {
     Selector()->setCurrentIndex(BaseListIndex(2));
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(text->horizontalScrollBar()->maximum() > 0);
+  }
+
+  // The line of the terms of a long input is drawn only where it is in
+  // view; what shows there, a selection too, is what the whole line drawn
+  // shows, at any scroll.
+  void aLongLineShowsAsTheWholeLineDrawn() {
+    Selector()->setCurrentIndex(BaseListIndex(16));
+    Input()->setText(QStringLiteral("9ag0z6362af10zga5d106hcafg0ba5z1988df99z718z31c33d25ccchbgze1166"));
+    OpenSteps();
+    QPlainTextEdit* text = Text();
+    const QTextBlock terms = text->document()->findBlockByNumber(1);
+    QVERIFY(terms.length() > 3000);
+    QTextCursor selection(terms);
+    selection.setPosition(terms.position() + 1500);
+    selection.setPosition(text->document()->findBlockByNumber(3).position() + 10, QTextCursor::KeepAnchor);
+    text->setTextCursor(selection);
+    QWidget* steps = Steps();
+    const QSize size = steps->size();
+    // Laid out, so that the line can be scrolled to its end.
+    text->viewport()->grab();
+    // The start, where the selection starts, the end.
+    const int selected = qRound(terms.layout()->lineAt(0).cursorToX(1500));
+    for (const int scrolled : {0, selected - 200, text->horizontalScrollBar()->maximum()}) {
+      text->viewport()->grab();
+      text->horizontalScrollBar()->setValue(scrolled);
+      QCOMPARE(text->horizontalScrollBar()->value(), scrolled);
+      const QImage part = text->viewport()->grab().toImage();
+      steps->resize(qCeil(text->document()->documentLayout()->documentSize().width()) + 100, size.height());
+      text->viewport()->grab();
+      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+      const QImage whole = text->viewport()->grab().toImage();
+      steps->resize(size);
+      // Less the right margin, where a view narrower than the document
+      // keeps the mark of a selection past the line's end clear.
+      const qreal ratio = part.devicePixelRatio();
+      const int margin = qCeil((text->document()->documentMargin() + text->cursorWidth()) * ratio);
+      const QRect compared(0, 0, part.width() - margin, part.height());
+      QCOMPARE(whole.copy(compared.translated(qRound(scrolled * ratio), 0)), part.copy(compared));
+    }
   }
 
   // The window as kStepsControls describes it, at its first size and made
