@@ -172,7 +172,7 @@ class BareWindow : public QMainWindow {
   BareWindow() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    for (const ControlSpec& entry : kControls) {
+    for (const ControlEntry& entry : kControls) {
       QWidget* control = nullptr;
       if (entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField) {
         control = new QLineEdit(ToQString(entry.caption), central);
@@ -185,9 +185,9 @@ class BareWindow : public QMainWindow {
       }
       control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
     }
-    for (const MenuSpec& spec : kMenus) {
-      QMenu* menu = menuBar()->addMenu(ToQString(spec.text));
-      for (const MenuItem& item : spec.items) {
+    for (const MenuEntry& menuEntry : kMenus) {
+      QMenu* menu = menuBar()->addMenu(ToQString(menuEntry.text));
+      for (const MenuItem& item : menuEntry.items) {
         if (item.Separator()) {
           menu->addSeparator();
         } else {

@@ -255,7 +255,7 @@ StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox
   setMinimumSize(kStepsMinimumWidth, kStepsMinimumHeight);
 
   for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
-    const ControlSpec& entry = kStepsControls[i];
+    const ControlEntry& entry = kStepsControls[i];
     QWidget* control = nullptr;
     switch (entry.kind) {
       case ControlKind::BaseList: {

@@ -142,7 +142,7 @@ void TForm1::BuildControls() {
   panels->setParent(this);
 
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     const QString caption = ToQString(CaptionOf(entry));
     QWidget* control = nullptr;
     switch (entry.kind) {
@@ -209,12 +209,12 @@ void TForm1::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(ToQString(kMenuBarName));
   std::map<int, QActionGroup*> groups;
-  for (const MenuSpec& spec : kMenus) {
-    auto* menu = new QMenu(ToQString(spec.text), bar);
-    menu->setObjectName(ToQString(spec.name));
+  for (const MenuEntry& menuEntry : kMenus) {
+    auto* menu = new QMenu(ToQString(menuEntry.text), bar);
+    menu->setObjectName(ToQString(menuEntry.name));
     // Menus are windows of their own and do not inherit the window's font.
     menu->setFont(font());
-    for (const MenuItem& item : spec.items) {
+    for (const MenuItem& item : menuEntry.items) {
       QAction* action = item.Separator() ? menu->addSeparator() : menu->addAction(ToQString(item.text));
       action->setObjectName(ToQString(item.name));
       if (!item.shortcut.Empty()) {

@@ -5,13 +5,13 @@
 std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept {
   std::array<Rect, kControlCount> rects;
   std::transform(kControls.begin(), kControls.end(), rects.begin(),
-                 [dpi](const ControlSpec& entry) { return ScaleForDpi(entry.rect, dpi); });
+                 [dpi](const ControlEntry& entry) { return ScaleForDpi(entry.rect, dpi); });
   return rects;
 }
 
 std::array<Rect, kStepsControls.size()> StepsLayoutFor(int width, int height, unsigned dpi) noexcept {
   std::array<Rect, kStepsControls.size()> rects;
-  std::transform(kStepsControls.begin(), kStepsControls.end(), rects.begin(), [=](const ControlSpec& entry) {
+  std::transform(kStepsControls.begin(), kStepsControls.end(), rects.begin(), [=](const ControlEntry& entry) {
     Rect rect = ScaleForDpi(entry.rect, dpi);
     if (entry.fills) {
       rect.width += width - ScaleForDpi(kStepsClientWidth, dpi);

@@ -273,7 +273,7 @@ BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   state->owner = create->hwndParent;
   state->dpi = GetDpiForWindow(window);
   for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
-    const ControlSpec& entry = kStepsControls[i];
+    const ControlEntry& entry = kStepsControls[i];
     const WindowClass kind = ClassOf(entry.kind);
     HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(entry.caption).c_str(), kind.style, 0, 0, 0, 0,
                                    window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(StepsControlId(i))),

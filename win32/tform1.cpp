@@ -38,7 +38,7 @@ constexpr int kLivePolite = 1;
 // The menu's shortcuts as an accelerator table.
 HACCEL CreateShortcuts() {
   std::vector<ACCEL> table;
-  for (const MenuSpec& menu : kMenus) {
+  for (const MenuEntry& menu : kMenus) {
     for (const MenuItem& item : menu.items) {
       const Shortcut& key = item.shortcut;
       if (key.Empty()) continue;
@@ -266,9 +266,9 @@ void ShowSteps(FormState& state) {
 
 HMENU CreateMainMenu() {
   HMENU bar = CreateMenu();
-  for (const MenuSpec& spec : kMenus) {
+  for (const MenuEntry& menuEntry : kMenus) {
     HMENU menu = CreatePopupMenu();
-    for (const MenuItem& item : spec.items) {
+    for (const MenuItem& item : menuEntry.items) {
       if (item.Separator()) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         continue;
@@ -285,7 +285,7 @@ HMENU CreateMainMenu() {
         SetMenuItemInfoW(menu, static_cast<UINT>(CommandId(item.command)), FALSE, &info);
       }
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(spec.text).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(menuEntry.text).c_str());
   }
   return bar;
 }
@@ -314,7 +314,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   MakeFont(*state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     WindowClass kind = ClassOf(entry.kind);
     if (entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field))) {
       kind.style &= ~WS_VISIBLE;

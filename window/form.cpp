@@ -1,6 +1,6 @@
 #include "form.h"
 
-std::u16string CaptionOf(const ControlSpec& entry) {
+std::u16string CaptionOf(const ControlEntry& entry) {
   if (IsBaseCaption(entry)) return BaseCaption(kFieldBases[static_cast<std::size_t>(entry.field)]);
   return std::u16string(entry.caption);
 }
@@ -28,7 +28,7 @@ std::u16string ShortcutText(Shortcut shortcut) {
 }
 
 const MenuItem* ItemFor(Command command) noexcept {
-  for (const MenuSpec& menu : kMenus) {
+  for (const MenuEntry& menu : kMenus) {
     for (const MenuItem& item : menu.items) {
       if (item.command == command) return &item;
     }

@@ -46,7 +46,7 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-struct ControlSpec {
+struct ControlEntry {
   std::u16string_view name;  // Edit7, Label11, ComboBox1
   ControlKind kind = ControlKind::Text;
   Rect rect;                 // client pixels at 96 DPI
@@ -76,14 +76,14 @@ inline constexpr std::u16string_view kFieldStartText = u"0";
 
 // The right column: one row per base, the caption of bases 10 to 16 wider
 // and further left for its second digit.
-constexpr ControlSpec RightCaption(int row) {
+constexpr ControlEntry RightCaption(int row) {
   const bool twoDigits = row + kMinRadix >= 10;
   // Label11 sits one pixel lower than its row, as the form was drawn.
   const int y = row == 4 ? 105 : 8 + kRowStep * row;
   return {kRightCaptionNames[row], ControlKind::Caption, {twoDigits ? 282 : 288, y, twoDigits ? 27 : 21, 13}, row};
 }
 
-constexpr ControlSpec RightField(int row) {
+constexpr ControlEntry RightField(int row) {
   return {kRightFieldNames[row], ControlKind::ResultField, {320, 8 + kRowStep * row, 193, 21}, row,
           kFieldStartText};
 }
@@ -94,9 +94,9 @@ constexpr ControlSpec RightField(int row) {
 // order in which accessibility finds a field's name: each caption comes
 // right before the control it names, and the focusable controls come in the
 // Tab order LabeledEdit1, ComboBox1, Edit1 to Edit19.
-inline constexpr std::array<ControlSpec, kControlCount> kControls = [] {
+inline constexpr std::array<ControlEntry, kControlCount> kControls = [] {
   using namespace form_detail;
-  std::array<ControlSpec, kControlCount> controls{{
+  std::array<ControlEntry, kControlCount> controls{{
       {u"LabeledEdit1Label", ControlKind::Caption, {8, 96, 77, 13}, -1, texts::kEnterNumber},
       {u"LabeledEdit1", ControlKind::Input, {8, 112, 145, 21}},
       {u"Label1", ControlKind::Caption, {8, 24, 98, 13}, -1, texts::kChooseBase},
@@ -107,7 +107,7 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = [] {
     controls[next++] = RightCaption(row);
     controls[next++] = RightField(row);
   }
-  const ControlSpec left[] = {
+  const ControlEntry left[] = {
       {u"Label3", ControlKind::Caption, {8, 224, 21, 13}, 15},
       {u"Edit16", ControlKind::ResultField, {40, 224, 193, 21}, 15, kFieldStartText},
       {u"Label4", ControlKind::Caption, {8, 256, 21, 13}, 16},
@@ -119,7 +119,7 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = [] {
       {u"Label22", ControlKind::Warning, {8, 140, 225, 45}},
       {u"Label2", ControlKind::Text, {8, 192, 159, 13}, -1, texts::kMainSystemsCaption},
   };
-  for (const ControlSpec& entry : left) controls[next++] = entry;
+  for (const ControlEntry& entry : left) controls[next++] = entry;
   // A table longer than its entries would make a control with no name;
   // this stops the build instead.
   if (next != kControlCount) throw "kControlCount does not match the table";
@@ -129,26 +129,26 @@ inline constexpr std::array<ControlSpec, kControlCount> kControls = [] {
 // Returns the index in kControls of the control named Name, or kControlCount.
 [[nodiscard]] constexpr std::size_t ControlIndex(std::u16string_view name) noexcept {
   const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                  [name](const ControlSpec& entry) { return entry.name == name; });
+                                  [name](const ControlEntry& entry) { return entry.name == name; });
   return static_cast<std::size_t>(found - kControls.begin());
 }
 
 // Returns the index in kControls of result field Field (0 is Edit1).
 [[nodiscard]] constexpr std::size_t FieldControlIndex(std::size_t field) noexcept {
-  const auto found = std::find_if(kControls.begin(), kControls.end(), [field](const ControlSpec& entry) {
+  const auto found = std::find_if(kControls.begin(), kControls.end(), [field](const ControlEntry& entry) {
     return entry.kind == ControlKind::ResultField && entry.field == static_cast<int>(field);
   });
   return static_cast<std::size_t>(found - kControls.begin());
 }
 
 // Whether Entry is the caption of a result field.
-[[nodiscard]] constexpr bool IsBaseCaption(const ControlSpec& entry) noexcept {
+[[nodiscard]] constexpr bool IsBaseCaption(const ControlEntry& entry) noexcept {
   return entry.kind == ControlKind::Caption && entry.field >= 0;
 }
 
 // Returns the text Entry starts with: its fixed caption, or "2 - я" for the
 // caption of a field of base 2.
-[[nodiscard]] std::u16string CaptionOf(const ControlSpec& entry);
+[[nodiscard]] std::u16string CaptionOf(const ControlEntry& entry);
 
 // Returns the name a screen reader gives Entry: an input, list or field is
 // named by the caption made right before it; other controls have none of
@@ -194,7 +194,7 @@ struct MenuItem {
   [[nodiscard]] constexpr bool Separator() const noexcept { return text.empty(); }
 };
 
-struct MenuSpec {
+struct MenuEntry {
   std::u16string_view name;  // N1
   std::u16string_view text;
   std::span<const MenuItem> items;
@@ -225,7 +225,7 @@ inline constexpr MenuItem kHelpItems[] = {
 }  // namespace form_detail
 
 // The menu bar, left to right; no caption carries an access-key marker.
-inline constexpr MenuSpec kMenus[] = {
+inline constexpr MenuEntry kMenus[] = {
     {u"N1", texts::kFileMenu, form_detail::kFileItems},
     {u"N3", texts::kViewMenu, form_detail::kViewItems},
     {u"N11", texts::kHelpMenu, form_detail::kHelpItems},
@@ -255,7 +255,7 @@ inline constexpr int kStepsMinimumHeight = 160;
 // The base the steps convert into when the window first opens.
 inline constexpr Radix kDefaultStepsTarget = 2;
 
-inline constexpr std::array<ControlSpec, 3> kStepsControls{{
+inline constexpr std::array<ControlEntry, 3> kStepsControls{{
     {u"Label23", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kStepsTarget},
     {u"ComboBox2", ControlKind::BaseList, {8, 24, 145, 21}},
     {u"RichEdit1", ControlKind::StepsText, {8, 53, kStepsClientWidth - 16, kStepsClientHeight - 61}, -1, {}, true},
@@ -264,7 +264,7 @@ inline constexpr std::array<ControlSpec, 3> kStepsControls{{
 // Returns the rectangle of a control of the steps window at a client size
 // of Width by Height (at 96 DPI): one that fills keeps its margins to the
 // right and bottom edges, the others stay as they are.
-[[nodiscard]] constexpr Rect FilledRect(const ControlSpec& entry, int width, int height) noexcept {
+[[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height) noexcept {
   if (!entry.fills) return entry.rect;
   return {entry.rect.x, entry.rect.y, width - (kStepsClientWidth - entry.rect.width),
           height - (kStepsClientHeight - entry.rect.height)};

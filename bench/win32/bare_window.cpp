@@ -49,14 +49,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // The form's menus, as plain items.
   HMENU bar = CreateMenu();
   UINT id = 101;
-  for (const MenuSpec& spec : kMenus) {
+  for (const MenuEntry& menuEntry : kMenus) {
     HMENU menu = CreatePopupMenu();
-    for (const MenuItem& item : spec.items) {
+    for (const MenuItem& item : menuEntry.items) {
       std::wstring text = ToWide(item.text);
       if (!item.shortcut.Empty()) text += L'\t' + ToWide(ShortcutText(item.shortcut));
       AppendMenuW(menu, item.Separator() ? MF_SEPARATOR : MF_STRING, id++, item.Separator() ? nullptr : text.c_str());
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(spec.text).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), ToWide(menuEntry.text).c_str());
   }
 
   RECT outer{0, 0, kNarrowClientWidth, kClientHeight};
@@ -67,7 +67,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   HFONT font = CreateFontW(-kFontPixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     const bool edit = entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField;
     // A drop-down list is created with the height of its open list.
     const int height = entry.kind == ControlKind::BaseList ? 220 : entry.rect.height;

@@ -74,7 +74,7 @@ const Drawn kDrawn[] = {
 TEST(FormDescriptionTest, HoldsEveryControlAsDrawn) {
   ASSERT_EQ(kControlCount, std::size(kDrawn));
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     const Drawn& drawn = kDrawn[i];
     SCOPED_TRACE(Narrow(drawn.name));
     EXPECT_EQ(entry.name, drawn.name);

@@ -448,7 +448,7 @@ class StepsWindowTest : public QObject {
     for (const QSize size : {QSize(kStepsClientWidth, kStepsClientHeight), QSize(700, 520)}) {
       steps->resize(size);
       QList<QWidget*> order;
-      for (const ControlSpec& entry : kStepsControls) {
+      for (const ControlEntry& entry : kStepsControls) {
         auto* control = Find<QWidget>(steps, ToQString(entry.name));
         order << control;
         const Rect rect = FilledRect(entry, size.width(), size.height());

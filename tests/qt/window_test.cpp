@@ -186,14 +186,14 @@ class WindowTest : public QObject {
     const QList<QAction*> menus = bar->actions();
     QCOMPARE(menus.size(), static_cast<qsizetype>(std::size(kMenus)));
     for (std::size_t m = 0; m < std::size(kMenus); ++m) {
-      const MenuSpec& spec = kMenus[m];
+      const MenuEntry& menuEntry = kMenus[m];
       QMenu* menu = menus[static_cast<qsizetype>(m)]->menu();
-      QCOMPARE(menu->objectName(), ToQString(spec.name));
-      QCOMPARE(menus[static_cast<qsizetype>(m)]->text(), ToQString(spec.text));
+      QCOMPARE(menu->objectName(), ToQString(menuEntry.name));
+      QCOMPARE(menus[static_cast<qsizetype>(m)]->text(), ToQString(menuEntry.text));
       const QList<QAction*> actions = menu->actions();
-      QCOMPARE(actions.size(), static_cast<qsizetype>(spec.items.size()));
-      for (std::size_t i = 0; i < spec.items.size(); ++i) {
-        const MenuItem& item = spec.items[i];
+      QCOMPARE(actions.size(), static_cast<qsizetype>(menuEntry.items.size()));
+      for (std::size_t i = 0; i < menuEntry.items.size(); ++i) {
+        const MenuItem& item = menuEntry.items[i];
         QAction* action = actions[static_cast<qsizetype>(i)];
         QCOMPARE(action->objectName(), ToQString(item.name));
         QCOMPARE(action->isSeparator(), item.Separator());
@@ -641,7 +641,7 @@ class WindowTest : public QObject {
 
   void geometryAsDesigned() {
     QFETCH(int, index);
-    const ControlSpec& entry = kControls[static_cast<std::size_t>(index)];
+    const ControlEntry& entry = kControls[static_cast<std::size_t>(index)];
     const Rect& r = entry.rect;
     auto* widget = Find<QWidget>(ToQString(entry.name));
     QCOMPARE(widget->pos(), QPoint(r.x, r.y));

@@ -48,7 +48,7 @@ void ExpectLaidOutFor(HWND form, unsigned dpi) {
   ASSERT_NE(heights, std::end(kCaptionHeights)) << dpi;
   const std::array<Rect, kControlCount> rects = LayoutFor(dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     HWND control = Control(form, entry.name);
     const Rect shown = ClientRect(control);
     if (entry.kind == ControlKind::Caption || entry.kind == ControlKind::Text) {
@@ -90,7 +90,7 @@ int ExpectCaptionsOnTheirFieldsLine(HWND form) {
   const ClientCapture capture(form);
   int checked = 0;
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlSpec& entry = kControls[i];
+    const ControlEntry& entry = kControls[i];
     if (!IsBaseCaption(entry)) continue;
     HWND caption = GetDlgItem(form, ControlId(i));
     if (!IsWindowVisible(caption)) continue;

@@ -380,7 +380,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(480, ExpectedDpi()));
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
-    for (const ControlSpec& entry : kStepsControls) {
+    for (const ControlEntry& entry : kStepsControls) {
       HWND control = StepsControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
       const Rect wanted = ScaleForDpi(FilledRect(entry, width, height), ExpectedDpi());
