@@ -246,8 +246,9 @@ void StepsText::paintEvent(QPaintEvent* event) {
   }
 }
 
-StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList)
-    : QWidget(owner, Qt::Window), input_(input), baseList_(baseList) {
+StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList,
+                         const Readout& readout)
+    : QWidget(owner, Qt::Window), input_(input), baseList_(baseList), readout_(readout) {
   setObjectName(ToQString(kStepsFormName));
   setWindowTitle(ToQString(kStepsFormTitle));
   // A window does not take its owner's font by itself.
@@ -289,9 +290,7 @@ StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox
   }
   resize(kStepsClientWidth, kStepsClientHeight);
 
-  connect(input_, &QLineEdit::textChanged, this, &StepsWindow::ShowSteps);
-  connect(baseList_, &QComboBox::currentIndexChanged, this, &StepsWindow::ShowSteps);
-  connect(targetList_, &QComboBox::currentIndexChanged, this, &StepsWindow::ShowSteps);
+  connect(targetList_, &QComboBox::currentIndexChanged, this, &StepsWindow::Follow);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     close();
@@ -337,11 +336,11 @@ void StepsWindow::resizeEvent(QResizeEvent* event) {
 void StepsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Nothing was worked out while the window was hidden.
-  ShowSteps();
+  Follow();
 }
 
-void StepsWindow::ShowSteps() {
+void StepsWindow::Follow() {
   if (!isVisible()) return;
-  text_->ShowSteps(SolutionSteps(ToU16(input_->text()), BaseAtListIndex(baseList_->currentIndex()),
+  text_->ShowSteps(SolutionSteps(ToU16(input_->text()), readout_, BaseAtListIndex(baseList_->currentIndex()),
                                  BaseAtListIndex(targetList_->currentIndex())));
 }

@@ -84,12 +84,19 @@ class StepsWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList);
+  // Input and BaseList are the main window's; Readout is what its fields
+  // show for them, kept current by the main window, which calls Follow
+  // after every change.
+  StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList, const Readout& readout);
 
   // Shows the window beside its owner, inside the owner's screen, or only
   // raises it when it is shown already; activates it with the focus on its
   // list.
   void Open();
+
+  // Shows the steps of the main window's input as it is now, when the
+  // window is shown; a hidden window works nothing out.
+  void Follow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,11 +104,9 @@ class StepsWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Works out and shows the steps, when the window is shown.
-  void ShowSteps();
-
   const QLineEdit* input_;
   const QComboBox* baseList_;
+  const Readout& readout_;
   // In the order of kStepsControls.
   std::array<QWidget*, kStepsControls.size()> controls_{};
   QComboBox* targetList_ = nullptr;

@@ -253,6 +253,8 @@ void TForm1::FormCreate() {
 void TForm1::LabeledEdit1Change(const QString& text) {
   display_ = ReadoutFor(ToU16(text), SourceBase);
   ShowDisplay();
+  // The steps work from the same reading of the input.
+  if (steps_ != nullptr) steps_->Follow();
 }
 
 void TForm1::ComboBox1Change(int index) {
@@ -307,6 +309,6 @@ void TForm1::N8Click() {
 void TForm1::N10Click() {
   // Made at the first F7: a program that never shows the steps never works
   // them out.
-  if (steps_ == nullptr) steps_ = new StepsWindow(this, input_, baseList_);
+  if (steps_ == nullptr) steps_ = new StepsWindow(this, input_, baseList_, display_);
   steps_->Open();
 }

@@ -58,6 +58,9 @@ struct StepsState {
   Radix target = kDefaultStepsTarget;
   // The input and base of the steps shown.
   std::u16string input;
+  // What the main window's fields show for it: the steps read the input
+  // from it, not again.
+  Readout readout;
   Radix base = kDefaultBase;
   ShownText shown;
 };
@@ -163,7 +166,7 @@ int HalfPointsFor(UINT dpi) {
 // Puts the steps of the current input into the text in one go, redrawn
 // once, scrolled where it was.
 void Refresh(StepsState& state) {
-  const std::string rtf = StepsRtf(SolutionSteps(state.input, state.base, state.target), HalfPointsFor(state.dpi),
+  const std::string rtf = StepsRtf(SolutionSteps(state.input, state.readout, state.base, state.target), HalfPointsFor(state.dpi),
                                    state.shown);
   POINT scroll{};
   SendMessageW(state.text, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
@@ -403,12 +406,13 @@ HWND CreateStepsWindow(HWND owner) {
                          nullptr);
 }
 
-void ShowStepsWindow(HWND steps, std::u16string_view input, Radix base) {
+void ShowStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base) {
   StepsState* state = StateOf(steps);
   if (state == nullptr) return;
   if (!IsWindowVisible(steps)) {
     PlaceBesideOwner(*state);
     state->input = input;
+    state->readout = readout;
     state->base = base;
     Refresh(*state);
     ShowWindow(steps, SW_SHOW);
@@ -418,10 +422,11 @@ void ShowStepsWindow(HWND steps, std::u16string_view input, Radix base) {
   SetFocus(state->list);
 }
 
-void UpdateStepsWindow(HWND steps, std::u16string_view input, Radix base) {
+void UpdateStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base) {
   StepsState* state = StateOf(steps);
   if (state == nullptr || !IsWindowVisible(steps)) return;
   state->input = input;
+  state->readout = readout;
   state->base = base;
   Refresh(*state);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "conversion.h"
+#include "display.h"
 #include "form.h"
 #include "wintext.h"
 
@@ -23,11 +24,11 @@ HWND CreateStepsWindow(HWND owner);
 // Shows the window beside its owner, inside the owner's screen, with the
 // steps of Input read in Base; activates it with the focus on the target
 // list. An open window is only activated, where it is.
-void ShowStepsWindow(HWND steps, std::u16string_view input, Radix base);
+void ShowStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base);
 
 // Shows the steps of Input read in Base if the window is open; a closed
 // window computes nothing.
-void UpdateStepsWindow(HWND steps, std::u16string_view input, Radix base);
+void UpdateStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base);
 
 // Handles Message if it is for the window and moves the focus or closes it
 // (Tab, Escape); returns whether it did, so the loop does not dispatch it

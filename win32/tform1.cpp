@@ -256,12 +256,12 @@ void Recalculate(FormState& state) {
   const std::u16string input = ToU16(TextOf(state.input));
   state.display = ReadoutFor(input, state.SourceBase);
   ShowDisplay(state);
-  if (state.steps != nullptr) UpdateStepsWindow(state.steps, input, state.SourceBase);
+  if (state.steps != nullptr) UpdateStepsWindow(state.steps, input, state.display, state.SourceBase);
 }
 
 void ShowSteps(FormState& state) {
   if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
-  if (state.steps != nullptr) ShowStepsWindow(state.steps, ToU16(TextOf(state.input)), state.SourceBase);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, ToU16(TextOf(state.input)), state.display, state.SourceBase);
 }
 
 HMENU CreateMainMenu() {

@@ -21,12 +21,11 @@ std::u16string Readout::FieldText(std::size_t field) const {
 }
 
 Readout ReadoutFor(std::u16string_view input, Radix base, const CodePage& codePage) {
-  if (input.empty()) return {BuildResults(0), {}};
-  return ReadoutForCodes(input, codePage.Encode(input), base);
-}
-
-Readout ReadoutForCodes(std::u16string_view input, std::string_view codes, Radix base) {
-  return {BuildResults(EvaluateDigits(codes, base)), WarningFor(input, codes, base)};
+  if (input.empty()) return {BuildResults(0), {}, {}, 0};
+  std::string codes = codePage.Encode(input);
+  const Value value = EvaluateDigits(codes, base);
+  std::u16string warning = WarningFor(input, codes, base);
+  return {BuildResults(value), std::move(warning), std::move(codes), value};
 }
 
 std::u16string InvalidDigitWarning(std::u16string_view character, Radix base) {

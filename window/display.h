@@ -20,10 +20,15 @@ inline constexpr std::array<Radix, kFieldCount> kFieldBases{2, 3,  4,  5,  6,  7
                                                             12, 13, 14, 15, 16, 2, 8, 10, 16};
 
 // The texts of the window's results: what every field shows, and the
-// warning line (empty when there is nothing to warn of).
+// warning line (empty when there is nothing to warn of); with the reading
+// they come from, which the steps of the conversion work from too, so that
+// a key press reads the input once.
 struct Readout {
   ConversionResults results;
   std::u16string warning;
+  // The input's Windows-1251 bytes, one per code point, and its value.
+  std::string codes;
+  Value value = 0;
 
   // Returns the text of result field Field (0 is Edit1, 18 is Edit19).
   [[nodiscard]] std::u16string FieldText(std::size_t field) const;
@@ -36,10 +41,6 @@ struct Readout {
 // not fit in 64 bits and is shown wrapped.
 [[nodiscard]] Readout ReadoutFor(std::u16string_view input, Radix base,
                                  const CodePage& codePage = Windows1251());
-
-// Returns the same for Input when its codes (CodePage::Encode of it) are at
-// hand already, so that a caller that reads them too encodes the input once.
-[[nodiscard]] Readout ReadoutForCodes(std::u16string_view input, std::string_view codes, Radix base);
 
 // Returns the warning for a character that is not a digit of Base.
 [[nodiscard]] std::u16string InvalidDigitWarning(std::u16string_view character, Radix base);

@@ -45,11 +45,11 @@ void Numeral(StepLine& line, std::u16string_view text, Radix base) {
 // What every part needs of the input.
 struct Reading {
   std::u16string_view input;
-  std::string codes;  // one byte per code point
+  const Readout& readout;  // what the fields show
+  std::string_view codes;  // one byte per code point
   Radix base;
   Radix target;
   Value value;
-  Readout readout;
   std::u16string echo;  // the input as the steps name it
 
   [[nodiscard]] std::u16string FieldText(Radix radix) const {
@@ -481,10 +481,11 @@ StepPart Answer(const Reading& r) {
 }  // namespace
 
 Steps SolutionSteps(std::u16string_view input, Radix base, Radix target, const CodePage& codePage) {
-  Reading r{input, codePage.Encode(input), base, target, 0, {}, {}};
-  r.readout = ReadoutForCodes(input, r.codes, base);
-  r.value = EvaluateDigits(r.codes, base);
-  r.echo = Echo(input, r.codes.size());
+  return SolutionSteps(input, ReadoutFor(input, base, codePage), base, target);
+}
+
+Steps SolutionSteps(std::u16string_view input, const Readout& readout, Radix base, Radix target) {
+  Reading r{input, readout, readout.codes, base, target, readout.value, Echo(input, readout.codes.size())};
   Steps steps;
   if (!r.codes.empty()) {
     const ExactSum sum = SumTerms(r);

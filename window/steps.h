@@ -19,6 +19,7 @@
 
 #include "codepage.h"
 #include "conversion.h"
+#include "display.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +71,10 @@ inline constexpr std::size_t kEchoHalf = 32;
 // the result is bounded whatever the input's length.
 [[nodiscard]] Steps SolutionSteps(std::u16string_view input, Radix base, Radix target,
                                   const CodePage& codePage = Windows1251());
+
+// Returns the same from Readout, what the fields show for Input read in
+// Base (ReadoutFor), so that a window that shows both reads the input once.
+[[nodiscard]] Steps SolutionSteps(std::u16string_view input, const Readout& readout, Radix base, Radix target);
 
 // Returns the text of a run as copied: index digits become Unicode's
 // subscript digits (₀ to ₉), exponent digits its superscript digits
