@@ -14,7 +14,7 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 cmake --workflow --preset release
 # The README's run command, run as it stands there, to a shown window; then
 # the program-only build it leaves must install like the full one.
-bash tests/run_command_test.sh
+bash tests/on_private_display.sh 1280x1024 bash tests/run_command_test.sh
 bash tests/install_test.sh build/app
 cmake --workflow --preset asan
 # The Windows edition: cross-built with mingw-w64, its tests and its

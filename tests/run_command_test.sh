@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# Runs the README's run command as a user types it, on a private X display:
-# it must install nothing new, build, show the window "Радиксон", and end
-# with status 0 when F10 is pressed. The command's whole output is shown
-# when any of that fails.
-# Usage: tests/run_command_test.sh   (RUN_TIMEOUT: seconds until the window
-# must be shown, building included; 600 unless set)
+# Runs the README's run command as a user types it, on the X display it is
+# given (tests/on_private_display.sh gives it one of its own): it must
+# install nothing new, build, show the window "Радиксон", and end with
+# status 0 when F10 is pressed. The command's whole output is shown when
+# any of that fails.
+# Usage: tests/on_private_display.sh 1280x1024 tests/run_command_test.sh
+#   (RUN_TIMEOUT: seconds until the window must be shown, building
+#   included; 600 unless set)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command='bash scripts/run.sh'
 title='Радиксон'
 
 work=$(mktemp -d)
-xvfb='' run=''
+run=''
 cleanup() {
   # The command runs in a process group of its own, so a build that is
   # still going when the test gives up ends with it.
   [[ -n $run ]] && kill -- -"$run" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,18 +31,7 @@ fail() {
 
 grep -qxF "    $command" README.md || fail "README.md no longer gives the command $command"
 
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 </dev/null &
-xvfb=$!
-for ((i = 0; i < 100; i++)); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+[[ -n ${DISPLAY:-} ]] || { echo "FAIL: no X display: run it with tests/on_private_display.sh"; exit 1; }
 # The window belongs on this display, not offscreen or on the caller's own.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
