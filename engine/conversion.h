@@ -134,13 +134,11 @@ constexpr std::optional<InvalidDigit> FindInvalidDigit(std::string_view text,
   return std::nullopt;
 }
 
-// Whether the true value of the numeral Text in Base is above the largest
-// signed 64-bit value, so that EvaluateDigits shows it wrapped. Meaningful
-// only when every character is a digit of the base; a text with any other
-// character gives false.
-constexpr bool ExceedsInt64(std::string_view text, Radix base) noexcept {
+// Whether the true value of Text, every character of which is a digit of
+// Base, is above the largest signed 64-bit value, so that EvaluateDigits
+// shows it wrapped. For a reader that has already looked for a non-digit.
+[[nodiscard]] constexpr bool DigitsExceedInt64(std::string_view text, Radix base) noexcept {
   constexpr auto kLimit = static_cast<std::uint64_t>(std::numeric_limits<Value>::max());
-  if (FindInvalidDigit(text, base)) return false;
   std::uint64_t value = 0;
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
@@ -149,4 +147,12 @@ constexpr bool ExceedsInt64(std::string_view text, Radix base) noexcept {
     value = value * base + digit;
   }
   return false;
+}
+
+// Whether the true value of the numeral Text in Base is above the largest
+// signed 64-bit value, so that EvaluateDigits shows it wrapped. Meaningful
+// only when every character is a digit of the base; a text with any other
+// character gives false.
+[[nodiscard]] constexpr bool ExceedsInt64(std::string_view text, Radix base) noexcept {
+  return !FindInvalidDigit(text, base) && DigitsExceedInt64(text, base);
 }

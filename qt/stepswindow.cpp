@@ -112,16 +112,6 @@ QString CopiedText(const QTextDocument& document, int from, int to) {
   return copied;
 }
 
-std::vector<DrawnLine> DrawnLines(const Steps& steps) {
-  std::vector<DrawnLine> lines;
-  for (const StepPart& part : steps.parts) {
-    if (!lines.empty()) lines.emplace_back();
-    if (!part.heading.empty()) lines.push_back({.heading = &part.heading});
-    for (const StepLine& line : part.lines) lines.push_back({.line = &line});
-  }
-  return lines;
-}
-
 StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   // The keyboard selects too (Shift with the arrows), and a screen reader
@@ -138,25 +128,26 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   textFont.setStyleStrategy(QFont::PreferNoShaping);
   setFont(textFont);
 
-  for (const RunKind kind : {RunKind::Plain, RunKind::Index, RunKind::Exponent}) {
+  for (const RunKind kind : {RunKind::Plain, RunKind::Index, RunKind::Exponent, RunKind::Monospace}) {
     QTextCharFormat& format = runFormats_[static_cast<std::size_t>(kind)];
     format.setProperty(kRunKindProperty, static_cast<int>(kind));
     if (kind == RunKind::Index) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     if (kind == RunKind::Exponent) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (kind == RunKind::Monospace) format.setFontFixedPitch(true);
   }
   headingFormat_ = runFormats_[static_cast<std::size_t>(RunKind::Plain)];
   headingFormat_.setFontWeight(QFont::Bold);
 }
 
-void StepsText::ShowSteps(Steps steps) {
+void StepsText::ShowSteps(const Steps& steps) {
   std::vector<DrawnLine> lines = DrawnLines(steps);
   const int scrolled = verticalScrollBar()->value();
   QTextCursor cursor(document());
   const auto draw = [&](const DrawnLine& line) {
-    if (line.heading != nullptr) cursor.insertText(ToQString(*line.heading), headingFormat_);
-    if (line.line == nullptr) return;
-    for (const StepRun& run : *line.line) {
-      cursor.insertText(ToQString(run.text), runFormats_[static_cast<std::size_t>(run.kind)]);
+    for (const StepRun& run : line.runs) {
+      cursor.insertText(ToQString(run.text), line.kind == DrawnKind::Heading
+                                                 ? headingFormat_
+                                                 : runFormats_[static_cast<std::size_t>(run.kind)]);
     }
   };
   // In one edit: the document never stands empty, which would hide the
@@ -193,9 +184,6 @@ void StepsText::ShowSteps(Steps steps) {
     cursor.removeSelectedText();
   }
   cursor.endEditBlock();
-  // The lines point into the steps, whose parts stay where they are when
-  // the steps move.
-  shown_ = std::move(steps);
   shownLines_ = std::move(lines);
   // The caret at the start: a screen reader that comes to the text reads
   // the first line, not the answer's.
@@ -341,6 +329,5 @@ void StepsWindow::showEvent(QShowEvent* event) {
 
 void StepsWindow::Follow() {
   if (!isVisible()) return;
-  text_->ShowSteps(SolutionSteps(ToU16(input_->text()), readout_, BaseAtListIndex(baseList_->currentIndex()),
-                                 BaseAtListIndex(targetList_->currentIndex())));
+  text_->ShowSteps(SolutionSteps(readout_, BaseAtListIndex(targetList_->currentIndex())));
 }

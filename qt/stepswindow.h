@@ -25,24 +25,6 @@ QT_END_NAMESPACE
 // subscript and superscript digits), lines ended by LF.
 [[nodiscard]] QString CopiedText(const QTextDocument& document, int from, int to);
 
-// One line of the steps as drawn: a part's heading, one of its lines, or
-// neither, the empty line between two parts. Points into the Steps it was
-// taken from.
-struct DrawnLine {
-  const std::u16string* heading = nullptr;
-  const StepLine* line = nullptr;
-
-  // The same text in the same runs.
-  friend bool operator==(const DrawnLine& a, const DrawnLine& b) {
-    if ((a.heading == nullptr) != (b.heading == nullptr) || (a.line == nullptr) != (b.line == nullptr)) return false;
-    return a.heading != nullptr ? *a.heading == *b.heading : a.line == nullptr || *a.line == *b.line;
-  }
-};
-
-// Returns the lines of Steps in the order drawn: for each part its heading
-// (when not empty), then its lines; one empty line between parts.
-[[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps);
-
 // The steps' text (RichEdit1): read-only rich text that can be selected,
 // scrolled and copied; indices and exponents are lowered and raised by the
 // text layout itself, so no font needs special digits for them. A plain
@@ -56,7 +38,7 @@ class StepsText final : public QPlainTextEdit {
   // Shows Steps in place of what was shown, at the same scroll position.
   // Only the lines that differ from those shown are replaced, and laid out
   // again.
-  void ShowSteps(Steps steps);
+  void ShowSteps(const Steps& steps);
 
  protected:
   // Every copy (keys, context menu, drag) comes through here: Qt's own
@@ -70,10 +52,9 @@ class StepsText final : public QPlainTextEdit {
 
  private:
   // By RunKind; made once, as each run of every redraw takes one.
-  std::array<QTextCharFormat, 3> runFormats_;
+  std::array<QTextCharFormat, 4> runFormats_;
   QTextCharFormat headingFormat_;
-  // What the document holds, and its lines.
-  Steps shown_;
+  // The lines the document holds.
   std::vector<DrawnLine> shownLines_;
 };
 

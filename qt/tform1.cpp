@@ -146,8 +146,11 @@ void TForm1::BuildControls() {
     const QString caption = ToQString(CaptionOf(entry));
     QWidget* control = nullptr;
     switch (entry.kind) {
-      // The steps' text belongs to the steps window alone.
+      // The steps' text, the check boxes and the expression belong to the
+      // other windows alone.
       case ControlKind::StepsText:
+      case ControlKind::CheckBox:
+      case ControlKind::Expression:
       case ControlKind::Caption:
       case ControlKind::Text:
         control = new QLabel(caption, central);

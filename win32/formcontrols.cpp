@@ -31,7 +31,10 @@ WindowClass ClassOf(ControlKind kind) {
     case ControlKind::Warning:
       return {WC_STATICW, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0};
     case ControlKind::Input:
+    case ControlKind::Expression:
       return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::CheckBox:
+      return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case ControlKind::BaseList:
       return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     case ControlKind::ResultField:

@@ -31,7 +31,7 @@ constexpr int kTextHalfPoints = 20;
 constexpr LPARAM kTextLimit = 1 << 24;
 
 constexpr std::size_t kListIndex = 1;
-constexpr std::size_t kTextIndex = 2;
+constexpr std::size_t kTextIndex = kStepsControls.size() - 1;
 static_assert(kStepsControls[kListIndex].kind == ControlKind::BaseList);
 static_assert(kStepsControls[kTextIndex].kind == ControlKind::StepsText);
 
@@ -166,7 +166,7 @@ int HalfPointsFor(UINT dpi) {
 // Puts the steps of the current input into the text in one go, redrawn
 // once, scrolled where it was.
 void Refresh(StepsState& state) {
-  const std::string rtf = StepsRtf(SolutionSteps(state.input, state.readout, state.base, state.target), HalfPointsFor(state.dpi),
+  const std::string rtf = StepsRtf(SolutionSteps(state.readout, state.target), HalfPointsFor(state.dpi),
                                    state.shown);
   POINT scroll{};
   SendMessageW(state.text, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));

@@ -387,6 +387,8 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
     case Command::AllSystems:
       ApplyViewMode(state, ViewMode::AllSystems);
       break;
+    case Command::ShowCalculator:
+      break;
     case Command::ShowSteps:
       ShowSteps(state);
       break;

@@ -2,30 +2,29 @@
 
 #include "texts.h"
 
-namespace {
-
-std::u16string WarningFor(std::u16string_view input, std::string_view codes, Radix base) {
-  if (const auto invalid = FindInvalidDigit(codes, base)) {
-    // The codes hold one byte per code point, so the byte's index is the
-    // code point's: the warning names the character as the user typed it.
-    return InvalidDigitWarning(CodePointAt(input, invalid->position), base);
-  }
-  if (ExceedsInt64(codes, base)) return std::u16string(texts::kOverflowWarning);
-  return {};
-}
-
-}  // namespace
-
 std::u16string Readout::FieldText(std::size_t field) const {
   return results.texts[kFieldBases[field] - kMinRadix].u16();
 }
 
 Readout ReadoutFor(std::u16string_view input, Radix base, const CodePage& codePage) {
-  if (input.empty()) return {BuildResults(0), {}, {}, 0};
-  std::string codes = codePage.Encode(input);
-  const Value value = EvaluateDigits(codes, base);
-  std::u16string warning = WarningFor(input, codes, base);
-  return {BuildResults(value), std::move(warning), std::move(codes), value};
+  Readout readout{std::u16string(input), base, {}, {}, {}, 0, std::nullopt, false};
+  if (input.empty()) {
+    readout.results = BuildResults(0);
+    return readout;
+  }
+  readout.codes = codePage.Encode(input);
+  readout.value = EvaluateDigits(readout.codes, base);
+  readout.results = BuildResults(readout.value);
+  if (const auto invalid = FindInvalidDigit(readout.codes, base)) {
+    readout.firstInvalid = invalid->position;
+    // The codes hold one byte per code point, so the byte's index is the
+    // code point's: the warning names the character as the user typed it.
+    readout.warning = InvalidDigitWarning(CodePointAt(input, invalid->position), base);
+  } else if (DigitsExceedInt64(readout.codes, base)) {
+    readout.wrapped = true;
+    readout.warning = std::u16string(texts::kOverflowWarning);
+  }
+  return readout;
 }
 
 std::u16string InvalidDigitWarning(std::u16string_view character, Radix base) {

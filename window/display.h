@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,16 +20,26 @@ inline constexpr std::size_t kRightFieldCount = kRadixCount;
 inline constexpr std::array<Radix, kFieldCount> kFieldBases{2, 3,  4,  5,  6,  7, 8, 9, 10, 11,
                                                             12, 13, 14, 15, 16, 2, 8, 10, 16};
 
-// The texts of the window's results: what every field shows, and the
-// warning line (empty when there is nothing to warn of); with the reading
-// they come from, which the steps of the conversion work from too, so that
-// a key press reads the input once.
+// The fields' reading of an input: what every field shows and the warning
+// line (empty when there is nothing to warn of), with what the reading
+// found on the way, so that the warning, the steps and anything else that
+// follows the input never read it again: one key press reads the input
+// once.
 struct Readout {
+  std::u16string input;  // as typed
+  Radix base = 10;       // the base it was read in
   ConversionResults results;
   std::u16string warning;
   // The input's Windows-1251 bytes, one per code point, and its value.
   std::string codes;
   Value value = 0;
+  // The first character that is not a digit of the base, by its index in
+  // Codes (which is its code point's index in Input); nothing when every
+  // character is a digit.
+  std::optional<std::size_t> firstInvalid;
+  // Whether the digits are all of the base but their value does not fit in
+  // 64 bits, so that the fields show it wrapped.
+  bool wrapped = false;
 
   // Returns the text of result field Field (0 is Edit1, 18 is Edit19).
   [[nodiscard]] std::u16string FieldText(std::size_t field) const;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +35,9 @@ enum class ControlKind {
   Input,        // the editable number (LabeledEdit1)
   BaseList,     // a drop-down list of the bases 2 to 16 (ComboBox1, ComboBox2)
   ResultField,  // a read-only result field (Edit1 to Edit19)
-  StepsText,    // the read-only, scrolling rich text of the steps (RichEdit1)
+  StepsText,    // the read-only, scrolling rich text of worked steps (RichEdit1, RichEdit2)
+  CheckBox,     // a two-state check box with its own caption (CheckBox1, CheckBox2)
+  Expression,   // the editable expression of the calculations (Edit20)
 };
 
 struct Rect {
@@ -59,6 +62,8 @@ struct ControlEntry {
   // Whether it grows with a resizable window: its right and bottom edges
   // keep their distance from the window's.
   bool fills = false;
+  // Whether it grows in width alone: its right edge keeps its distance.
+  bool widens = false;
 };
 
 inline constexpr std::size_t kControlCount = 44;
@@ -166,7 +171,7 @@ inline constexpr int kBaseItemCount = static_cast<int>(kRadixCount);
 
 // What the window does when a menu item is chosen. Count stays last: it
 // sizes the windows' tables of commands.
-enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, ShowSteps, About, Count };
+enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, ShowSteps, ShowCalculator, About, Count };
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Count);
 
 // A menu shortcut: a function key, or a letter with modifiers.
@@ -216,6 +221,7 @@ inline constexpr MenuItem kViewItems[] = {
     {u"N5", texts::kAllSystemsCommand, Command::AllSystems, {3}, kViewGroup},
     {u"N9", {}},
     {u"N10", texts::kStepsCommand, Command::ShowSteps, {7}},
+    {u"N13", texts::kCalculatorCommand, Command::ShowCalculator, {8}},
 };
 // No shortcut: F1 stays free for a help of its own.
 inline constexpr MenuItem kHelpItems[] = {
@@ -255,19 +261,51 @@ inline constexpr int kStepsMinimumHeight = 160;
 // The base the steps convert into when the window first opens.
 inline constexpr Radix kDefaultStepsTarget = 2;
 
-inline constexpr std::array<ControlEntry, 3> kStepsControls{{
+inline constexpr std::array<ControlEntry, 5> kStepsControls{{
     {u"Label23", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kStepsTarget},
     {u"ComboBox2", ControlKind::BaseList, {8, 24, 145, 21}},
-    {u"RichEdit1", ControlKind::StepsText, {8, 53, kStepsClientWidth - 16, kStepsClientHeight - 61}, -1, {}, true},
+    {u"CheckBox1", ControlKind::CheckBox, {8, 52, 160, 17}, -1, texts::kHornerCheck},
+    {u"CheckBox2", ControlKind::CheckBox, {176, 52, 120, 17}, -1, texts::kWordsCheck},
+    {u"RichEdit1", ControlKind::StepsText, {8, 76, kStepsClientWidth - 16, kStepsClientHeight - 84}, -1, {}, true},
 }};
 
-// Returns the rectangle of a control of the steps window at a client size
-// of Width by Height (at 96 DPI): one that fills keeps its margins to the
-// right and bottom edges, the others stay as they are.
+// The window of calculations ("Вычисления"): owned by the main window, not
+// modal, resizable; the expression widens with it, its text fills what the
+// rest leaves.
+inline constexpr std::u16string_view kCalculatorFormName = u"TCalcForm";
+inline constexpr std::u16string_view kCalculatorFormTitle = texts::kCalculatorTitle;
+inline constexpr int kCalculatorClientWidth = 520;
+inline constexpr int kCalculatorClientHeight = 400;
+// The base the answer is written in when the window first opens.
+inline constexpr Radix kDefaultAnswerBase = 10;
+
+inline constexpr std::array<ControlEntry, 6> kCalculatorControls{{
+    {u"Label24", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kExpressionCaption},
+    {u"Edit20", ControlKind::Expression, {8, 24, kCalculatorClientWidth - 16, 21}, -1, {}, false, true},
+    {u"Label25", ControlKind::Caption, {8, 53, 121, 13}, -1, texts::kAnswerBaseCaption},
+    {u"ComboBox3", ControlKind::BaseList, {8, 69, 145, 21}},
+    {u"Label26", ControlKind::Warning, {8, 98, kCalculatorClientWidth - 16, 30}, -1, {}, false, true},
+    {u"RichEdit2", ControlKind::StepsText, {8, 132, kCalculatorClientWidth - 16, kCalculatorClientHeight - 140},
+     -1, {}, true},
+}};
+
+// Returns the rectangle of a control of a resizable window designed at
+// DesignWidth by DesignHeight, at a client size of Width by Height (all at
+// 96 DPI): one that fills keeps its margins to the right and bottom edges,
+// one that widens its margin to the right edge, the others stay as they are.
+[[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height, int designWidth,
+                                        int designHeight) noexcept {
+  if (entry.fills) {
+    return {entry.rect.x, entry.rect.y, width - (designWidth - entry.rect.width),
+            height - (designHeight - entry.rect.height)};
+  }
+  if (entry.widens) return {entry.rect.x, entry.rect.y, width - (designWidth - entry.rect.width), entry.rect.height};
+  return entry.rect;
+}
+
+// The same for a control of the steps window.
 [[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height) noexcept {
-  if (!entry.fills) return entry.rect;
-  return {entry.rect.x, entry.rect.y, width - (kStepsClientWidth - entry.rect.width),
-          height - (kStepsClientHeight - entry.rect.height)};
+  return FilledRect(entry, width, height, kStepsClientWidth, kStepsClientHeight);
 }
 
 // Returns where a window of Size (its outer frame) opens beside Owner's
@@ -276,3 +314,10 @@ inline constexpr std::array<ControlEntry, 3> kStepsControls{{
 // Owner's, moved up where it would leave the screen. It stays inside the
 // screen whenever it is no larger than the screen.
 [[nodiscard]] Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& screen) noexcept;
+
+// Returns where a second window of Size opens beside Owner when a first
+// one may already stand beside it (Taken, its frame, when shown): on the
+// side of Owner that Taken does not take and where it fits inside the
+// screen, else as BesidePlacement puts it.
+[[nodiscard]] Rect SecondBesidePlacement(const Rect& owner, int width, int height, const Rect& screen,
+                                         const std::optional<Rect>& taken) noexcept;

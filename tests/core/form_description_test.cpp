@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,8 @@ TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
       {{u"N4", u"Основные системы счисления", u"F2", true},
        {u"N5", u"Все системы счисления", u"F3", true},
        {u"N9", u"", u"", false},
-       {u"N10", u"Ход решения", u"F7", false}},
+       {u"N10", u"Ход решения", u"F7", false},
+       {u"N13", u"Вычисления", u"F8", false}},
       {{u"N12", u"О программе", u"", false}},
   };
   for (std::size_t menu = 0; menu < drawn.size(); ++menu) {
@@ -165,19 +167,45 @@ TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
   EXPECT_EQ(ItemFor(Command::AllSystems)->name, u"N5");
 }
 
-TEST(FormDescriptionTest, StepsWindowHoldsItsListAboveItsText) {
+TEST(FormDescriptionTest, StepsWindowHoldsItsListAndChecksAboveItsText) {
   EXPECT_EQ(kStepsFormTitle, u"Ход решения");
-  ASSERT_EQ(kStepsControls.size(), 3u);
+  ASSERT_EQ(kStepsControls.size(), 5u);
   EXPECT_EQ(kStepsControls[0].name, u"Label23");
   EXPECT_EQ(CaptionOf(kStepsControls[0]), u"Перевести в систему:");
   EXPECT_EQ(kStepsControls[1].name, u"ComboBox2");
   EXPECT_EQ(kStepsControls[1].kind, ControlKind::BaseList);
-  EXPECT_EQ(kStepsControls[2].name, u"RichEdit1");
+  EXPECT_EQ(kStepsControls[2].name, u"CheckBox1");
+  EXPECT_EQ(CaptionOf(kStepsControls[2]), u"По схеме Горнера");
+  EXPECT_EQ(kStepsControls[3].name, u"CheckBox2");
+  EXPECT_EQ(CaptionOf(kStepsControls[3]), u"Словами");
+  EXPECT_EQ(kStepsControls[4].name, u"RichEdit1");
   EXPECT_EQ(kDefaultStepsTarget, 2);
   // The text keeps 8 pixels to the right and bottom edges at any size.
-  EXPECT_EQ(FilledRect(kStepsControls[2], 480, 367), (Rect{8, 53, 464, 306}));
-  EXPECT_EQ(FilledRect(kStepsControls[2], 600, 500), (Rect{8, 53, 584, 439}));
+  EXPECT_EQ(FilledRect(kStepsControls[4], 480, 367), (Rect{8, 76, 464, 283}));
+  EXPECT_EQ(FilledRect(kStepsControls[4], 600, 500), (Rect{8, 76, 584, 416}));
   EXPECT_EQ(FilledRect(kStepsControls[1], 600, 500), (Rect{8, 24, 145, 21}));
+  // Horner's check box stands under the list.
+  EXPECT_GE(kStepsControls[2].rect.y, kStepsControls[1].rect.y + kStepsControls[1].rect.height);
+}
+
+TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
+  EXPECT_EQ(kCalculatorFormTitle, u"Вычисления");
+  ASSERT_EQ(kCalculatorControls.size(), 6u);
+  EXPECT_EQ(kCalculatorControls[0].name, u"Label24");
+  EXPECT_EQ(CaptionOf(kCalculatorControls[0]), u"Выражение:");
+  EXPECT_EQ(kCalculatorControls[1].name, u"Edit20");
+  EXPECT_EQ(kCalculatorControls[1].kind, ControlKind::Expression);
+  EXPECT_EQ(CaptionOf(kCalculatorControls[2]), u"Ответ в системе:");
+  EXPECT_EQ(kCalculatorControls[3].kind, ControlKind::BaseList);
+  EXPECT_EQ(kCalculatorControls[4].kind, ControlKind::Warning);
+  EXPECT_EQ(kCalculatorControls[5].name, u"RichEdit2");
+  EXPECT_EQ(kDefaultAnswerBase, 10);
+  constexpr int w = kCalculatorClientWidth;
+  constexpr int h = kCalculatorClientHeight;
+  // The expression widens with the window, the text fills it, the list stays.
+  EXPECT_EQ(FilledRect(kCalculatorControls[1], w + 100, h + 50, w, h), (Rect{8, 24, w + 84, 21}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[5], w + 100, h + 50, w, h), (Rect{8, 132, w + 84, h - 90}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, w, h), (Rect{8, 69, 145, 21}));
 }
 
 struct PlacementCase {
@@ -205,6 +233,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   {350, 468, 400, 300}},
                     PlacementCase{"OnASecondScreen", {1400, 50, 250, 420}, {1280, 0, 1920, 1080},
                                   {1650, 50, 400, 300}}),
+    [](const auto& row) { return row.param.name; });
+
+struct SecondPlacementCase {
+  std::string name;
+  Rect owner;
+  std::optional<Rect> taken;  // the steps window, when shown
+  Rect expected;              // for a 400 by 300 window on a 1280 by 1024 screen
+};
+
+class SecondPlacementTest : public testing::TestWithParam<SecondPlacementCase> {};
+
+TEST_P(SecondPlacementTest, TakesTheSideTheFirstWindowLeaves) {
+  const SecondPlacementCase& c = GetParam();
+  EXPECT_EQ(SecondBesidePlacement(c.owner, 400, 300, {0, 0, 1280, 1024}, c.taken), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SecondPlacementTest,
+    testing::Values(
+        SecondPlacementCase{"RightWhenAlone", {500, 108, 250, 420}, std::nullopt, {750, 108, 400, 300}},
+        SecondPlacementCase{"LeftWhenTheStepsTakeTheRight", {500, 108, 250, 420}, Rect{750, 108, 480, 367},
+                            {100, 108, 400, 300}},
+        SecondPlacementCase{"RightWhenTheStepsTakeTheLeft", {500, 108, 250, 420}, Rect{20, 108, 480, 367},
+                            {750, 108, 400, 300}},
+        SecondPlacementCase{"AsUsualWhereNoSideIsFree", {193, 108, 250, 420}, Rect{443, 108, 480, 367},
+                            {443, 108, 400, 300}}),
     [](const auto& row) { return row.param.name; });
 
 TEST(FormDescriptionTest, APasteLosesItsLineBreaks) {

@@ -26,6 +26,7 @@ inline constexpr std::u16string_view kViewMenu = u"Вид";
 inline constexpr std::u16string_view kMainSystemsCommand = u"Основные системы счисления";
 inline constexpr std::u16string_view kAllSystemsCommand = u"Все системы счисления";
 inline constexpr std::u16string_view kStepsCommand = u"Ход решения";
+inline constexpr std::u16string_view kCalculatorCommand = u"Вычисления";
 inline constexpr std::u16string_view kHelpMenu = u"Справка";
 inline constexpr std::u16string_view kAboutCommand = u"О программе";
 
@@ -46,6 +47,17 @@ inline constexpr std::u16string_view kCloseButton = u"Закрыть";
 // The window of the steps of a conversion.
 inline constexpr std::u16string_view kStepsTitle = u"Ход решения";
 inline constexpr std::u16string_view kStepsTarget = u"Перевести в систему:";
+inline constexpr std::u16string_view kHornerCheck = u"По схеме Горнера";
+inline constexpr std::u16string_view kWordsCheck = u"Словами";
+// The commands of a window of worked text ("Ход решения", "Вычисления"), in
+// its context menu and on its keys.
+inline constexpr std::u16string_view kSaveTextCommand = u"Сохранить…";
+inline constexpr std::u16string_view kPrintCommand = u"Печать…";
+
+// The window of calculations.
+inline constexpr std::u16string_view kCalculatorTitle = u"Вычисления";
+inline constexpr std::u16string_view kExpressionCaption = u"Выражение:";
+inline constexpr std::u16string_view kAnswerBaseCaption = u"Ответ в системе:";
 // The context menu of the steps text in the Windows edition, whose RichEdit
 // has none of its own.
 inline constexpr std::u16string_view kCopyTextCommand = u"Копировать";

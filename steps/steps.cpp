@@ -333,8 +333,7 @@ std::u16string Bits(std::uint64_t value, unsigned width) {
 
 bool ShortcutApplies(const Reading& r) {
   return !r.codes.empty() && r.base != r.target && BitsPerDigit(r.base) != 0 &&
-         BitsPerDigit(r.target) != 0 && !FindInvalidDigit(r.codes, r.base) &&
-         !ExceedsInt64(r.codes, r.base);
+         BitsPerDigit(r.target) != 0 && !r.readout.firstInvalid && !r.readout.wrapped;
 }
 
 // Splits Bits from the right into groups of Width, the leftmost one filled
@@ -481,15 +480,17 @@ StepPart Answer(const Reading& r) {
 }  // namespace
 
 Steps SolutionSteps(std::u16string_view input, Radix base, Radix target, const CodePage& codePage) {
-  return SolutionSteps(input, ReadoutFor(input, base, codePage), base, target);
+  return SolutionSteps(ReadoutFor(input, base, codePage), target);
 }
 
-Steps SolutionSteps(std::u16string_view input, const Readout& readout, Radix base, Radix target) {
-  Reading r{input, readout, readout.codes, base, target, readout.value, Echo(input, readout.codes.size())};
+Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions /*options*/) {
+  const Radix base = readout.base;
+  Reading r{readout.input, readout, readout.codes, base, target, readout.value,
+            Echo(readout.input, readout.codes.size())};
   Steps steps;
   if (!r.codes.empty()) {
     const ExactSum sum = SumTerms(r);
-    if (base != 10 || FindInvalidDigit(r.codes, base) || ExceedsInt64(r.codes, base) || !sum.Fits()) {
+    if (base != 10 || readout.firstInvalid || readout.wrapped || !sum.Fits()) {
       steps.parts.push_back(ToDecimal(r, sum));
     }
     if (target != 10) steps.parts.push_back(FromDecimal(r));
@@ -498,6 +499,11 @@ Steps SolutionSteps(std::u16string_view input, const Readout& readout, Radix bas
   }
   steps.parts.push_back(Answer(r));
   return steps;
+}
+
+std::u16string StepsTitle(const Readout& readout, Radix target) {
+  return std::u16string(texts::kStepsTitle) + u": " + readout.input + u", " + Decimal(readout.base) + u" → " +
+         Decimal(target);
 }
 
 std::u16string PlainRunText(RunKind kind, std::u16string_view text) {
@@ -534,6 +540,30 @@ std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd) {
       newLine();
       text += PlainLineText(line);
     }
+  }
+  return text;
+}
+
+std::vector<DrawnLine> DrawnLines(const Steps& steps) {
+  std::vector<DrawnLine> lines;
+  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
+    const StepPart& part = steps.parts[i];
+    if (i > 0) lines.push_back({DrawnKind::Blank, {}, {}});
+    if (!part.heading.empty()) lines.push_back({DrawnKind::Heading, {{RunKind::Plain, part.heading}}, part.heading});
+    for (const StepLine& line : part.lines) lines.push_back({DrawnKind::Line, line, PlainLineText(line)});
+  }
+  return lines;
+}
+
+std::u16string DrawnLineText(const DrawnLine& line, bool words) {
+  return words ? line.spoken : PlainLineText(line.runs);
+}
+
+std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd, bool words) {
+  std::u16string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += lineEnd;
+    text += DrawnLineText(lines[i], words);
   }
   return text;
 }

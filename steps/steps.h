@@ -30,6 +30,7 @@ enum class RunKind : std::uint8_t {
   Plain,
   Index,     // drawn as a subscript
   Exponent,  // drawn as a superscript
+  Monospace, // drawn in a monospaced font, as in a notebook's columns
 };
 
 struct StepRun {
@@ -64,17 +65,31 @@ struct Steps {
 inline constexpr std::size_t kMaxShownTerms = 64;
 inline constexpr std::size_t kEchoHalf = 32;
 
-// Returns the steps that take Input, read in Base as the fields read it
-// (ReadoutFor: each code point through its Windows-1251 byte and the digit
-// rule), to its text in Target. The answer is the target's field text. An
-// empty input gives only the answer, with "0" for the input. The length of
-// the result is bounded whatever the input's length.
+// How the steps are worked, as the steps window's check boxes choose.
+struct StepsOptions {
+  // Into decimal by Horner's scheme, one line per digit, in place of the
+  // sum of the powers.
+  bool horner = false;
+
+  friend bool operator==(const StepsOptions&, const StepsOptions&) = default;
+};
+
+// Returns the steps that take what the fields read (Readout: the input, its
+// base, its codes and value, its first non-digit and whether it wrapped) to
+// its text in Target. The answer is the target's field text. An empty
+// input gives only the answer, with "0" for the input. The length of the
+// result is bounded whatever the input's length. Nothing of the input is
+// read again.
+[[nodiscard]] Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions options = {});
+
+// Returns the same for Input read in Base as the fields read it
+// (ReadoutFor), for a caller that has no reading of its own.
 [[nodiscard]] Steps SolutionSteps(std::u16string_view input, Radix base, Radix target,
                                   const CodePage& codePage = Windows1251());
 
-// Returns the same from Readout, what the fields show for Input read in
-// Base (ReadoutFor), so that a window that shows both reads the input once.
-[[nodiscard]] Steps SolutionSteps(std::u16string_view input, const Readout& readout, Radix base, Radix target);
+// Returns the title line a printed page of the steps starts with: the
+// input, its base and the target.
+[[nodiscard]] std::u16string StepsTitle(const Readout& readout, Radix target);
 
 // Returns the text of a run as copied: index digits become Unicode's
 // subscript digits (₀ to ₉), exponent digits its superscript digits
@@ -88,3 +103,35 @@ inline constexpr std::size_t kEchoHalf = 32;
 // separated by LineEnd (u"\n" for Linux, u"\r\n" for Windows), with no line
 // end after the last line.
 [[nodiscard]] std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd);
+
+// One line as a window draws it: a part's heading (drawn bold), one of its
+// lines, or the blank line between two parts. A line of the steps longer
+// than kStepsLineWidth characters is drawn as several, each its own
+// DrawnLine; the continuations start indented.
+enum class DrawnKind : std::uint8_t { Heading, Line, Blank };
+
+struct DrawnLine {
+  DrawnKind kind = DrawnKind::Line;
+  StepLine runs;          // as drawn; a heading is one plain run, a blank line none
+  std::u16string spoken;  // the same line in words, as read aloud
+
+  friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+// The widest line drawn, in characters, so that every line fits the steps
+// window at its default size.
+inline constexpr std::size_t kStepsLineWidth = 72;
+
+// Returns the lines of Steps in the order drawn: for each part its heading
+// (when not empty), then its lines, broken to kStepsLineWidth; one blank
+// line between parts.
+[[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps);
+
+// Returns one drawn line as copied, without a line end: its runs' plain
+// text, or with Words its spoken text.
+[[nodiscard]] std::u16string DrawnLineText(const DrawnLine& line, bool words);
+
+// Returns Lines as copied, saved and printed: each DrawnLineText,
+// separated by LineEnd, with no line end after the last.
+[[nodiscard]] std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd,
+                                       bool words);
