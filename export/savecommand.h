@@ -29,9 +29,9 @@ class SavePrompts {
 enum class TargetKind { Missing, RegularFile, Folder, Other, Unreachable };
 
 // The file system as the save command needs it.
-class ResultsStore {
+class FileStore {
  public:
-  virtual ~ResultsStore() = default;
+  virtual ~FileStore() = default;
   [[nodiscard]] virtual TargetKind KindOf(std::u16string_view path) = 0;
   // Writes Bytes to Path so that an old file is replaced only once the new
   // one is complete on disk, and is left as it was on failure. Returns the
@@ -54,9 +54,20 @@ class ResultsStore {
 // Returns the question asked before the existing file FileName is replaced.
 [[nodiscard]] std::u16string ReplaceQuestion(std::u16string_view fileName);
 
+// Returns the bytes of a saved text, Text with "\n" between its lines: UTF-8,
+// on Windows with a byte-order mark and CR LF line ends (so that every
+// Notepad shows ₁₆), on Linux with LF alone.
+[[nodiscard]] std::string TextFileBytes(std::u16string_view text);
+
+// Runs the save command for a worked text (the steps, the calculations) as
+// it runs for the results: the same questions, the same ".txt", the same
+// writer and messages; Text is written as TextFileBytes gives it. Returns
+// whether a file was written.
+bool SaveText(std::u16string_view text, SavePrompts& prompts, FileStore& store);
+
 // Runs the save command for Snapshot: asks for a name (cancel writes
 // nothing), adds ".txt" by the rule above, asks before replacing an existing
 // file of the final name, refuses a target that is not a regular file, and
 // writes the file; a failure is reported with its reason. Returns whether a
 // file was written.
-bool SaveResults(const ResultsSnapshot& snapshot, SavePrompts& prompts, ResultsStore& store);
+bool SaveResults(const ResultsSnapshot& snapshot, SavePrompts& prompts, FileStore& store);

@@ -10,7 +10,7 @@ namespace {
 // The file system's own bytes for Path, as every Qt file class would open it.
 std::string NativePath(std::u16string_view path) { return QFile::encodeName(ToQString(path)).toStdString(); }
 
-class PosixFileStore final : public ResultsStore {
+class PosixFileStore final : public FileStore {
  public:
   TargetKind KindOf(std::u16string_view path) override { return atomicfile::KindOf(NativePath(path)); }
 
@@ -23,4 +23,4 @@ class PosixFileStore final : public ResultsStore {
 
 }  // namespace
 
-std::unique_ptr<ResultsStore> MakeFileStore() { return std::make_unique<PosixFileStore>(); }
+std::unique_ptr<FileStore> MakeFileStore() { return std::make_unique<PosixFileStore>(); }

@@ -7,4 +7,4 @@
 
 // Returns the store that writes through the POSIX writer: a file is
 // replaced whole, keeps its mode and group, and is on disk once saved.
-std::unique_ptr<ResultsStore> MakeFileStore();
+std::unique_ptr<FileStore> MakeFileStore();

@@ -101,7 +101,7 @@ void LevelWithField(QLabel* caption, const QLineEdit* field) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       savePrompts_(MakeDialogPrompts(this)),
-      resultsStore_(MakeFileStore()),
+      fileStore_(MakeFileStore()),
       display_(ReadoutFor({}, SourceBase)) {
   setObjectName(ToQString(kFormName));
   setWindowTitle(ToQString(kFormTitle));
@@ -241,7 +241,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
 
-void TForm1::SetResultsStore(std::unique_ptr<ResultsStore> store) { resultsStore_ = std::move(store); }
+void TForm1::SetFileStore(std::unique_ptr<FileStore> store) { fileStore_ = std::move(store); }
 
 ResultsSnapshot TForm1::Snapshot() const {
   return SnapshotOf(ToU16(input_->text()), SourceBase, display_.results);
@@ -301,7 +301,7 @@ void TForm1::N4Click() { ApplyViewMode(ViewMode::MainSystems); }
 
 void TForm1::N5Click() { ApplyViewMode(ViewMode::AllSystems); }
 
-void TForm1::N7Click() { SaveResults(Snapshot(), *savePrompts_, *resultsStore_); }
+void TForm1::N7Click() { SaveResults(Snapshot(), *savePrompts_, *fileStore_); }
 
 void TForm1::N8Click() {
   // The lines of the results file, as typed (no "?" for characters that

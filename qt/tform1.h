@@ -19,7 +19,7 @@ class QLineEdit;
 QT_END_NAMESPACE
 
 class BaseSelector;
-class ResultsStore;
+class FileStore;
 class SavePrompts;
 class StepsWindow;
 class WarningLine;
@@ -38,7 +38,7 @@ class TForm1 : public QMainWindow {
   // Replace the save command's dialogs and file system, so that tests can
   // answer them.
   void SetSavePrompts(std::unique_ptr<SavePrompts> prompts);
-  void SetResultsStore(std::unique_ptr<ResultsStore> store);
+  void SetFileStore(std::unique_ptr<FileStore> store);
 
   // Returns what the save and copy commands write: the input, the base it
   // is read in, and the fifteen renderings.
@@ -74,7 +74,7 @@ class TForm1 : public QMainWindow {
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QLabel*, kFieldCount> captions_{};
   std::unique_ptr<SavePrompts> savePrompts_;
-  std::unique_ptr<ResultsStore> resultsStore_;
+  std::unique_ptr<FileStore> fileStore_;
   // "Ход решения", made when first asked for (F7).
   StepsWindow* steps_ = nullptr;
   // The base in which the input is read.

@@ -180,9 +180,9 @@ Outcome WriteResults(FileCalls& calls, const std::wstring& path, std::string_vie
   return {error, {}};
 }
 
-class FileStore final : public ResultsStore {
+class WindowsFileStore final : public FileStore {
  public:
-  explicit FileStore(std::shared_ptr<FileCalls> calls) : calls_(std::move(calls)) {}
+  explicit WindowsFileStore(std::shared_ptr<FileCalls> calls) : calls_(std::move(calls)) {}
 
   TargetKind KindOf(std::u16string_view path) override {
     const std::wstring wide = ToWide(path);
@@ -254,6 +254,6 @@ BOOL FileCalls::Move(const wchar_t* from, const wchar_t* to) {
 
 BOOL FileCalls::Delete(const wchar_t* path) { return DeleteFileW(path); }
 
-std::unique_ptr<ResultsStore> MakeFileStore(std::shared_ptr<FileCalls> calls) {
-  return std::make_unique<FileStore>(std::move(calls));
+std::unique_ptr<FileStore> MakeFileStore(std::shared_ptr<FileCalls> calls) {
+  return std::make_unique<WindowsFileStore>(std::move(calls));
 }

@@ -46,4 +46,4 @@ class FileCalls {
 // rewritten in place, the one save that is not atomic: its old bytes are
 // overwritten from the start, it is cut to the new length only after, then
 // flushed.
-[[nodiscard]] std::unique_ptr<ResultsStore> MakeFileStore(std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());
+[[nodiscard]] std::unique_ptr<FileStore> MakeFileStore(std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());

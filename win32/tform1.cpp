@@ -69,7 +69,7 @@ struct FormState {
   // Where the focus goes back to when the window is activated again.
   HWND lastFocus = nullptr;
   std::unique_ptr<SavePrompts> savePrompts;
-  std::unique_ptr<ResultsStore> resultsStore;
+  std::unique_ptr<FileStore> fileStore;
   std::unique_ptr<AboutPrompts> aboutPrompts;
   // The base in which the input is read.
   Radix SourceBase = kDefaultBase;
@@ -305,7 +305,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->menu = GetMenu(form);
   state->shortcuts = CreateShortcuts();
   state->savePrompts = MakeDialogPrompts(form);
-  state->resultsStore = MakeFileStore();
+  state->fileStore = MakeFileStore();
   state->aboutPrompts = MakeAboutPrompts(form);
 
   // Each control is made where the layout puts it, in the font of the
@@ -373,7 +373,7 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
   if (control != nullptr) return;
   switch (CommandOf(id)) {
     case Command::Save:
-      SaveResults(FormSnapshot(form), *state.savePrompts, *state.resultsStore);
+      SaveResults(FormSnapshot(form), *state.savePrompts, *state.fileStore);
       break;
     case Command::Copy:
       CopyResults(state);
@@ -502,7 +502,7 @@ HWND CreateForm1(HINSTANCE instance) {
 
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }
 
-void SetResultsStore(HWND form, std::unique_ptr<ResultsStore> store) { StateOf(form)->resultsStore = std::move(store); }
+void SetFileStore(HWND form, std::unique_ptr<FileStore> store) { StateOf(form)->fileStore = std::move(store); }
 
 void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts) {
   StateOf(form)->aboutPrompts = std::move(prompts);

@@ -14,7 +14,7 @@
 #include <string>
 
 class AboutPrompts;
-class ResultsStore;
+class FileStore;
 class SavePrompts;
 
 // The window class, named as the form.
@@ -36,7 +36,7 @@ HWND CreateForm1(HINSTANCE instance);
 // Replace the save command's dialogs and file system, so that tests can
 // answer them.
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts);
-void SetResultsStore(HWND form, std::unique_ptr<ResultsStore> store);
+void SetFileStore(HWND form, std::unique_ptr<FileStore> store);
 // Replace the About box, so that tests can read and close it.
 void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts);
 

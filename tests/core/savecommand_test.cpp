@@ -28,7 +28,7 @@ class AnsweredPrompts final : public SavePrompts {
   void ReportError(std::u16string_view message) override { errors.emplace_back(message); }
 };
 
-class MemoryStore final : public ResultsStore {
+class MemoryStore final : public FileStore {
  public:
   std::map<std::u16string, TargetKind> kinds;
   std::map<std::u16string, std::string> files;

@@ -29,7 +29,7 @@ class FileStoreTest : public testing::Test {
   std::wstring Full(const std::wstring& name) const { return folder_.path() + L"\\" + name; }
 
   TempFolder folder_;
-  std::unique_ptr<ResultsStore> store_ = MakeFileStore();
+  std::unique_ptr<FileStore> store_ = MakeFileStore();
 };
 
 TEST_F(FileStoreTest, WritesANewFile) {
