@@ -36,6 +36,9 @@ enum class RunKind : std::uint8_t {
 struct StepRun {
   RunKind kind = RunKind::Plain;
   std::u16string text;
+  // How the run is read aloud where the general reading of its text would
+  // not do; empty for the general reading (see DrawnLines).
+  std::u16string spoken = {};
 
   friend bool operator==(const StepRun&, const StepRun&) = default;
 };

@@ -53,6 +53,9 @@ inline constexpr std::u16string_view kWordsCheck = u"Словами";
 // its context menu and on its keys.
 inline constexpr std::u16string_view kSaveTextCommand = u"Сохранить…";
 inline constexpr std::u16string_view kPrintCommand = u"Печать…";
+// A printed page's number at its foot: "Страница 2 из 3".
+inline constexpr std::u16string_view kPageBefore = u"Страница ";
+inline constexpr std::u16string_view kPageOf = u" из ";
 
 // The window of calculations.
 inline constexpr std::u16string_view kCalculatorTitle = u"Вычисления";

@@ -57,3 +57,7 @@ Rgb WarningColourFor(Rgb background, Rgb systemText, bool highContrast) noexcept
   if (highContrast || !IsLight(background)) return systemText;
   return WarningColourOn(background);
 }
+
+Rgb WarningColour(Rgb background, Rgb themeText, bool highContrast) noexcept {
+  return WarningColourFor(background, themeText, highContrast);
+}

@@ -39,3 +39,8 @@ inline constexpr double kMinimumTextContrast = 4.5;
 // as such a scheme too, since classic window colours are light otherwise,
 // and not every system reports the scheme.
 [[nodiscard]] Rgb WarningColourFor(Rgb background, Rgb systemText, bool highContrast) noexcept;
+
+// Returns the warning's colour for both editions, from the window's
+// Background, the theme's own text colour and whether the system reports a
+// high-contrast scheme.
+[[nodiscard]] Rgb WarningColour(Rgb background, Rgb themeText, bool highContrast) noexcept;
