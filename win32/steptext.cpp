@@ -1,0 +1,291 @@
+#include "steptext.h"
+
+#include "accessibility.h"
+#include "formcontrols.h"
+#include "texts.h"
+#include "wintext.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The text's size in points on a screen of the system's DPI.
+constexpr int kTextHalfPoints = 20;
+// The steps of any input are far shorter; RichEdit's own limit, 32,767
+// characters, is not.
+constexpr LPARAM kTextLimit = 1 << 24;
+
+enum : UINT { kMenuCopy = 1, kMenuSelectAll, kMenuSave, kMenuPrint };
+
+struct StepText {
+  StepTextCommands commands;
+  std::vector<DrawnLine> lines;
+  bool words = false;
+  bool shownOnce = false;
+  // What the control holds, character by character as RichEdit counts them
+  // (a line end is one CR), with the kind of run each came from, so that a
+  // selection is copied as the core's text.
+  std::u16string chars;
+  std::vector<RunKind> kinds;
+};
+
+LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+
+StepText* StepTextOf(HWND edit) {
+  DWORD_PTR data = 0;
+  return GetWindowSubclass(edit, StepTextProc, 0, &data) ? reinterpret_cast<StepText*>(data) : nullptr;
+}
+
+// RTF for one character: the ASCII ones as they are, but for RTF's own
+// marks, every other one as its UTF-16 unit.
+void AppendRtf(std::string& rtf, char16_t c) {
+  if (c == u'\\' || c == u'{' || c == u'}') {
+    rtf += '\\';
+    rtf += static_cast<char>(c);
+  } else if (c >= 0x20 && c < 0x80) {
+    rtf += static_cast<char>(c);
+  } else {
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\u%d?", static_cast<int>(static_cast<std::int16_t>(c)));
+    rtf += escape;
+  }
+}
+
+// The RTF of Lines, and what the control will then hold. Each format is set
+// and reset by a control word of its own: Wine's RichEdit keeps a format set
+// inside a group after the group ends. One paragraph a line: Wine streams a
+// paragraph in a time that grows faster than its length.
+std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints, StepText* shown) {
+  std::string rtf =
+      "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Microsoft Sans Serif;}"
+      "{\\f1\\fmodern\\fcharset204 Courier New;}}\\plain\\f0\\fs" +
+      std::to_string(halfPoints) + ' ';
+  const auto append = [&](RunKind kind, std::u16string_view text) {
+    for (const char16_t c : text) AppendRtf(rtf, c);
+    if (shown == nullptr) return;
+    shown->chars += text;
+    shown->kinds.insert(shown->kinds.end(), text.size(), kind);
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const DrawnLine& line = lines[i];
+    if (i > 0) {
+      rtf += "\\par ";
+      append(RunKind::Plain, u"\r");
+    }
+    if (line.kind == DrawnKind::Heading) rtf += "\\b ";
+    if (words) {
+      append(RunKind::Plain, line.spoken);
+    } else {
+      for (const StepRun& run : line.runs) {
+        if (run.kind == RunKind::Index) rtf += "\\sub ";
+        if (run.kind == RunKind::Exponent) rtf += "\\super ";
+        if (run.kind == RunKind::Monospace) rtf += "\\f1 ";
+        append(run.kind, run.text);
+        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += "\\nosupersub ";
+        if (run.kind == RunKind::Monospace) rtf += "\\f0 ";
+      }
+    }
+    if (line.kind == DrawnKind::Heading) rtf += "\\b0 ";
+  }
+  rtf += '}';
+  return rtf;
+}
+
+// Returns the characters From to To of Shown as copied: each line end as
+// CR LF, indices and exponents as Unicode's digits.
+std::u16string CopiedText(const StepText& shown, std::size_t from, std::size_t to) {
+  to = std::min(to, shown.chars.size());
+  std::u16string text;
+  std::size_t begin = from;
+  for (std::size_t i = from; i <= to; ++i) {
+    const bool lineEnd = i < to && shown.chars[i] == u'\r';
+    if (i < to && !lineEnd && shown.kinds[i] == shown.kinds[begin]) continue;
+    if (i > begin) text += PlainRunText(shown.kinds[begin], std::u16string_view(shown.chars).substr(begin, i - begin));
+    if (lineEnd) text += u"\r\n";
+    begin = lineEnd ? i + 1 : i;
+  }
+  return text;
+}
+
+struct RtfSource {
+  const std::string* rtf;
+  std::size_t offset;
+};
+
+DWORD CALLBACK ReadRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) {
+  auto& source = *reinterpret_cast<RtfSource*>(cookie);
+  const std::size_t count = std::min(static_cast<std::size_t>(wanted), source.rtf->size() - source.offset);
+  std::copy_n(source.rtf->data() + source.offset, count, buffer);
+  source.offset += count;
+  *given = static_cast<LONG>(count);
+  return 0;
+}
+
+void CopySelection(HWND edit) {
+  CHARRANGE range{};
+  SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  if (range.cpMin < 0 || range.cpMax <= range.cpMin) return;
+  const std::u16string text =
+      StepTextCopied(edit, static_cast<std::size_t>(range.cpMin), static_cast<std::size_t>(range.cpMax));
+  if (!text.empty()) PutOnClipboard(GetAncestor(edit, GA_ROOT), ToWide(text));
+}
+
+void Run(const std::function<void()>& command) {
+  if (command) command();
+}
+
+void ShowContextMenu(HWND edit, const StepText& state, LPARAM where) {
+  POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+  // From the keyboard (Shift+F10, the menu key): at the caret.
+  if (where == -1) {
+    GetCaretPos(&point);
+    ClientToScreen(edit, &point);
+  }
+  CHARRANGE range{};
+  SendMessageW(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+  HMENU menu = CreatePopupMenu();
+  const auto add = [menu](UINT id, std::u16string_view text, const wchar_t* key, bool enabled) {
+    AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), id, (ToWide(text) + L'\t' + key).c_str());
+  };
+  add(kMenuCopy, texts::kCopyTextCommand, L"Ctrl+C", range.cpMax > range.cpMin);
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  add(kMenuSelectAll, texts::kSelectAllCommand, L"Ctrl+A", true);
+  if (state.commands.save || state.commands.print) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  if (state.commands.save) add(kMenuSave, texts::kSaveTextCommand, L"Ctrl+S", true);
+  if (state.commands.print) add(kMenuPrint, texts::kPrintCommand, L"Ctrl+P", true);
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x,
+                                                       point.y, 0, GetAncestor(edit, GA_ROOT), nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kMenuCopy:
+      SendMessageW(edit, WM_COPY, 0, 0);
+      break;
+    case kMenuSelectAll:
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      break;
+    case kMenuSave:
+      Run(state.commands.save);
+      break;
+    case kMenuPrint:
+      Run(state.commands.print);
+      break;
+    default:
+      break;
+  }
+}
+
+// Every copy gives the core's text, since RichEdit's own would drop the
+// raising and lowering (16¹ would arrive as 161).
+LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+  auto* state = reinterpret_cast<StepText*>(data);
+  switch (message) {
+    case WM_COPY:
+      CopySelection(edit);
+      return 0;
+    case WM_KEYDOWN:
+      if ((wParam == 'C' || wParam == VK_INSERT) && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+        CopySelection(edit);
+        return 0;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      ShowContextMenu(edit, *state, lParam);
+      return 0;
+    case WM_GETDLGCODE:
+      return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(edit, StepTextProc, 0);
+      delete state;
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+void AttachStepText(HWND edit, StepTextCommands commands) {
+  auto* state = new StepText;
+  state->commands = std::move(commands);
+  SendMessageW(edit, EM_SETTARGETDEVICE, 0, 1);
+  SendMessageW(edit, EM_EXLIMITTEXT, 0, kTextLimit);
+  SetWindowSubclass(edit, StepTextProc, 0, reinterpret_cast<DWORD_PTR>(state));
+  AnnotateAccessible(edit, {nullptr, [edit]() -> std::optional<std::wstring> {
+                              const StepText* shown = StepTextOf(edit);
+                              if (shown == nullptr) return std::nullopt;
+                              return ToWide(CopiedText(*shown, 0, shown->chars.size()));
+                            }});
+}
+
+int StepTextHalfPoints(UINT dpi) {
+  // RichEdit sizes points for the system's DPI.
+  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem())));
+}
+
+std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
+  return BuildRtf(lines, words, halfPoints, nullptr);
+}
+
+void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi) {
+  StepText* state = StepTextOf(edit);
+  if (state == nullptr) return;
+  if (state->shownOnce && state->words == words && state->lines == lines) return;
+  if (state->words != words || !state->shownOnce) {
+    // The words are sentences: they wrap at the window's edge, where a
+    // drawn line keeps its breaks and scrolls.
+    SendMessageW(edit, EM_SETTARGETDEVICE, 0, words ? 0 : 1);
+  }
+  state->chars.clear();
+  state->kinds.clear();
+  const std::string rtf = BuildRtf(lines, words, StepTextHalfPoints(dpi), state);
+  state->lines = std::move(lines);
+  state->words = words;
+  state->shownOnce = true;
+  POINT scroll{};
+  SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+  SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+  RtfSource source{&rtf, 0};
+  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadRtf};
+  SendMessageW(edit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+  SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+  SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(edit, nullptr, TRUE);
+}
+
+const std::vector<DrawnLine>& StepLinesOf(HWND edit) {
+  static const std::vector<DrawnLine> none;
+  const StepText* state = StepTextOf(edit);
+  return state != nullptr ? state->lines : none;
+}
+
+bool StepWordsOf(HWND edit) {
+  const StepText* state = StepTextOf(edit);
+  return state != nullptr && state->words;
+}
+
+std::u16string StepTextCopied(HWND edit, std::size_t from, std::size_t to) {
+  const StepText* state = StepTextOf(edit);
+  return state != nullptr ? CopiedText(*state, from, to) : std::u16string();
+}
+
+bool TranslateStepTextKeys(HWND edit, const MSG& message) {
+  if (message.message != WM_KEYDOWN || (message.wParam != 'S' && message.wParam != 'P')) return false;
+  if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0) return false;
+  const HWND window = GetAncestor(edit, GA_ROOT);
+  if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
+  const StepText* state = StepTextOf(edit);
+  if (state == nullptr) return false;
+  const std::function<void()>& command = message.wParam == 'S' ? state->commands.save : state->commands.print;
+  if (!command) return false;
+  command();
+  return true;
+}
