@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
-#include "colours.h"
+#include "baseselector.h"
+#include "warningline.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleValueInterface>
@@ -98,32 +99,3 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(WindowInterface); }
-
-WarningLine::WarningLine(QWidget* parent) : QLabel(parent) { UpdateColour(); }
-
-void WarningLine::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  // A new palette or style may bring another background: a system theme
-  // switched to dark while the program runs.
-  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) UpdateColour();
-}
-
-void WarningLine::UpdateColour() {
-  const QColor background = palette().color(backgroundRole());
-  const Rgb colour = WarningColourOn({static_cast<std::uint8_t>(background.red()),
-                                      static_cast<std::uint8_t>(background.green()),
-                                      static_cast<std::uint8_t>(background.blue())});
-  const QColor text(colour.red, colour.green, colour.blue);
-  // Setting the palette sends another change, which then finds it done.
-  if (palette().color(foregroundRole()) == text) return;
-  QPalette changed = palette();
-  changed.setColor(foregroundRole(), text);
-  setPalette(changed);
-}
-
-void WarningLine::ShowWarning(const QString& warning) {
-  if (warning == text() && isHidden() == warning.isEmpty()) return;
-  hide();
-  setText(warning);
-  setVisible(!warning.isEmpty());
-}

@@ -1,17 +1,23 @@
 #include "stepswindow.h"
 
-#include "accessibility.h"
+#include "baseselector.h"
 #include "qtext.h"
+#include "texts.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,18 +27,10 @@
 
 namespace {
 
-// The kind of run a character was drawn from, kept in its format so that a
-// copy can give it back; a character without it is plain.
-constexpr int kRunKindProperty = QTextFormat::UserProperty;
-
 // Larger than the window's 11 pixels: indices and exponents are drawn at
 // about two thirds of the text's size, and at 11 pixels they would not be
 // read.
 constexpr int kStepsTextPixelHeight = 13;
-
-RunKind KindOf(const QTextCharFormat& format) {
-  return static_cast<RunKind>(format.intProperty(kRunKindProperty));
-}
 
 // A line is drawn in part when it is wider than this many views.
 constexpr qreal kPartDrawnWidths = 3;
@@ -92,25 +90,33 @@ void DrawPartInView(QPainter& painter, const QTextBlock& block, QPointF offset, 
 
 Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
-}  // namespace
-
-QString CopiedText(const QTextDocument& document, int from, int to) {
-  QString copied;
-  const QTextBlock first = document.findBlock(from);
-  for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
-    // The line end before this block lies between From and To.
-    if (block != first) copied += u'\n';
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      const int start = std::max(from, fragment.position());
-      const int end = std::min(to, fragment.position() + fragment.length());
-      if (start >= end) continue;
-      const QString text = fragment.text().mid(start - fragment.position(), end - start);
-      copied += ToQString(PlainRunText(KindOf(fragment.charFormat()), ToU16(text)));
-    }
+// Returns Text with the characters that would end a block of the document
+// as spaces: each drawn line is one block, which the copy maps back to its
+// line.
+QString OneBlock(QString text) {
+  for (QChar& c : text) {
+    if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
   }
-  return copied;
+  return text;
 }
+
+// Returns the part of Line's copied text that its characters From to To,
+// as the document holds them, give.
+std::u16string LinePart(const DrawnLine& line, bool words, std::size_t from, std::size_t to) {
+  if (words) return line.spoken.substr(std::min(from, line.spoken.size()), to - std::min(from, to));
+  std::u16string part;
+  std::size_t runStart = 0;
+  for (const StepRun& run : line.runs) {
+    const std::size_t runEnd = runStart + run.text.size();
+    const std::size_t start = std::max(from, runStart);
+    const std::size_t end = std::min(to, runEnd);
+    if (start < end) part += PlainRunText(run.kind, std::u16string_view(run.text).substr(start - runStart, end - start));
+    runStart = runEnd;
+  }
+  return part;
+}
+
+}  // namespace
 
 StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -128,28 +134,29 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   textFont.setStyleStrategy(QFont::PreferNoShaping);
   setFont(textFont);
 
-  for (const RunKind kind : {RunKind::Plain, RunKind::Index, RunKind::Exponent, RunKind::Monospace}) {
-    QTextCharFormat& format = runFormats_[static_cast<std::size_t>(kind)];
-    format.setProperty(kRunKindProperty, static_cast<int>(kind));
-    if (kind == RunKind::Index) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    if (kind == RunKind::Exponent) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    if (kind == RunKind::Monospace) format.setFontFixedPitch(true);
-  }
-  headingFormat_ = runFormats_[static_cast<std::size_t>(RunKind::Plain)];
+  runFormats_[static_cast<std::size_t>(RunKind::Index)].setVerticalAlignment(QTextCharFormat::AlignSubScript);
+  runFormats_[static_cast<std::size_t>(RunKind::Exponent)].setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  QTextCharFormat& monospace = runFormats_[static_cast<std::size_t>(RunKind::Monospace)];
+  monospace.setFontFamilies(QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+  monospace.setFontFixedPitch(true);
   headingFormat_.setFontWeight(QFont::Bold);
 }
 
-void StepsText::ShowSteps(const Steps& steps) {
-  std::vector<DrawnLine> lines = DrawnLines(steps);
+void StepsText::Draw(QTextCursor& cursor, const DrawnLine& line) {
+  const bool heading = line.kind == DrawnKind::Heading;
+  if (words_) {
+    cursor.insertText(OneBlock(ToQString(line.spoken)), heading ? headingFormat_ : runFormats_[0]);
+    return;
+  }
+  for (const StepRun& run : line.runs) {
+    cursor.insertText(OneBlock(ToQString(run.text)),
+                      heading ? headingFormat_ : runFormats_[static_cast<std::size_t>(run.kind)]);
+  }
+}
+
+void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   const int scrolled = verticalScrollBar()->value();
   QTextCursor cursor(document());
-  const auto draw = [&](const DrawnLine& line) {
-    for (const StepRun& run : line.runs) {
-      cursor.insertText(ToQString(run.text), line.kind == DrawnKind::Heading
-                                                 ? headingFormat_
-                                                 : runFormats_[static_cast<std::size_t>(run.kind)]);
-    }
-  };
   // In one edit: the document never stands empty, which would hide the
   // scroll bars, and the layout hears of the change once. It forgets the
   // layout of every line from the first changed one on; those in view are
@@ -173,7 +180,7 @@ void StepsText::ShowSteps(const Steps& steps) {
     // every paint.
     if (changed) {
       block.layout()->setCacheEnabled(true);
-      draw(lines[i]);
+      Draw(cursor, lines[i]);
     }
     block = block.next();
   }
@@ -194,10 +201,58 @@ void StepsText::ShowSteps(const Steps& steps) {
   verticalScrollBar()->setValue(scrolled);
 }
 
+void StepsText::SetWords(bool words) {
+  if (words == words_) return;
+  words_ = words;
+  // Words take more room than signs: a line of them wraps at the view's
+  // edge rather than scroll.
+  setLineWrapMode(words ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  // Every line is drawn anew.
+  std::vector<DrawnLine> lines = std::move(shownLines_);
+  shownLines_.assign(lines.size(), DrawnLine{DrawnKind::Blank, {}, u"\n"});
+  ShowLines(std::move(lines));
+}
+
+QString StepsText::AllText() const { return ToQString(DrawnText(shownLines_, u"\n", words_)); }
+
+QString StepsText::CopiedText(int from, int to) const {
+  QString copied;
+  const QTextBlock first = document()->findBlock(from);
+  for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
+    const auto index = static_cast<std::size_t>(block.blockNumber());
+    if (index >= shownLines_.size()) break;
+    // The line end before this block lies between From and To.
+    if (block != first) copied += u'\n';
+    const int start = std::max(from - block.position(), 0);
+    const int end = std::min(to - block.position(), block.length() - 1);
+    if (start < end) {
+      copied += ToQString(LinePart(shownLines_[index], words_, static_cast<std::size_t>(start),
+                                   static_cast<std::size_t>(end)));
+    }
+  }
+  return copied;
+}
+
+void StepsText::AddMenuCommands(const QList<QAction*>& commands) { menuCommands_ += commands; }
+
+std::unique_ptr<QMenu> StepsText::ContextMenu(const QPoint& position) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu(position));
+  if (!menuCommands_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(menuCommands_);
+  }
+  return menu;
+}
+
+void StepsText::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu = ContextMenu(event->pos());
+  menu->exec(event->globalPos());
+}
+
 QMimeData* StepsText::createMimeDataFromSelection() const {
   const QTextCursor selection = textCursor();
   auto* copied = new QMimeData;
-  copied->setText(CopiedText(*document(), selection.selectionStart(), selection.selectionEnd()));
+  copied->setText(CopiedText(selection.selectionStart(), selection.selectionEnd()));
   return copied;
 }
 
@@ -234,9 +289,8 @@ void StepsText::paintEvent(QPaintEvent* event) {
   }
 }
 
-StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList,
-                         const Readout& readout)
-    : QWidget(owner, Qt::Window), input_(input), baseList_(baseList), readout_(readout) {
+StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)
+    : QWidget(owner, Qt::Window), readout_(readout), update_(new QTimer(this)) {
   setObjectName(ToQString(kStepsFormName));
   setWindowTitle(ToQString(kStepsFormTitle));
   // A window does not take its owner's font by itself.
@@ -245,17 +299,22 @@ StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox
 
   for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
     const ControlEntry& entry = kStepsControls[i];
+    const QString caption = ToQString(CaptionOf(entry));
     QWidget* control = nullptr;
     switch (entry.kind) {
       case ControlKind::BaseList: {
         // The main window's selector class: a screen reader hears its value
         // and its caption the same way.
-        auto* list = new BaseSelector(this);
-        for (int index = 0; index < kBaseItemCount; ++index) list->addItem(ToQString(BaseItemText(index)));
-        list->setCurrentIndex(BaseListIndex(kDefaultStepsTarget));
-        list->setAccessibleDescription(static_cast<QLabel*>(controls_[i - 1])->text());
-        targetList_ = list;
-        control = list;
+        targetList_ = new BaseSelector(this);
+        targetList_->setCurrentIndex(BaseListIndex(kDefaultStepsTarget));
+        targetList_->setAccessibleDescription(static_cast<QLabel*>(controls_[i - 1])->text());
+        control = targetList_;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, this);
+        (entry.caption == texts::kHornerCheck ? horner_ : words_) = box;
+        control = box;
         break;
       }
       case ControlKind::StepsText: {
@@ -264,21 +323,48 @@ StepsWindow::StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox
         control = text_;
         break;
       }
-      default: {
-        auto* label = new QLabel(ToQString(CaptionOf(entry)), this);
-        // Wider where the font's caption is wider than its box.
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (needed > entry.rect.width) label->setMinimumWidth(needed);
-        control = label;
+      case ControlKind::Caption:
+      case ControlKind::Text:
+      case ControlKind::Warning:
+      case ControlKind::Input:
+      case ControlKind::ResultField:
+      case ControlKind::Expression:
+        control = new QLabel(caption, this);
         break;
-      }
     }
+    // Wider where the font's caption is wider than its box.
+    const int needed = control->sizeHint().width();
+    if (entry.kind != ControlKind::StepsText && needed > entry.rect.width) control->setMinimumWidth(needed);
     control->setObjectName(ToQString(entry.name));
     controls_[i] = control;
   }
   resize(kStepsClientWidth, kStepsClientHeight);
 
-  connect(targetList_, &QComboBox::currentIndexChanged, this, &StepsWindow::Follow);
+  // Words from the start where a screen reader is running.
+  words_->setChecked(QAccessible::isActive());
+  text_->SetWords(words_->isChecked());
+  connect(words_, &QCheckBox::toggled, text_, &StepsText::SetWords);
+  connect(horner_, &QCheckBox::toggled, this, &StepsWindow::Update);
+  connect(targetList_, &QComboBox::currentIndexChanged, this, &StepsWindow::Update);
+
+  // After the events at hand: a burst of keys waiting is handled first,
+  // and the main window draws its fields before the steps are worked out.
+  update_->setSingleShot(true);
+  update_->setInterval(0);
+  connect(update_, &QTimer::timeout, this, &StepsWindow::Update);
+
+  // Window-wide, from the list and the check boxes too.
+  auto* save = new QAction(ToQString(texts::kSaveTextCommand), this);
+  save->setObjectName(QStringLiteral("SaveText"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  auto* print = new QAction(ToQString(texts::kPrintCommand), this);
+  print->setObjectName(QStringLiteral("PrintText"));
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  addActions({save, print});
+  text_->AddMenuCommands({save, print});
+  connect(save, &QAction::triggered, this, &StepsWindow::SaveRequested);
+  connect(print, &QAction::triggered, this, &StepsWindow::PrintRequested);
+
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     close();
@@ -308,6 +394,15 @@ void StepsWindow::Open() {
   targetList_->setFocus();
 }
 
+void StepsWindow::Follow(const Readout& readout) {
+  readout_ = readout;
+  if (isVisible()) update_->start();
+}
+
+QString StepsWindow::Title() const {
+  return ToQString(StepsTitle(readout_, BaseAtListIndex(targetList_->currentIndex())));
+}
+
 bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Close) close();
   return QWidget::eventFilter(watched, event);
@@ -324,10 +419,12 @@ void StepsWindow::resizeEvent(QResizeEvent* event) {
 void StepsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Nothing was worked out while the window was hidden.
-  Follow();
+  Update();
 }
 
-void StepsWindow::Follow() {
+void StepsWindow::Update() {
+  update_->stop();
   if (!isVisible()) return;
-  text_->ShowSteps(SolutionSteps(readout_, BaseAtListIndex(targetList_->currentIndex())));
+  const StepsOptions options{horner_->isChecked()};
+  text_->ShowSteps(SolutionSteps(readout_, BaseAtListIndex(targetList_->currentIndex()), options));
 }

@@ -1,9 +1,10 @@
 // The window "Ход решения" in Qt: the steps of the conversion of what the
-// main window's input holds, into the base chosen in its own list, redrawn
-// on every change while it is shown. The steps come from the core; this
-// only draws them and copies them as the core writes them.
+// main window reads, into the base chosen in its own list, redrawn after
+// every change while it is shown. The steps come from the core; this only
+// draws them, and copies, saves and prints them as the core writes them.
 #pragma once
 
+#include "display.h"
 #include "form.h"
 #include "steps.h"
 
@@ -12,72 +13,112 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
+class QAction;
+class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QTextDocument;
+class QMenu;
+class QTimer;
 QT_END_NAMESPACE
 
-// Returns what a copy of the characters From to To of a document drawn by
-// StepsText gives: each run's plain text (indices and exponents as Unicode's
-// subscript and superscript digits), lines ended by LF.
-[[nodiscard]] QString CopiedText(const QTextDocument& document, int from, int to);
-
-// The steps' text (RichEdit1): read-only rich text that can be selected,
-// scrolled and copied; indices and exponents are lowered and raised by the
-// text layout itself, so no font needs special digits for them. A plain
-// text edit lays out only the lines in view, when they come into view.
+// A worked text (RichEdit1 here, RichEdit2 of "Вычисления"): the core's
+// drawn lines as read-only rich text that can be selected, scrolled and
+// copied. Headings are bold; indices and exponents are lowered and raised
+// by the text layout itself, so no font needs special digits for them.
+// With Words on, each line shows its spoken text instead, wrapped to the
+// view, which is what a screen reader then reads. A plain text edit lays
+// out only the lines in view, when they come into view.
+//
+// A window that shows one gives it its commands (AddMenuCommands) and
+// keeps their shortcuts itself.
 class StepsText final : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit StepsText(QWidget* parent = nullptr);
 
-  // Shows Steps in place of what was shown, at the same scroll position.
+  // Shows Lines in place of what was shown, at the same scroll position.
   // Only the lines that differ from those shown are replaced, and laid out
   // again.
-  void ShowSteps(const Steps& steps);
+  void ShowLines(std::vector<DrawnLine> lines);
+  // The same for the drawn lines of Steps.
+  void ShowSteps(const Steps& steps) { ShowLines(DrawnLines(steps)); }
+
+  // Shows each line's spoken text in place of the drawn one, or back.
+  void SetWords(bool words);
+  [[nodiscard]] bool Words() const { return words_; }
+
+  [[nodiscard]] const std::vector<DrawnLine>& Lines() const { return shownLines_; }
+
+  // Returns the whole text as copied, saved and printed: DrawnText of the
+  // lines shown, in words when Words is on, lines ended by LF.
+  [[nodiscard]] QString AllText() const;
+
+  // Returns what a copy of the document's characters From to To gives: of
+  // each line they touch, the part of its DrawnLineText they cover.
+  [[nodiscard]] QString CopiedText(int from, int to) const;
+
+  // Commands put after Qt's own in the context menu.
+  void AddMenuCommands(const QList<QAction*>& commands);
+  // Returns the context menu: Qt's own (copy, select all), then the
+  // commands added.
+  [[nodiscard]] std::unique_ptr<QMenu> ContextMenu(const QPoint& position);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // Every copy (keys, context menu, drag) comes through here: Qt's own
   // would drop the raising and lowering, and 16¹ would arrive as 161.
   QMimeData* createMimeDataFromSelection() const override;
   // Draws as QPlainTextEdit does, except that of a line many times wider
   // than the view only the part in view is drawn: Qt's own drawing goes
-  // through every glyph of a line, seen or not, and the terms of a long
-  // input take thousands.
+  // through every glyph of a line, seen or not.
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Writes Line into the block at Cursor.
+  void Draw(QTextCursor& cursor, const DrawnLine& line);
+
   // By RunKind; made once, as each run of every redraw takes one.
   std::array<QTextCharFormat, 4> runFormats_;
   QTextCharFormat headingFormat_;
-  // The lines the document holds.
+  // The lines the document holds, block by block.
   std::vector<DrawnLine> shownLines_;
+  bool words_ = false;
+  QList<QAction*> menuCommands_;
 };
 
 // TStepsForm: owned by the main window, not modal, resizable. Built from
-// kStepsControls. It follows Input, read in the base chosen in BaseList,
-// only while it is shown.
+// kStepsControls. It follows the reading the main window gives it, only
+// while it is shown.
 class StepsWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // Input and BaseList are the main window's; Readout is what its fields
-  // show for them, kept current by the main window, which calls Follow
-  // after every change.
-  StepsWindow(QWidget* owner, const QLineEdit* input, const QComboBox* baseList, const Readout& readout);
+  // Readout is what the main window reads now.
+  StepsWindow(QWidget* owner, const Readout& readout);
 
   // Shows the window beside its owner, inside the owner's screen, or only
   // raises it when it is shown already; activates it with the focus on its
   // list.
   void Open();
 
-  // Shows the steps of the main window's input as it is now, when the
-  // window is shown; a hidden window works nothing out.
-  void Follow();
+  // Takes Readout as the main window's new reading. The steps follow once
+  // the events at hand are handled, after the main window has drawn its
+  // own change, so a burst of keys costs one update, of the last reading.
+  // A hidden window works nothing out.
+  void Follow(const Readout& readout);
+
+  [[nodiscard]] StepsText* Text() const { return text_; }
+  // Returns the title line of the printed steps.
+  [[nodiscard]] QString Title() const;
+
+ signals:
+  // "Сохранить…" and "Печать…" (Ctrl+S, Ctrl+P, the text's context menu).
+  void SaveRequested();
+  void PrintRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,11 +126,16 @@ class StepsWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  const QLineEdit* input_;
-  const QComboBox* baseList_;
-  const Readout& readout_;
+  // Shows the steps of the reading held, as the list and the check boxes
+  // choose them.
+  void Update();
+
+  Readout readout_;
   // In the order of kStepsControls.
   std::array<QWidget*, kStepsControls.size()> controls_{};
   QComboBox* targetList_ = nullptr;
+  QCheckBox* horner_ = nullptr;
+  QCheckBox* words_ = nullptr;
   StepsText* text_ = nullptr;
+  QTimer* update_ = nullptr;
 };

@@ -2,11 +2,14 @@
 
 #include "aboutbox.h"
 #include "accessibility.h"
+#include "baseselector.h"
 #include "dialogprompts.h"
 #include "panelcache.h"
 #include "qtext.h"
 #include "savefilestore.h"
 #include "stepswindow.h"
+#include "textprint.h"
+#include "warningline.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -102,7 +105,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       savePrompts_(MakeDialogPrompts(this)),
       fileStore_(MakeFileStore()),
-      display_(ReadoutFor({}, SourceBase)) {
+      printPrompt_(MakePrintDialog(this)),
+      readout_(ReadoutFor({}, SourceBase)) {
   setObjectName(ToQString(kFormName));
   setWindowTitle(ToQString(kFormTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -180,7 +184,6 @@ void TForm1::BuildControls() {
       case ControlKind::BaseList: {
         // Named before its first item arrives: see BaseSelector.
         baseList_ = new BaseSelector(central);
-        for (int index = 0; index < kBaseItemCount; ++index) baseList_->addItem(ToQString(BaseItemText(index)));
         // A screen reader reads the selector's value as its name; the
         // caption comes as its description.
         baseList_->setAccessibleDescription(ToQString(AccessibleNameOf(i)));
@@ -237,14 +240,20 @@ void TForm1::BuildMenus() {
 
 QAction* TForm1::ActionFor(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
 
+void TForm1::ShareCommands(QWidget* window) const {
+  window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::Exit)});
+}
+
 TForm1::~TForm1() = default;
 
 void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
 
 void TForm1::SetFileStore(std::unique_ptr<FileStore> store) { fileStore_ = std::move(store); }
 
+void TForm1::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { printPrompt_ = std::move(prompt); }
+
 ResultsSnapshot TForm1::Snapshot() const {
-  return SnapshotOf(ToU16(input_->text()), SourceBase, display_.results);
+  return SnapshotOf(ToU16(input_->text()), SourceBase, readout_.results);
 }
 
 void TForm1::FormCreate() {
@@ -254,10 +263,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LabeledEdit1Change(const QString& text) {
-  display_ = ReadoutFor(ToU16(text), SourceBase);
-  ShowDisplay();
-  // The steps work from the same reading of the input.
-  if (steps_ != nullptr) steps_->Follow();
+  readout_ = ReadoutFor(ToU16(text), SourceBase);
+  ShowReadout();
+  // The steps work from the same reading of the input, after the fields
+  // are drawn.
+  if (steps_ != nullptr) steps_->Follow(readout_);
 }
 
 void TForm1::ComboBox1Change(int index) {
@@ -266,17 +276,17 @@ void TForm1::ComboBox1Change(int index) {
   LabeledEdit1Change(input_->text());
 }
 
-void TForm1::ShowDisplay() {
+void TForm1::ShowReadout() {
   // Only the fields of the view are written: fifteen hidden fields would
   // cost a repaint check and accessibility events on every key for nothing.
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     if (!FieldShown(view_, field)) continue;
-    fields_[field]->setText(ToQString(display_.FieldText(field)));
+    fields_[field]->setText(ToQString(readout_.FieldText(field)));
     // A long rendering is wider than its field: keep its leading digits and
     // its sign in view.
     fields_[field]->setCursorPosition(0);
   }
-  warning_->ShowWarning(ToQString(display_.warning));
+  warning_->ShowWarning(ToQString(readout_.warning));
 }
 
 void TForm1::ApplyViewMode(ViewMode mode) {
@@ -292,7 +302,7 @@ void TForm1::ApplyViewMode(ViewMode mode) {
   }
   label2_->setText(ToQString(layout.label2Caption));
   FitCaption(label2_);
-  ShowDisplay();
+  ShowReadout();
 }
 
 void TForm1::N2Click() { close(); }
@@ -312,6 +322,14 @@ void TForm1::N8Click() {
 void TForm1::N10Click() {
   // Made at the first F7: a program that never shows the steps never works
   // them out.
-  if (steps_ == nullptr) steps_ = new StepsWindow(this, input_, baseList_, display_);
+  if (steps_ == nullptr) {
+    steps_ = new StepsWindow(this, readout_);
+    ShareCommands(steps_);
+    connect(steps_, &StepsWindow::SaveRequested, this,
+            [this] { SaveText(ToU16(steps_->Text()->AllText()), *savePrompts_, *fileStore_); });
+    connect(steps_, &StepsWindow::PrintRequested, this, [this] {
+      PrintText(*printPrompt_, steps_->Title(), steps_->Text()->Lines(), steps_->Text()->Words());
+    });
+  }
   steps_->Open();
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 QT_END_NAMESPACE
 
 class BaseSelector;
+class PrintPrompt;
 class FileStore;
 class SavePrompts;
 class StepsWindow;
@@ -39,6 +40,8 @@ class TForm1 : public QMainWindow {
   // answer them.
   void SetSavePrompts(std::unique_ptr<SavePrompts> prompts);
   void SetFileStore(std::unique_ptr<FileStore> store);
+  // Replaces the print command's dialog, so that tests can print to a file.
+  void SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt);
 
   // Returns what the save and copy commands write: the input, the base it
   // is read in, and the fifteen renderings.
@@ -58,9 +61,12 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void FormCreate();
-  void ShowDisplay();
+  void ShowReadout();
   void ApplyViewMode(ViewMode mode);
   QAction* ActionFor(Command command) const;
+  // Gives Window, one of the program's other windows, the main window's
+  // F5, F7 and F10, which then act while it is the active window too.
+  void ShareCommands(QWidget* window) const;
 
   // The controls in the form's creation order.
   std::array<QWidget*, kControlCount> controls_{};
@@ -75,6 +81,7 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, kFieldCount> captions_{};
   std::unique_ptr<SavePrompts> savePrompts_;
   std::unique_ptr<FileStore> fileStore_;
+  std::unique_ptr<PrintPrompt> printPrompt_;
   // "Ход решения", made when first asked for (F7).
   StepsWindow* steps_ = nullptr;
   // The base in which the input is read.
@@ -82,5 +89,5 @@ class TForm1 : public QMainWindow {
   ViewMode view_ = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled
   // from it when their view is chosen.
-  Readout display_;
+  Readout readout_;
 };
