@@ -9,6 +9,7 @@
 #include "formcontrols.h"
 #include "form.h"
 #include "layout.h"
+#include "calculatorwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
 #include "wintext.h"
@@ -80,6 +81,8 @@ struct FormState {
   bool warningAnnotated = false;
   // The steps window, made when it is first asked for.
   HWND steps = nullptr;
+  // The window of calculations, made on the first F8.
+  HWND calculator = nullptr;
 };
 
 FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
@@ -388,6 +391,8 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       ApplyViewMode(state, ViewMode::AllSystems);
       break;
     case Command::ShowCalculator:
+      if (state.calculator == nullptr) state.calculator = CreateCalculatorWindow(form);
+      if (state.calculator != nullptr) ShowCalculatorWindow(state.calculator, state.steps);
       break;
     case Command::ShowSteps:
       ShowSteps(state);
@@ -519,6 +524,7 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   // The steps window's keys are its own: the menu's shortcuts work in this
   // window.
   if (state->steps != nullptr && TranslateStepsMessage(state->steps, message)) return true;
+  if (state->calculator != nullptr && TranslateCalculatorMessage(state->calculator, message)) return true;
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
   if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
   return IsDialogMessageW(form, &message) != 0;

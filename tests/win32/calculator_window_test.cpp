@@ -1,0 +1,571 @@
+// The window of calculations ("Вычисления") of the Win32 edition under
+// Wine: how F8 opens it beside the main window and Escape closes it, how
+// every change of the expression or the base is worked out once the keys
+// are handled, how a mistake shows its line and no answer, what copying
+// and saving give, what accessibility names, and where its controls sit at
+// the DPI Wine reports.
+//   calculator_window_test [--dpi=N]   N: the DPI the prefix must report (96)
+#include "calculation.h"
+#include "calculatorwindow.h"
+#include "filestore.h"
+#include "form_helpers.h"
+#include "steps.h"
+#include "stepswindow.h"
+#include "temp_folder.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
+#include <richedit.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The basic exam's sum, with its bases as subscript digits, as the copied
+// text writes them, and as typed with "_".
+const std::wstring kExamSum = L"10111101₂ + 1101₈ + 111₁₆";
+const std::wstring kExamSumTyped = L"10111101_2 + 1101_8 + 111_16";
+
+// The text a RichEdit holds, its line ends one CR each, as it counts them.
+std::wstring RichText(HWND edit) {
+  std::wstring text(1 << 16, L'\0');
+  TEXTRANGEW range{{0, -1}, text.data()};
+  text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
+  return text;
+}
+
+Rect WindowRectOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::string Name(std::u16string_view name) { return {name.begin(), name.end()}; }
+
+// The core's text for an expression, as copied (CR LF) and saved.
+std::wstring CoreText(std::wstring_view expression, Radix target) {
+  return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\r\n", false));
+}
+
+// Answers the save dialog with a path and records what it was asked.
+class AnsweringPrompts final : public SavePrompts {
+ public:
+  AnsweringPrompts(std::optional<std::u16string> name, std::vector<std::u16string>& log)
+      : name_(std::move(name)), log_(log) {}
+
+  std::optional<std::u16string> AskFileName() override {
+    log_.push_back(u"ask");
+    return name_;
+  }
+  bool ConfirmReplace(std::u16string_view fileName) override {
+    log_.push_back(ReplaceQuestion(fileName));
+    return true;
+  }
+  void ReportError(std::u16string_view message) override { log_.emplace_back(message); }
+
+ private:
+  std::optional<std::u16string> name_;
+  std::vector<std::u16string>& log_;
+};
+
+class CalculatorWindowTest : public FormTest {
+ protected:
+  // The window the main window owns, if it made one.
+  HWND Calculator() const {
+    HWND found = nullptr;
+    while ((found = FindWindowExW(nullptr, found, kCalculatorClassName.c_str(), nullptr)) != nullptr) {
+      if (GetWindow(found, GW_OWNER) == form_) return found;
+    }
+    return nullptr;
+  }
+
+  HWND CalculatorControl(std::u16string_view name) const {
+    for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
+      if (kCalculatorControls[i].name == name) return GetDlgItem(Calculator(), CalculatorControlId(i));
+    }
+    return nullptr;
+  }
+
+  HWND Expression() const { return CalculatorControl(u"Edit20"); }
+  HWND List() const { return CalculatorControl(u"ComboBox3"); }
+  HWND Warning() const { return CalculatorControl(u"Label26"); }
+  HWND TextControl() const { return CalculatorControl(u"RichEdit2"); }
+
+  // Opens the window by F8 and types Typed into the expression.
+  void OpenWith(std::wstring_view typed) {
+    Press(VK_F8);
+    ASSERT_NE(Calculator(), nullptr);
+    TypeExpression(typed);
+  }
+
+  // Types Text into the expression one character at a time, as the
+  // keyboard does, then lets the window handle what the keys posted.
+  void TypeExpression(std::wstring_view text) {
+    for (const wchar_t c : text) SendMessageW(Expression(), WM_CHAR, c, 1);
+    Pump(form_);
+  }
+
+  void ClearExpression() {
+    SendMessageW(Expression(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    Pump(form_);
+  }
+
+  void ChooseAnswerBase(int base) {
+    SendMessageW(List(), CB_SETCURSEL, base - 2, 0);
+    SendMessageW(Calculator(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(List()), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(List()));
+    Pump(form_);
+  }
+
+  // The first line of the text as drawn, indices as plain digits.
+  std::wstring FirstLine() const {
+    const std::wstring text = RichText(TextControl());
+    return text.substr(0, text.find(L'\r'));
+  }
+
+  // The whole text as Ctrl+A, Ctrl+C copy it.
+  std::wstring CopyAll() {
+    SetFocus(TextControl());
+    PressTogether({VK_CONTROL, 'A'});
+    Pump(form_);
+    PutOnClipboard(form_, L"before");
+    PressTogether({VK_CONTROL, 'C'});
+    Pump(form_);
+    return ClipboardText(form_);
+  }
+
+  bool WarningShown() const { return (GetWindowLongW(Warning(), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+  // The colour the window gives the warning's text.
+  COLORREF WarningTextColour() const {
+    HDC dc = GetDC(Warning());
+    SendMessageW(Calculator(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Warning()));
+    const COLORREF colour = GetTextColor(dc);
+    ReleaseDC(Warning(), dc);
+    return colour;
+  }
+};
+
+TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpression) {
+  // Made on the first F8 only.
+  EXPECT_EQ(Calculator(), nullptr);
+  Type(L"1a");
+  EXPECT_EQ(Calculator(), nullptr);
+  Press(VK_F8);
+  HWND calculator = Calculator();
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_TRUE(IsWindowVisible(calculator));
+  EXPECT_EQ(Text(calculator), L"Вычисления");
+  EXPECT_EQ(GetForegroundWindow(), calculator);
+  EXPECT_EQ(GetFocus(), Expression());
+  EXPECT_EQ(Text(Expression()), L"");
+  EXPECT_EQ(Text(List()), L"10");
+  EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 15);
+  // An empty expression: no answer and no mistake.
+  EXPECT_EQ(RichText(TextControl()), L"");
+  EXPECT_FALSE(WarningShown());
+  // Not modal, and resizable.
+  EXPECT_TRUE(IsWindowEnabled(form_));
+  const auto style = static_cast<DWORD>(GetWindowLongW(calculator, GWL_STYLE));
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_FALSE(style & WS_CHILD);
+  // Level with the main window's top, to its right; at 144 DPI it fits on
+  // neither side of the 1280-pixel screen and stands against its right edge.
+  const Rect main = WindowRectOf(form_);
+  const Rect beside = WindowRectOf(calculator);
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_EQ(screen, 1280);
+  EXPECT_EQ(beside.x, ExpectedDpi() == 96 ? main.x + main.width : screen - beside.width);
+  EXPECT_EQ(beside.y, main.y);
+  EXPECT_LE(beside.x + beside.width, screen);
+  // Typing goes into the expression from the first key.
+  Press('1');
+  TypeExpression(L"+1");
+  EXPECT_EQ(Text(Expression()), L"1+1");
+  EXPECT_EQ(FirstLine(), L"Ответ: 210");
+}
+
+// With the steps window beside the main window, it opens on the other side
+// where it fits there.
+TEST_F(CalculatorWindowTest, OpensOnTheSideTheStepsWindowDoesNotTake) {
+  Press(VK_F7);
+  HWND steps = FindWindowW(kStepsClassName.c_str(), nullptr);
+  ASSERT_NE(steps, nullptr);
+  Activate();
+  Press(VK_F8);
+  ASSERT_NE(Calculator(), nullptr);
+  const int calculatorWidth = WindowRectOf(Calculator()).width;
+  Press(VK_ESCAPE);
+  Activate();
+  Press(VK_F7);  // already open: only activated
+  const int stepsWidth = WindowRectOf(steps).width;
+  const int mainWidth = WindowRectOf(form_).width;
+  if (calculatorWidth + mainWidth + stepsWidth > GetSystemMetrics(SM_CXSCREEN)) {
+    GTEST_SKIP() << "the three windows are wider than the screen at " << ExpectedDpi() << " DPI";
+  }
+  // The main window with room for the calculations on its left and the
+  // steps on its right.
+  ShowWindow(steps, SW_HIDE);
+  SetWindowPos(form_, nullptr, calculatorWidth, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Press(VK_F7);
+  ASSERT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + mainWidth);
+  Activate();
+  Press(VK_F8);
+  const Rect calculator = WindowRectOf(Calculator());
+  EXPECT_EQ(calculator.x + calculator.width, WindowRectOf(form_).x);
+  EXPECT_EQ(calculator.y, WindowRectOf(form_).y);
+}
+
+// The text follows the expression once the keys have been handled, not
+// while each is: a burst of keys gives one calculation.
+TEST_F(CalculatorWindowTest, TypingRecomputesOnceTheKeysAreHandled) {
+  OpenWith(kExamSum);
+  EXPECT_EQ(FirstLine(), L"Ответ: 103910");
+  SendMessageW(Expression(), WM_CHAR, L'+', 1);
+  SendMessageW(Expression(), WM_CHAR, L'1', 1);
+  EXPECT_EQ(FirstLine(), L"Ответ: 103910");
+  Pump(form_);
+  EXPECT_EQ(FirstLine(), L"Ответ: 104010");
+  // Backspace, undo and a paste whose line end is dropped.
+  TypeExpression(L"\b\b");
+  EXPECT_EQ(FirstLine(), L"Ответ: 103910");
+  SendMessageW(Expression(), EM_UNDO, 0, 0);
+  Pump(form_);
+  EXPECT_EQ(FirstLine(), L"Ответ: 104010");
+  ClearExpression();
+  EXPECT_EQ(RichText(TextControl()), L"");
+  PutOnClipboard(form_, kExamSumTyped + L"\r\n");
+  SendMessageW(Expression(), WM_PASTE, 0, 0);
+  Pump(form_);
+  EXPECT_EQ(Text(Expression()), kExamSumTyped);
+  EXPECT_EQ(FirstLine(), L"Ответ: 103910");
+  // The answer's base drawn as an index.
+  SendMessageW(TextControl(), EM_SETSEL, 11, 13);
+  CHARFORMAT2W format{};
+  format.cbSize = sizeof format;
+  SendMessageW(TextControl(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  EXPECT_EQ(format.dwEffects & (CFE_SUBSCRIPT | CFE_SUPERSCRIPT), static_cast<DWORD>(CFE_SUBSCRIPT));
+}
+
+struct BaseCase {
+  int base;
+  const wchar_t* answer;  // the first line as drawn, the index as plain digits
+};
+
+class AnswerBaseTest : public CalculatorWindowTest, public testing::WithParamInterface<BaseCase> {};
+
+// A new base gives the answer in it, and stays chosen with the expression
+// while the window is closed.
+TEST_P(AnswerBaseTest, ANewBaseRecomputesAndIsKept) {
+  OpenWith(kExamSum);
+  ChooseAnswerBase(GetParam().base);
+  EXPECT_EQ(FirstLine(), GetParam().answer);
+  Press(VK_ESCAPE);
+  Activate();
+  Press(VK_F8);
+  EXPECT_EQ(Text(List()), std::to_wstring(GetParam().base));
+  EXPECT_EQ(Text(Expression()), kExamSum);
+  EXPECT_EQ(FirstLine(), GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, AnswerBaseTest,
+                         testing::Values(BaseCase{2, L"Ответ: 100000011112"}, BaseCase{8, L"Ответ: 20178"},
+                                         BaseCase{16, L"Ответ: 40f16"}));
+
+TEST_F(CalculatorWindowTest, APeriodicFractionShowsItsPeriod) {
+  OpenWith(L"0,1");
+  ChooseAnswerBase(2);
+  EXPECT_EQ(FirstLine().substr(0, 18), L"Ответ: 0,0(0011)2");
+  EXPECT_EQ(CopyAll().substr(0, 18), L"Ответ: 0,0(0011)₂");
+}
+
+struct MistakeCase {
+  const char* name;
+  const wchar_t* typed;    // after "1 "
+  const wchar_t* warning;  // how the line starts, where the text is fixed
+};
+
+class MistakeTest : public CalculatorWindowTest, public testing::WithParamInterface<MistakeCase> {};
+
+// Each kind of mistake: its line in the warning's colour, and no answer
+// where the last one stood; put right, the answer is back.
+TEST_P(MistakeTest, AMistakeShowsItsLineAndNoAnswer) {
+  OpenWith(L"1 ");
+  ASSERT_EQ(FirstLine(), L"Ответ: 110");
+  EXPECT_FALSE(WarningShown());
+  const std::wstring typed = GetParam().typed;
+  TypeExpression(typed);
+  EXPECT_TRUE(WarningShown());
+  const std::wstring warning = Text(Warning());
+  EXPECT_FALSE(warning.empty());
+  EXPECT_EQ(warning.substr(0, std::wcslen(GetParam().warning)), GetParam().warning);
+  EXPECT_EQ(RichText(TextControl()), L"");
+  // The main window's red in Wine's default colours.
+  EXPECT_EQ(WarningTextColour(), RGB(0xa4, 0x00, 0x00));
+  EXPECT_EQ(GetFocus(), Expression());
+  TypeExpression(std::wstring(typed.size(), L'\b'));
+  EXPECT_FALSE(WarningShown());
+  EXPECT_EQ(FirstLine(), L"Ответ: 110");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, MistakeTest,
+    testing::Values(MistakeCase{"ADigitItsBaseLacks", L"+ 12_2", L"Цифра «2» не может стоять в записи числа с основанием 2"},
+                    MistakeCase{"AnUnknownCharacter", L"+ 1 $ 2", L""},
+                    MistakeCase{"AMissingOperand", L"+", L""}, MistakeCase{"AMissingParenthesis", L"+ (1", L""},
+                    MistakeCase{"ABaseOutside2To16", L"+ 1_17", L""}, MistakeCase{"DivisionByZero", L"/ 0", L""},
+                    MistakeCase{"AFractionalExponent", L"^ 0,5", L""}),
+    [](const testing::TestParamInfo<MistakeCase>& row) { return std::string(row.param.name); });
+
+// Enter in the expression takes the caret to where the mistake stands.
+TEST_F(CalculatorWindowTest, EnterTakesTheCaretToTheMistake) {
+  OpenWith(L"1 + 12_2 + 3");
+  ASSERT_TRUE(WarningShown());
+  const std::optional<std::size_t> at = Calculate(u"1 + 12_2 + 3", 10).errorAt;
+  ASSERT_TRUE(at.has_value());
+  Press(VK_RETURN);
+  DWORD from = 0, to = 0;
+  SendMessageW(Expression(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, *at);
+  EXPECT_EQ(to, *at);
+  EXPECT_TRUE(IsWindowVisible(Calculator()));
+}
+
+TEST_F(CalculatorWindowTest, EscapeClosesItAndTheMainWindowClosesIt) {
+  OpenWith(L"2+2");
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), List());
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), TextControl());
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Expression());
+  Press(VK_TAB);
+  Press(VK_ESCAPE);
+  HWND calculator = Calculator();
+  EXPECT_FALSE(IsWindowVisible(calculator));
+  EXPECT_EQ(GetForegroundWindow(), form_);
+  // The main window's keys are its own again.
+  Press('7');
+  EXPECT_EQ(Text(Get(L"LabeledEdit1")), L"7");
+  Press(VK_F8);
+  EXPECT_TRUE(IsWindowVisible(calculator));
+  EXPECT_EQ(GetFocus(), Expression());
+  EXPECT_EQ(FirstLine(), L"Ответ: 410");
+  // The main window's shortcuts act here too.
+  Press(VK_F3);
+  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, ExpectedDpi()));
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(calculator));
+  // Owned by the main window: closed with it.
+  DestroyWindow(form_);
+  Pump(form_);
+  EXPECT_FALSE(IsWindow(calculator));
+}
+
+TEST_F(CalculatorWindowTest, CopiesTheCoresText) {
+  OpenWith(kExamSum);
+  const std::wstring copied = CopyAll();
+  EXPECT_EQ(copied.substr(0, 15), L"Ответ: 1039₁₀\r\n");
+  EXPECT_EQ(copied, CoreText(kExamSum, 10));
+  // A part, across an index: "1039₁₀" of the answer.
+  SendMessageW(TextControl(), EM_SETSEL, 7, 13);
+  PutOnClipboard(form_, L"before");
+  SendMessageW(TextControl(), WM_COPY, 0, 0);
+  EXPECT_EQ(ClipboardText(form_), L"1039₁₀");
+}
+
+class SaveTextTest : public CalculatorWindowTest {
+ protected:
+  void UsePrompts(std::optional<std::wstring> name) {
+    std::optional<std::u16string> path;
+    if (name) path = folder_.Path(*name);
+    SetCalculatorSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(path, log_));
+  }
+
+  TempFolder folder_;
+  std::vector<std::u16string> log_;
+};
+
+// Ctrl+S from anywhere in the window writes the text as copied: UTF-8 with
+// a byte-order mark and CR LF.
+TEST_F(SaveTextTest, CtrlSWritesTheCoresTextAsUtf8WithCrLf) {
+  OpenWith(kExamSum);
+  UsePrompts(L"sum");
+  SetFocus(Expression());
+  PressTogether({VK_CONTROL, 'S'});
+  Pump(form_);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  EXPECT_EQ(folder_.Files(), std::vector<std::wstring>{L"sum.txt"});
+  const std::string bytes = folder_.Bytes(L"sum.txt");
+  // "Ответ: 1039₁₀" and its CR LF.
+  const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 1039\xE2\x82\x81\xE2\x82\x80\r\n";
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+  const std::wstring text = CoreText(kExamSum, 10);
+  std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                                nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                      static_cast<int>(utf8.size()), nullptr, nullptr);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + utf8);
+  EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
+}
+
+// The context menu's "Сохранить…", from the keyboard: the menu runs a loop
+// of its own that takes the keys queued before it opens.
+TEST_F(SaveTextTest, TheContextMenuSavesToo) {
+  OpenWith(L"2+2");
+  UsePrompts(L"four.txt");
+  SetFocus(TextControl());
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+  PressTogether({VK_UP});
+  PressTogether({VK_RETURN});
+  Pump(form_);
+  KillTimer(nullptr, guard);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  const std::string bytes = folder_.Bytes(L"four.txt");
+  const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 4\xE2\x82\x81\xE2\x82\x80\r\n";
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+}
+
+// Nothing to save for a mistake: no question is asked.
+TEST_F(SaveTextTest, AMistakeHasNothingToSave) {
+  OpenWith(L"1 +");
+  UsePrompts(L"nothing");
+  PressTogether({VK_CONTROL, 'S'});
+  Pump(form_);
+  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(folder_.Files().empty());
+}
+
+// Through oleacc, as a screen reader reads it: the expression and the list
+// by the captions made right before them, the text with the answer.
+TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText) {
+  OpenWith(kExamSum);
+  const auto accessible = [](HWND control) {
+    IAccessible* object = nullptr;
+    EXPECT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&object)),
+              S_OK);
+    return object;
+  };
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  const auto read = [&](HWND control, bool name) {
+    IAccessible* object = accessible(control);
+    if (object == nullptr) return std::wstring(L"(no object)");
+    BSTR text = nullptr;
+    const HRESULT result = name ? object->get_accName(self, &text) : object->get_accValue(self, &text);
+    std::wstring taken = result == S_OK && text != nullptr ? text : L"(none)";
+    SysFreeString(text);
+    object->Release();
+    return taken;
+  };
+  EXPECT_EQ(read(Expression(), true), L"Выражение:");
+  EXPECT_EQ(read(Expression(), false), kExamSum);
+  EXPECT_EQ(read(List(), true), L"Ответ в системе:");
+  EXPECT_EQ(read(List(), false), L"10");
+  EXPECT_EQ(read(TextControl(), false), CoreText(kExamSum, 10));
+}
+
+// The controls as the form describes them, at the DPI Wine reports, at the
+// first size and larger.
+TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
+  OpenWith(L"1 +");
+  HWND calculator = Calculator();
+  ASSERT_EQ(GetDpiForWindow(calculator), ExpectedDpi());
+  EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorClientWidth, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorClientHeight, ExpectedDpi()));
+  const auto expectAt = [&](int width, int height) {
+    for (const ControlEntry& entry : kCalculatorControls) {
+      HWND control = CalculatorControl(entry.name);
+      ASSERT_NE(control, nullptr) << Name(entry.name);
+      const Rect shown = ClientRect(control);
+      const Rect wanted = ScaleForDpi(
+          FilledRect(entry, width, height, kCalculatorClientWidth, kCalculatorClientHeight), ExpectedDpi());
+      EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
+      EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
+      EXPECT_EQ(shown.height, wanted.height) << Name(entry.name);
+      // A caption may be wider than its box where its text needs it; the
+      // margins to the right scale, the rest of the width follows the window.
+      if (entry.kind == ControlKind::Caption) {
+        EXPECT_GE(shown.width, wanted.width) << Name(entry.name);
+      } else if (entry.fills || entry.widens) {
+        EXPECT_EQ(ClientSize(calculator).cx - (shown.x + shown.width), ScaleForDpi(8, ExpectedDpi()))
+            << Name(entry.name);
+      } else {
+        EXPECT_EQ(shown.width, wanted.width) << Name(entry.name);
+      }
+    }
+  };
+  expectAt(kCalculatorClientWidth, kCalculatorClientHeight);
+  EXPECT_EQ(Text(CalculatorControl(u"Label24")), L"Выражение:");
+  EXPECT_EQ(GetWindow(CalculatorControl(u"Label24"), GW_HWNDNEXT), Expression());
+  EXPECT_EQ(Text(CalculatorControl(u"Label25")), L"Ответ в системе:");
+  EXPECT_EQ(GetWindow(CalculatorControl(u"Label25"), GW_HWNDNEXT), List());
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(Expression(), WM_GETFONT, 0, 0));
+  LOGFONTW logical{};
+  GetObjectW(font, sizeof logical, &logical);
+  EXPECT_EQ(logical.lfHeight, ScaleForDpi(-11, ExpectedDpi()));
+
+  // Larger: the expression widens, the text fills, their margins kept.
+  SetWindowPos(calculator, nullptr, 0, 0, ScaleForDpi(700, ExpectedDpi()), ScaleForDpi(560, ExpectedDpi()),
+               SWP_NOMOVE | SWP_NOZORDER);
+  Pump(form_);
+  const SIZE client = ClientSize(calculator);
+  const Rect text = ClientRect(TextControl());
+  EXPECT_EQ(client.cy - (text.y + text.height), ScaleForDpi(8, ExpectedDpi()));
+  const Rect expression = ClientRect(Expression());
+  EXPECT_EQ(client.cx - (expression.x + expression.width), ScaleForDpi(8, ExpectedDpi()));
+  EXPECT_EQ(expression.height, ScaleForDpi(21, ExpectedDpi()));
+}
+
+// Every character drawn has a glyph in the font RichEdit draws it in, the
+// columns' fixed-pitch font too.
+TEST_F(CalculatorWindowTest, EveryCharacterDrawnHasAGlyphInItsFont) {
+  struct Case {
+    const wchar_t* expression;
+    int base;
+  };
+  const Case cases[] = {{L"10111101₂ + 1101₈ + 111₁₆", 10}, {L"0,1", 2},       {L"1011₂ + 111₂", 2},
+                        {L"10000₂ - 1", 2},                  {L"101₂ · 11₂", 2}, {L"2^-3", 2}};
+  Press(VK_F8);
+  HDC dc = GetDC(form_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << ", base " << c.base);
+    ClearExpression();
+    TypeExpression(c.expression);
+    ChooseAnswerBase(c.base);
+    HWND text = TextControl();
+    const std::wstring shown = RichText(text);
+    ASSERT_FALSE(shown.empty()) << Text(Warning()).size();
+    for (LONG at = 0; at < static_cast<LONG>(shown.size()); ++at) {
+      const wchar_t ch = shown[static_cast<std::size_t>(at)];
+      if (ch == L'\r' || ch == L' ') continue;
+      SendMessageW(text, EM_SETSEL, at, at + 1);
+      CHARFORMAT2W format{};
+      format.cbSize = sizeof format;
+      SendMessageW(text, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+      LOGFONTW font{};
+      font.lfHeight = -16;
+      font.lfCharSet = format.bCharSet;
+      std::copy_n(format.szFaceName, LF_FACESIZE, font.lfFaceName);
+      HFONT handle = CreateFontIndirectW(&font);
+      const HGDIOBJ old = SelectObject(dc, handle);
+      WORD glyph = 0;
+      GetGlyphIndicesW(dc, &ch, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
+      EXPECT_NE(glyph, 0xffff) << "U+" << std::hex << static_cast<unsigned>(ch) << " in "
+                               << std::string(format.szFaceName, format.szFaceName + 12);
+      SelectObject(dc, old);
+      DeleteObject(handle);
+    }
+  }
+  ReleaseDC(form_, dc);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// The window of calculations ("Вычисления") in Win32: an expression, the
+// base of its answer, the mistake's line and the worked text as read-only
+// rich text, beside the main window. The core works the expression out;
+// this window draws what it gives, copies, saves and prints it as the
+// core's text.
+#pragma once
+
+#include "form.h"
+#include "savecommand.h"
+#include "wintext.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+// The window class, named as the form of calculations.
+inline const std::wstring kCalculatorClassName = ToWide(kCalculatorFormName);
+
+// The child window id of control Index of kCalculatorControls.
+[[nodiscard]] constexpr int CalculatorControlId(std::size_t index) noexcept {
+  return 3001 + static_cast<int>(index);
+}
+
+// Creates the window owned by Owner, hidden, at the size the form gives it,
+// with an empty expression and the answer's base on 10. Returns nullptr if
+// it cannot.
+HWND CreateCalculatorWindow(HWND owner);
+
+// Shows the window beside its owner on the side that Other (a second
+// window beside the owner, when shown) does not take, inside the owner's
+// screen, and activates it with the focus on the expression. An open
+// window is only activated, where it is.
+void ShowCalculatorWindow(HWND calculator, HWND other);
+
+// Replace the save command's dialogs and file system, so that tests can
+// answer them.
+void SetCalculatorSavePrompts(HWND calculator, std::unique_ptr<SavePrompts> prompts);
+void SetCalculatorFileStore(HWND calculator, std::unique_ptr<FileStore> store);
+
+// Handles Message if it is for the window and is one of its own keys
+// (Tab, Escape, Ctrl+S, Ctrl+P); returns whether it did, so the loop does
+// not dispatch it again. The function keys are left to the main window's
+// shortcuts, which act here as they do there.
+bool TranslateCalculatorMessage(HWND calculator, MSG& message);
