@@ -18,7 +18,7 @@ using CodePageBytes = std::array<char32_t, 256>;
 // number, as Windows has it, so both platforms give the same table. Throws
 // std::runtime_error, saying what is missing, when there is no converter
 // to ask (iconv without its CP1251 module).
-CodePageBytes DecodeWindows1251Bytes();
+[[nodiscard]] CodePageBytes DecodeWindows1251Bytes();
 
 // A single-byte code page as a lookup from code point to byte, built once
 // from its decoding table, so that no table is typed by hand and nothing
@@ -47,7 +47,7 @@ const CodePage& Windows1251();
 
 // Returns how many UTF-16 units the code point starting at Index takes: 2
 // for a surrogate pair, otherwise 1.
-constexpr std::size_t CodePointWidth(std::u16string_view text, std::size_t index) noexcept {
+[[nodiscard]] constexpr std::size_t CodePointWidth(std::u16string_view text, std::size_t index) noexcept {
   const auto isHigh = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
   const auto isLow = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
   return isHigh(text[index]) && index + 1 < text.size() && isLow(text[index + 1]) ? 2 : 1;
@@ -55,7 +55,7 @@ constexpr std::size_t CodePointWidth(std::u16string_view text, std::size_t index
 
 // Returns the Index-th code point of Text (counted as CodePage::Encode
 // counts them), or an empty view past the end.
-constexpr std::u16string_view CodePointAt(std::u16string_view text, std::size_t index) noexcept {
+[[nodiscard]] constexpr std::u16string_view CodePointAt(std::u16string_view text, std::size_t index) noexcept {
   std::size_t at = 0;
   for (; at < text.size() && index > 0; --index) at += CodePointWidth(text, at);
   return at < text.size() ? text.substr(at, CodePointWidth(text, at)) : std::u16string_view();

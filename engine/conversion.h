@@ -25,7 +25,7 @@ inline constexpr Radix kMaxRadix = 16;
 inline constexpr std::size_t kRadixCount = kMaxRadix - kMinRadix + 1;
 
 // Returns Base raised to Exponent, every product wrapping modulo 2^64.
-constexpr std::int64_t PowerOf(std::int32_t base, std::uint8_t exponent) noexcept {
+[[nodiscard]] constexpr std::int64_t PowerOf(std::int32_t base, std::uint8_t exponent) noexcept {
   // Sign-extending first keeps the wrapped product equal to the
   // two's-complement product of the signed operands.
   const auto factor = static_cast<std::uint64_t>(static_cast<std::int64_t>(base));
@@ -39,7 +39,7 @@ constexpr std::int64_t PowerOf(std::int32_t base, std::uint8_t exponent) noexcep
 // rule (10 to 16); "A" to "Z" count like "a" to "z" (10 to 35), so typing
 // with Caps Lock gives the same number; "a" and everything above it count
 // code - 87.
-constexpr int DigitValue(unsigned char code) noexcept {
+[[nodiscard]] constexpr int DigitValue(unsigned char code) noexcept {
   if (code <= '@') return code - '0';
   if (code < 'a') return code - ('A' - 10);
   return code - ('a' - 10);
@@ -59,7 +59,7 @@ inline constexpr auto kDigitWords = [] {
 // Returns the value of Text read in Base by the digit rule. The i-th
 // character from the right weighs PowerOf(base, (i - 1) mod 256): the
 // exponent is an 8-bit count, so the weights repeat every 256 characters.
-constexpr Value EvaluateDigits(std::string_view text, Radix base) noexcept {
+[[nodiscard]] constexpr Value EvaluateDigits(std::string_view text, Radix base) noexcept {
   // A running weight that restarts at 1 every 256 characters is exactly
   // PowerOf(base, (i - 1) mod 256), in time linear in the length.
   std::uint64_t sum = 0;
@@ -83,10 +83,10 @@ class RadixText {
  public:
   static constexpr std::size_t kCapacity = 1 + std::numeric_limits<std::uint64_t>::digits;
 
-  constexpr std::string_view view() const noexcept { return {chars_.data(), size_}; }
+  [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars_.data(), size_}; }
   // The same text in UTF-16, as the windows and the results file hold it;
   // every character is ASCII, so each becomes one unit.
-  std::u16string u16() const { return {chars_.data(), chars_.data() + size_}; }
+  [[nodiscard]] std::u16string u16() const { return {chars_.data(), chars_.data() + size_}; }
 
  private:
   friend RadixText FormatInBase(Value value, Radix radix) noexcept;
@@ -97,23 +97,23 @@ class RadixText {
 // Returns Value written in Radix with lower-case digits and no leading
 // zeros: "0" for zero, and "-" before the magnitude for a negative value,
 // in every base alike.
-RadixText FormatInBase(Value value, Radix radix) noexcept;
+[[nodiscard]] RadixText FormatInBase(Value value, Radix radix) noexcept;
 
 // The renderings of one value in bases 2 to 16, in increasing order.
 struct ConversionResults {
   std::array<RadixText, kRadixCount> texts;
 
-  constexpr std::string_view ForBase(Radix base) const noexcept {
+  [[nodiscard]] constexpr std::string_view ForBase(Radix base) const noexcept {
     return texts[static_cast<std::size_t>(base - kMinRadix)].view();
   }
 };
 
 // Returns the renderings of Value in every base from 2 to 16.
-ConversionResults BuildResults(Value value) noexcept;
+[[nodiscard]] ConversionResults BuildResults(Value value) noexcept;
 
 // Whether Code is a digit of Base: "0" to "9" and "a" to "f" or "A" to "F",
 // below the base.
-constexpr bool IsDigitOfBase(unsigned char code, Radix base) noexcept {
+[[nodiscard]] constexpr bool IsDigitOfBase(unsigned char code, Radix base) noexcept {
   const bool digit = (code >= '0' && code <= '9') || (code >= 'a' && code <= 'f') ||
                      (code >= 'A' && code <= 'F');
   return digit && DigitValue(code) < base;
@@ -126,8 +126,7 @@ struct InvalidDigit {
 };
 
 // Returns the leftmost character of Text that is not a digit of Base, if any.
-constexpr std::optional<InvalidDigit> FindInvalidDigit(std::string_view text,
-                                                       Radix base) noexcept {
+[[nodiscard]] constexpr std::optional<InvalidDigit> FindInvalidDigit(std::string_view text, Radix base) noexcept {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!IsDigitOfBase(static_cast<unsigned char>(text[i]), base)) return InvalidDigit{i, text[i]};
   }

@@ -1,6 +1,7 @@
 #include "savecommand.h"
 
 #include "texts.h"
+#include "utf8.h"
 
 #include <algorithm>
 
@@ -43,6 +44,12 @@ std::u16string SaveFailedMessage(std::u16string_view path, std::u16string_view r
   return Quoted(texts::kSaveFailedBefore, path, texts::kSaveFailedAfter) + std::u16string(reason);
 }
 
+std::u16string SaveFailedMessage(std::u16string_view path, const WriteFailure& failure) {
+  std::u16string message = SaveFailedMessage(path, failure.reason);
+  if (!failure.keptIn.empty()) message += Quoted(texts::kResultsKeptBefore, failure.keptIn, texts::kResultsKeptAfter);
+  return message;
+}
+
 std::u16string ReplaceQuestion(std::u16string_view fileName) {
   return Quoted(texts::kReplaceBefore, fileName, texts::kReplaceAfter);
 }
@@ -72,58 +79,27 @@ bool SaveBytes(std::string_view bytes, SavePrompts& prompts, FileStore& store) {
       break;
   }
 
-  if (const auto reason = store.Write(path, bytes)) {
-    prompts.ReportError(SaveFailedMessage(path, *reason));
+  if (const auto failure = store.Write(path, bytes)) {
+    prompts.ReportError(SaveFailedMessage(path, *failure));
     return false;
   }
   return true;
 }
 
-// Appends the UTF-8 bytes of code point Point.
-void AppendUtf8(std::string& bytes, char32_t point) {
-  const auto byte = [&](char32_t value) { bytes += static_cast<char>(static_cast<unsigned char>(value)); };
-  if (point < 0x80) {
-    byte(point);
-  } else if (point < 0x800) {
-    byte(0xC0 | (point >> 6));
-    byte(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    byte(0xE0 | (point >> 12));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  } else {
-    byte(0xF0 | (point >> 18));
-    byte(0x80 | ((point >> 12) & 0x3F));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  }
-}
-
 }  // namespace
 
-// UTF-16 to UTF-8 by hand: the standard's converters are deprecated, and the
-// platforms' (iconv, WideCharToMultiByte) would split this into two files
-// for a dozen lines of arithmetic that both can share.
 std::string TextFileBytes(std::u16string_view text) {
-  std::string bytes;
 #ifdef _WIN32
-  bytes = "\xEF\xBB\xBF";
-#endif
-  bytes.reserve(bytes.size() + text.size() * 3);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t point = text[i];
-    const bool high = point >= 0xD800 && point <= 0xDBFF;
-    if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      point = 0x10000 + ((point - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (point >= 0xD800 && point <= 0xDFFF) {
-      point = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    }
-#ifdef _WIN32
-    if (point == u'\n') bytes += '\r';
-#endif
-    AppendUtf8(bytes, point);
+  std::u16string crlf;
+  crlf.reserve(text.size() + text.size() / 8);
+  for (const char16_t unit : text) {
+    if (unit == u'\n') crlf += u'\r';
+    crlf += unit;
   }
-  return bytes;
+  return "\xEF\xBB\xBF" + Utf8Of(crlf);
+#else
+  return Utf8Of(text);
+#endif
 }
 
 bool SaveText(std::u16string_view text, SavePrompts& prompts, FileStore& store) {

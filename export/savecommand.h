@@ -1,8 +1,10 @@
 // The save command without a toolkit: asks for a file name, adds ".txt",
 // guards an existing file, writes the results and reports a failure. Each
-// window supplies the questions and the file system behind two interfaces.
+// window supplies the questions; the file system is the FileStore of
+// filestore.h, a fake one in tests.
 #pragma once
 
+#include "filestore.h"
 #include "results.h"
 
 #include <optional>
@@ -23,23 +25,6 @@ class SavePrompts {
   virtual void ReportError(std::u16string_view message) = 0;
 };
 
-// What a path names, links followed. Unreachable: the system refuses to
-// look (a folder that may not be searched, a link it will not follow), so
-// whether a file is there is not known.
-enum class TargetKind { Missing, RegularFile, Folder, Other, Unreachable };
-
-// The file system as the save command needs it.
-class FileStore {
- public:
-  virtual ~FileStore() = default;
-  [[nodiscard]] virtual TargetKind KindOf(std::u16string_view path) = 0;
-  // Writes Bytes to Path so that an old file is replaced only once the new
-  // one is complete on disk, and is left as it was on failure. Returns the
-  // operating system's reason for a failure, or nothing on success.
-  [[nodiscard]] virtual std::optional<std::u16string> Write(std::u16string_view path,
-                                                            std::string_view bytes) = 0;
-};
-
 // Returns Path with ".txt" appended unless it already ends in ".txt", in
 // any letter case.
 [[nodiscard]] std::u16string WithTxtSuffix(std::u16string_view path);
@@ -50,6 +35,10 @@ class FileStore {
 
 // Returns the text that reports a failed save of Path for Reason.
 [[nodiscard]] std::u16string SaveFailedMessage(std::u16string_view path, std::u16string_view reason);
+
+// Returns the text that reports Failure of a save to Path: the reason, and
+// where the new bytes are kept when the store kept them under another name.
+[[nodiscard]] std::u16string SaveFailedMessage(std::u16string_view path, const WriteFailure& failure);
 
 // Returns the question asked before the existing file FileName is replaced.
 [[nodiscard]] std::u16string ReplaceQuestion(std::u16string_view fileName);

@@ -84,7 +84,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<PrintPrompt> printPrompt_;
   // "Ход решения", made when first asked for (F7).
   StepsWindow* steps_ = nullptr;
-  // The base in which the input is read.
+  // The base the input is read in, named as the form names it (as Edit1 keeps its name).
   Radix SourceBase = kDefaultBase;
   ViewMode view_ = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled

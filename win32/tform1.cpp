@@ -72,7 +72,7 @@ struct FormState {
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<FileStore> fileStore;
   std::unique_ptr<AboutPrompts> aboutPrompts;
-  // The base in which the input is read.
+  // The base the input is read in, named as the form names it (as Edit1 keeps its name).
   Radix SourceBase = kDefaultBase;
   ViewMode view = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled

@@ -43,7 +43,8 @@ bool IsLight(Rgb background) noexcept {
   return ContrastRatio(background, Rgb{}) >= ContrastRatio(background, Rgb{0xff, 0xff, 0xff});
 }
 
-Rgb WarningColourOn(Rgb background) noexcept {
+Rgb WarningColour(Rgb background, Rgb themeText, bool highContrast) noexcept {
+  if (highContrast) return themeText;
   const bool light = IsLight(background);
   Rgb colour = kWarningRed;
   for (int step = 0; step <= kSteps; ++step) {
@@ -51,13 +52,4 @@ Rgb WarningColourOn(Rgb background) noexcept {
     if (ContrastRatio(colour, background) >= kMinimumTextContrast + kMargin) break;
   }
   return colour;
-}
-
-Rgb WarningColourFor(Rgb background, Rgb systemText, bool highContrast) noexcept {
-  if (highContrast || !IsLight(background)) return systemText;
-  return WarningColourOn(background);
-}
-
-Rgb WarningColour(Rgb background, Rgb themeText, bool highContrast) noexcept {
-  return WarningColourFor(background, themeText, highContrast);
 }

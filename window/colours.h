@@ -28,19 +28,16 @@ inline constexpr double kMinimumTextContrast = 4.5;
 // Whether text on Background is better dark than light.
 [[nodiscard]] bool IsLight(Rgb background) noexcept;
 
-// Returns the warning's red on Background: the form's red where it reaches
-// 4.5:1, else the nearest red that does, lighter on a dark background and
-// darker on a light one.
-[[nodiscard]] Rgb WarningColourOn(Rgb background) noexcept;
-
-// Returns the warning's colour where the system may be in a high-contrast
-// scheme: its own text colour then (SystemText, whose contrast the scheme
-// chose), else the red of WarningColourOn. A dark window background counts
-// as such a scheme too, since classic window colours are light otherwise,
-// and not every system reports the scheme.
-[[nodiscard]] Rgb WarningColourFor(Rgb background, Rgb systemText, bool highContrast) noexcept;
-
 // Returns the warning's colour for both editions, from the window's
-// Background, the theme's own text colour and whether the system reports a
-// high-contrast scheme.
+// Background, the theme's own text colour ThemeText and whether the system
+// reports a high-contrast scheme:
+// - high contrast on: ThemeText. The user picked the scheme for colours his
+//   eyes can read; a red of the program's own is one the scheme never chose,
+//   and Windows asks programs to draw with the scheme's colours alone.
+// - otherwise: the form's red where it reads at 4.5:1 on Background, else
+//   the nearest red that does, lighter on a dark background and darker on a
+//   light one. A dark background alone is not taken for high contrast: a
+//   dark theme (Adwaita dark, a dark colour scheme) keeps its warning red,
+//   and a high-contrast scheme the system does not report still gets a red
+//   that reads on its background.
 [[nodiscard]] Rgb WarningColour(Rgb background, Rgb themeText, bool highContrast) noexcept;

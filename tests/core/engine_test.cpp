@@ -40,6 +40,7 @@ std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 // --- PowerOf ---------------------------------------------------------------
 
 struct PowerCase {
+  const char* name;
   std::int32_t base;
   std::uint8_t exponent;
   std::int64_t expected;
@@ -56,14 +57,19 @@ TEST_P(PowerOfTest, WrapsModulo2To64) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PowerOfTest,
-    testing::Values(PowerCase{10, 0, 1}, PowerCase{0, 0, 1}, PowerCase{16, 1, 16},
-                    PowerCase{10, 18, 1'000'000'000'000'000'000},
-                    PowerCase{2, 62, std::int64_t{1} << 62},
-                    PowerCase{2, 63, kMin},  // 2^63 wraps to the most negative value
-                    PowerCase{2, 64, 0}, PowerCase{16, 16, 0}, PowerCase{2, 255, 0},
-                    PowerCase{-2, 3, -8},
+    testing::Values(PowerCase{"ZeroExponent", 10, 0, 1}, PowerCase{"ZeroToTheZero", 0, 0, 1},
+                    PowerCase{"FirstPower", 16, 1, 16},
+                    PowerCase{"TenToThe18", 10, 18, 1'000'000'000'000'000'000},
+                    PowerCase{"TwoToThe62", 2, 62, std::int64_t{1} << 62},
+                    // 2^63 wraps to the most negative value
+                    PowerCase{"TwoToThe63WrapsToMin", 2, 63, kMin},
+                    PowerCase{"TwoToThe64WrapsToZero", 2, 64, 0}, PowerCase{"SixteenToThe16WrapsToZero", 16, 16, 0},
+                    PowerCase{"LargestExponent", 2, 255, 0},
+                    PowerCase{"NegativeBase", -2, 3, -8},
                     // 3^41 = 36472996377170786403 wraps to 3^41 mod 2^64, above 2^63
-                    PowerCase{3, 41, static_cast<std::int64_t>(18026252303461234787ull)}));
+                    PowerCase{"ThreeToThe41WrapsAbove2To63", 3, 41,
+                              static_cast<std::int64_t>(18026252303461234787ull)}),
+    CaseName<PowerCase>);
 
 // --- EvaluateDigits ----------------------------------------------------------
 
@@ -130,6 +136,7 @@ TEST(EvaluateDigitsLong, MatchesTheLiteralDefinitionPast256Characters) {
 // --- FormatInBase and BuildResults --------------------------------------------
 
 struct RenderCase {
+  const char* name;
   Value value;
   Radix base;
   std::string expected;
@@ -148,25 +155,33 @@ TEST_P(FormatInBaseTest, RendersInLowerCaseWithSign) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatInBaseTest,
     testing::Values(
-        RenderCase{7, 2, "111"}, RenderCase{7, 3, "21"}, RenderCase{7, 4, "13"},
-        RenderCase{7, 5, "12"}, RenderCase{7, 6, "11"}, RenderCase{7, 7, "10"},
-        RenderCase{7, 8, "7"}, RenderCase{7, 16, "7"},
-        RenderCase{26, 3, "222"}, RenderCase{26, 8, "32"}, RenderCase{26, 10, "26"},
-        RenderCase{26, 14, "1c"}, RenderCase{26, 15, "1b"}, RenderCase{26, 16, "1a"},
-        RenderCase{255, 2, "11111111"}, RenderCase{255, 8, "377"}, RenderCase{255, 9, "313"},
-        RenderCase{255, 11, "212"}, RenderCase{255, 12, "193"}, RenderCase{255, 13, "168"},
-        RenderCase{255, 14, "143"}, RenderCase{255, 15, "120"}, RenderCase{255, 16, "ff"},
+        RenderCase{"SevenInBase2", 7, 2, "111"}, RenderCase{"SevenInBase3", 7, 3, "21"},
+        RenderCase{"SevenInBase4", 7, 4, "13"}, RenderCase{"SevenInBase5", 7, 5, "12"},
+        RenderCase{"SevenInBase6", 7, 6, "11"}, RenderCase{"SevenInBase7IsTen", 7, 7, "10"},
+        RenderCase{"SevenInBase8", 7, 8, "7"}, RenderCase{"SevenInBase16", 7, 16, "7"},
+        RenderCase{"TwentySixInBase3", 26, 3, "222"}, RenderCase{"TwentySixInBase8", 26, 8, "32"},
+        RenderCase{"TwentySixInBase10", 26, 10, "26"}, RenderCase{"TwentySixInBase14", 26, 14, "1c"},
+        RenderCase{"TwentySixInBase15", 26, 15, "1b"}, RenderCase{"TwentySixInBase16", 26, 16, "1a"},
+        RenderCase{"Ff255InBase2", 255, 2, "11111111"}, RenderCase{"Ff255InBase8", 255, 8, "377"},
+        RenderCase{"Ff255InBase9", 255, 9, "313"}, RenderCase{"Ff255InBase11", 255, 11, "212"},
+        RenderCase{"Ff255InBase12", 255, 12, "193"}, RenderCase{"Ff255InBase13", 255, 13, "168"},
+        RenderCase{"Ff255InBase14", 255, 14, "143"}, RenderCase{"Ff255InBase15", 255, 15, "120"},
+        RenderCase{"Ff255InBase16", 255, 16, "ff"},
         // zero is "0" in every positional system
-        RenderCase{0, 2, "0"}, RenderCase{0, 7, "0"}, RenderCase{0, 16, "0"},
+        RenderCase{"ZeroInBase2", 0, 2, "0"}, RenderCase{"ZeroInBase7", 0, 7, "0"},
+        RenderCase{"ZeroInBase16", 0, 16, "0"},
         // negative values carry "-" before the magnitude in every base
-        RenderCase{-1, 2, "-1"}, RenderCase{-1, 16, "-1"}, RenderCase{-255, 16, "-ff"},
-        RenderCase{-255, 2, "-11111111"}, RenderCase{-155, 10, "-155"},
-        RenderCase{kMin, 16, "-8000000000000000"},
-        RenderCase{kMin, 2, "-1" + Repeat('0', 63)},
-        RenderCase{kMin, 10, "-9223372036854775808"},
-        RenderCase{kMax, 2, Repeat('1', 63)}, RenderCase{kMax, 8, Repeat('7', 21)},
-        RenderCase{kMax, 16, "7" + Repeat('f', 15)},
-        RenderCase{kMax, 10, "9223372036854775807"}));
+        RenderCase{"MinusOneInBase2", -1, 2, "-1"}, RenderCase{"MinusOneInBase16", -1, 16, "-1"},
+        RenderCase{"Minus255InBase16", -255, 16, "-ff"}, RenderCase{"Minus255InBase2", -255, 2, "-11111111"},
+        RenderCase{"Minus155InBase10", -155, 10, "-155"},
+        RenderCase{"Int64MinInBase16", kMin, 16, "-8000000000000000"},
+        RenderCase{"Int64MinInBase2", kMin, 2, "-1" + Repeat('0', 63)},
+        RenderCase{"Int64MinInBase10", kMin, 10, "-9223372036854775808"},
+        RenderCase{"Int64MaxInBase2", kMax, 2, Repeat('1', 63)},
+        RenderCase{"Int64MaxInBase8", kMax, 8, Repeat('7', 21)},
+        RenderCase{"Int64MaxInBase16", kMax, 16, "7" + Repeat('f', 15)},
+        RenderCase{"Int64MaxInBase10", kMax, 10, "9223372036854775807"}),
+    CaseName<RenderCase>);
 
 TEST(BuildResults, HoldsFifteenBasesInIncreasingOrder) {
   const ConversionResults results = BuildResults(26);

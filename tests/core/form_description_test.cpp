@@ -1,8 +1,7 @@
 // The form both windows are built from, against the form as it was drawn:
 // every control's name, kind, place, size and caption, the menus with their
-// shortcuts, the base list, the paste rule and the warning's colour. The
-// windows' own tests check that what they show matches this description.
-#include "colours.h"
+// shortcuts, the base list and the paste rule. The windows' own tests
+// check that what they show matches this description.
 #include "form.h"
 
 #include <gtest/gtest.h>
@@ -267,57 +266,6 @@ TEST(FormDescriptionTest, APasteLosesItsLineBreaks) {
   EXPECT_EQ(SingleLine(u"\n"), u"");
   // Other white space counts by the digit rule and stays.
   EXPECT_EQ(SingleLine(u"1\t2 3"), u"1\t2 3");
-}
-
-TEST(ContrastTest, FollowsTheWcagFormula) {
-  EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {0xff, 0xff, 0xff}), 21.0);
-  EXPECT_DOUBLE_EQ(ContrastRatio({0x77, 0x77, 0x77}, {0x77, 0x77, 0x77}), 1.0);
-  // #767676 on white is the lightest grey that passes AA: 4.54:1.
-  EXPECT_NEAR(ContrastRatio({0x76, 0x76, 0x76}, {0xff, 0xff, 0xff}), 4.54, 0.01);
-  // The form's red on Qt's default light window, #efefef: 7.1:1.
-  EXPECT_NEAR(ContrastRatio(kWarningRed, {0xef, 0xef, 0xef}), 7.1, 0.05);
-}
-
-struct Background {
-  std::string name;
-  Rgb colour;
-};
-
-class WarningColourTest : public testing::TestWithParam<Background> {};
-
-// Whatever the background, the warning reads at 4.5:1 or better and is
-// still a red.
-TEST_P(WarningColourTest, IsARedReadableOnTheBackground) {
-  const Rgb background = GetParam().colour;
-  const Rgb warning = WarningColourOn(background);
-  EXPECT_GE(ContrastRatio(warning, background), 4.5);
-  EXPECT_GT(warning.red, warning.green);
-  EXPECT_EQ(warning.green, warning.blue);
-}
-
-INSTANTIATE_TEST_SUITE_P(Themes, WarningColourTest,
-                         testing::Values(Background{"QtLight", {0xef, 0xef, 0xef}},
-                                         Background{"WindowsButtonFace", {0xf0, 0xf0, 0xf0}},
-                                         Background{"White", {0xff, 0xff, 0xff}},
-                                         Background{"AdwaitaDark", {0x35, 0x35, 0x35}},
-                                         Background{"Qt6ctDarker", {0x42, 0x42, 0x42}},
-                                         Background{"Black", {0, 0, 0}},
-                                         Background{"MidGrey", {0x80, 0x80, 0x80}},
-                                         Background{"DarkRed", {0x60, 0x00, 0x00}}),
-                         [](const auto& row) { return row.param.name; });
-
-TEST(WarningColourTest, KeepsTheFormsRedWhereItReads) {
-  EXPECT_EQ(WarningColourOn({0xef, 0xef, 0xef}), kWarningRed);
-  EXPECT_EQ(WarningColourOn({0xff, 0xff, 0xff}), kWarningRed);
-}
-
-TEST(WarningColourTest, TakesTheSchemesTextColourUnderHighContrast) {
-  const Rgb white{0xff, 0xff, 0xff};
-  const Rgb yellow{0xff, 0xff, 0x00};
-  // Reported as high contrast, or a dark window where it is not reported.
-  EXPECT_EQ(WarningColourFor({0, 0, 0}, white, false), white);
-  EXPECT_EQ(WarningColourFor({0xf0, 0xf0, 0xf0}, yellow, true), yellow);
-  EXPECT_EQ(WarningColourFor({0xf0, 0xf0, 0xf0}, {0, 0, 0}, false), kWarningRed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tests of the save command's flow through answered prompts and an
 // in-memory file system: cancel, the ".txt" rule, the replace question, the
-// targets it refuses and how a failure is reported.
+// targets it refuses and how a failure is reported; and the bytes of a
+// worked text.
 #include "core_helpers.h"
 #include "savecommand.h"
 
@@ -32,13 +33,13 @@ class MemoryStore final : public FileStore {
  public:
   std::map<std::u16string, TargetKind> kinds;
   std::map<std::u16string, std::string> files;
-  std::optional<std::u16string> failure;  // the reason every write fails with
+  std::optional<WriteFailure> failure;  // how every write fails
 
   TargetKind KindOf(std::u16string_view path) override {
     const auto kind = kinds.find(std::u16string(path));
     return kind == kinds.end() ? TargetKind::Missing : kind->second;
   }
-  std::optional<std::u16string> Write(std::u16string_view path, std::string_view bytes) override {
+  std::optional<WriteFailure> Write(std::u16string_view path, std::string_view bytes) override {
     if (failure) return failure;
     files[std::u16string(path)] = bytes;
     return std::nullopt;
@@ -118,7 +119,7 @@ TEST_F(SaveCommandTest, YesReplacesTheFile) {
 TEST_F(SaveCommandTest, AFolderIsNotAskedAboutAndItsFailureIsReported) {
   prompts.fileName = u"/data/folder.txt";
   store.kinds[u"/data/folder.txt"] = TargetKind::Folder;
-  store.failure = u"Is a directory";
+  store.failure = WriteFailure{u"Is a directory", {}};
   EXPECT_FALSE(SaveResults(FfInBase16(), prompts, store));
   EXPECT_TRUE(prompts.asked.empty());
   EXPECT_EQ(prompts.errors,
@@ -139,10 +140,49 @@ TEST_F(SaveCommandTest, ADeviceOrPipeIsRefusedUntouched) {
 
 TEST_F(SaveCommandTest, FailureNamesThePathAndTheReason) {
   prompts.fileName = u"/missing/results";
-  store.failure = u"No such file or directory";
+  store.failure = WriteFailure{u"No such file or directory", {}};
   EXPECT_FALSE(SaveResults(FfInBase16(), prompts, store));
   EXPECT_EQ(prompts.errors, std::vector<std::u16string>{
                                 u"Не удалось сохранить файл «/missing/results.txt»: No such file or directory"});
+}
+
+// Where the store could not put the new file in the target's place but
+// kept it under another name, the message says where.
+TEST_F(SaveCommandTest, FailureNamesWhereTheNewResultsAreKept) {
+  prompts.fileName = u"C:\\data\\results";
+  store.failure = WriteFailure{u"Access is denied.", u"C:\\data\\~k3v9q2x"};
+  EXPECT_FALSE(SaveResults(FfInBase16(), prompts, store));
+  EXPECT_EQ(prompts.errors, std::vector<std::u16string>{u"Не удалось сохранить файл «C:\\data\\results.txt»: "
+                                                        u"Access is denied.\nНовые результаты сохранены в файле "
+                                                        u"«C:\\data\\~k3v9q2x»."});
+}
+
+// A worked text: "1a₁₆ = 1·16¹", a second line, and a code point beyond
+// the 16 bits (U+1F600, a surrogate pair in UTF-16), as UTF-8 bytes.
+constexpr std::u16string_view kWorkedText = u"1a\u2081\u2086 = 1\u00b716\u00b9\nx\U0001F600";
+#ifdef _WIN32
+// Notepad reads UTF-8 for certain with the byte-order mark; CR LF ends
+// every line as Windows' programs expect.
+const std::string kWorkedBytes =
+    "\xEF\xBB\xBF" "1a\xE2\x82\x81\xE2\x82\x86 = 1\xC2\xB7" "16\xC2\xB9\r\nx\xF0\x9F\x98\x80";
+#else
+const std::string kWorkedBytes = "1a\xE2\x82\x81\xE2\x82\x86 = 1\xC2\xB7" "16\xC2\xB9\nx\xF0\x9F\x98\x80";
+#endif
+
+TEST(TextFileBytesTest, IsUtf8AsTheSystemsNotepadReadsIt) {
+  EXPECT_EQ(TextFileBytes(kWorkedText), kWorkedBytes);
+}
+
+// The worked text goes through the same questions and ".txt" as the
+// results; only its bytes differ.
+TEST_F(SaveCommandTest, SavesAWorkedTextAsTextFileBytes) {
+  prompts.fileName = u"/data/steps";
+  prompts.replace = true;
+  store.kinds[u"/data/steps.txt"] = TargetKind::RegularFile;
+  store.files[u"/data/steps.txt"] = "old";
+  EXPECT_TRUE(SaveText(kWorkedText, prompts, store));
+  EXPECT_EQ(prompts.asked, std::vector<std::u16string>{u"steps.txt"});
+  EXPECT_EQ(store.files[u"/data/steps.txt"], kWorkedBytes);
 }
 
 TEST(ReplaceQuestionTest, NamesTheFile) {

@@ -2,8 +2,8 @@
 // types, pastes and chooses, and what every field, the menu and the
 // clipboard then show.
 #include "aboutbox.h"
-#include "filestore.h"
 #include "aboutids.h"
+#include "filecalls.h"
 #include "form_helpers.h"
 #include "savecommand.h"
 #include "temp_folder.h"

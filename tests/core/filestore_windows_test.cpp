@@ -1,10 +1,11 @@
-// The atomic writer on real files under Wine: the new bytes arrive whole,
-// and on every failure the old file keeps its bytes and no temporary file
-// is left behind. Failures Wine never produces on its own (ReplaceFileW is
-// a plain rename there) are made by calls that fail on demand.
+// Tests of the Windows file store on real files under Wine: the new bytes
+// arrive whole, and on every failure the old file keeps its bytes and no
+// temporary file is left behind, or the failure names the file that keeps
+// the new ones. Failures Wine never produces on its own (ReplaceFileW is a
+// plain rename there) are made by calls that fail on demand.
+#include "filecalls.h"
 #include "filestore.h"
-#include "temp_folder.h"
-#include "texts.h"
+#include "win32/temp_folder.h"
 
 #include <windows.h>
 
@@ -18,7 +19,18 @@
 #include <map>
 #include <vector>
 
+// How a failure shows in a test's message.
+void PrintTo(const WriteFailure& failure, std::ostream* out) {
+  *out << testing::PrintToString(failure.reason) << " kept in " << testing::PrintToString(failure.keptIn);
+}
+
 namespace {
+
+// The reason of a failed write, or nothing when it succeeded.
+std::optional<std::u16string> ReasonOf(const std::optional<WriteFailure>& failure) {
+  if (!failure) return std::nullopt;
+  return failure->reason;
+}
 
 class FileStoreTest : public testing::Test {
  protected:
@@ -48,26 +60,28 @@ TEST_F(FileStoreTest, ReplacesAnExistingFileWhole) {
 TEST_F(FileStoreTest, RefusesAReadOnlyFileAndKeepsIt) {
   Put(L"locked.txt", "old bytes");
   ASSERT_TRUE(SetFileAttributesW(Full(L"locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(store_->Write(Path(L"locked.txt"), "new"), SystemErrorText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(store_->Write(Path(L"locked.txt"), "new"), WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}});
   EXPECT_EQ(Bytes(L"locked.txt"), "old bytes");
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"locked.txt"});
 }
 
 TEST_F(FileStoreTest, ReportsAMissingFolder) {
-  EXPECT_EQ(store_->Write(Path(L"missing\\results.txt"), "new"), SystemErrorText(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(store_->Write(Path(L"missing\\results.txt"), "new"),
+            WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}});
   EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(FileStoreTest, ReportsAPathThroughAFile) {
   Put(L"plain.txt", "old bytes");
-  EXPECT_EQ(store_->Write(Path(L"plain.txt\\results.txt"), "new"), SystemErrorText(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(store_->Write(Path(L"plain.txt\\results.txt"), "new"),
+            WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}});
   EXPECT_EQ(Bytes(L"plain.txt"), "old bytes");
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"plain.txt"});
 }
 
 TEST_F(FileStoreTest, RefusesAFolderAndLeavesItAlone) {
   ASSERT_TRUE(CreateDirectoryW(Full(L"results.txt").c_str(), nullptr));
-  EXPECT_EQ(store_->Write(Path(L"results.txt"), "new"), SystemErrorText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(store_->Write(Path(L"results.txt"), "new"), WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}});
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"results.txt"});
 }
 
@@ -148,7 +162,7 @@ class FaultyCalls final : public FileCalls {
 enum class Left {
   NewInPlace,      // saved: the target holds the new bytes
   OldInPlace,      // failed: the target keeps its old bytes
-  NewBesideNamed,  // failed: the new bytes are in a file the message names
+  NewBesideNamed,  // failed: the new bytes are in a file the failure names
 };
 
 struct FaultCase {
@@ -169,18 +183,18 @@ const std::string kNew(200, 'n');
 TEST_P(FileStoreFaultTest, NeverLeavesLessThanOneWholeCopy) {
   const FaultCase& c = GetParam();
   Put(L"results.txt", kOld);
-  const auto reason = MakeFileStore(std::make_shared<FaultyCalls>(c.faults))->Write(Path(L"results.txt"), kNew);
+  const auto failure = MakeFileStore(std::make_shared<FaultyCalls>(c.faults))->Write(Path(L"results.txt"), kNew);
 
   std::vector<std::wstring> expected{L"results.txt"};
   if (c.oldMovedAside) expected.push_back(L"results.txt.old");
   switch (c.left) {
     case Left::NewInPlace:
-      EXPECT_EQ(reason, std::nullopt);
+      EXPECT_EQ(failure, std::nullopt);
       EXPECT_EQ(Bytes(L"results.txt"), kNew);
       EXPECT_EQ(Files(), expected);
       break;
     case Left::OldInPlace:
-      EXPECT_EQ(reason, SystemErrorText(c.reason));
+      EXPECT_EQ(failure, WriteFailure{SystemErrorText(c.reason), {}});
       EXPECT_EQ(Bytes(L"results.txt"), kOld);
       EXPECT_EQ(Files(), expected);
       break;
@@ -193,8 +207,7 @@ TEST_P(FileStoreFaultTest, NeverLeavesLessThanOneWholeCopy) {
       ASSERT_EQ(files.size(), 1u);
       EXPECT_EQ(Bytes(files[0]), kNew);
       const std::wstring kept = Full(files[0]);
-      EXPECT_EQ(reason, SystemErrorText(c.reason) + u"\nНовые результаты сохранены в файле «" +
-                            std::u16string(kept.begin(), kept.end()) + u"».");
+      EXPECT_EQ(failure, (WriteFailure{SystemErrorText(c.reason), std::u16string(kept.begin(), kept.end())}));
       break;
     }
   }
@@ -349,7 +362,7 @@ TEST_P(FileStoreInPlaceTest, OverwritesBeforeCutting) {
   Put(L"results.txt", c.old);
   auto calls = std::make_shared<FaultyCalls>(std::vector<Fault>{{Call::Create, ERROR_ACCESS_DENIED}});
   calls->writeLimit = c.writeLimit;
-  EXPECT_EQ(MakeFileStore(calls)->Write(Path(L"results.txt"), kNew), c.reason);
+  EXPECT_EQ(ReasonOf(MakeFileStore(calls)->Write(Path(L"results.txt"), kNew)), c.reason);
   EXPECT_EQ(Bytes(L"results.txt"), c.left);
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"results.txt"});
 }

@@ -1,8 +1,8 @@
-// The Windows file system behind the save command: what a path names, and
-// an atomic replace of the results file.
+// The Windows file store's own parts: the Win32 calls it makes, which tests
+// replace to make one fail, and the system's words for an error.
 #pragma once
 
-#include "savecommand.h"
+#include "filestore.h"
 
 #include <windows.h>
 
@@ -34,16 +34,16 @@ class FileCalls {
   virtual BOOL Delete(const wchar_t* path);
 };
 
-// Returns the store the program saves through Calls. Write puts the bytes
-// in a temporary file beside the target, flushes it to disk and only then
-// puts it in the target's place (ReplaceFileW over an existing file, which
-// keeps its attributes and security; MoveFileExW otherwise). A failure
-// before that removes the temporary file and leaves an old file as it was.
-// Where ReplaceFileW has already moved the old file aside, the temporary
-// file may hold the only copy of the results: it is moved into place, and
-// if that fails too it stays and the reason names it. A read-only file is
-// refused. Where the folder refuses new files, an existing file is
-// rewritten in place, the one save that is not atomic: its old bytes are
-// overwritten from the start, it is cut to the new length only after, then
-// flushed.
-[[nodiscard]] std::unique_ptr<FileStore> MakeFileStore(std::shared_ptr<FileCalls> calls = std::make_shared<FileCalls>());
+// Returns the store that saves through Calls (MakeFileStore() saves through
+// the real calls). Write puts the bytes in a temporary file beside the
+// target, flushes it to disk and only then puts it in the target's place
+// (ReplaceFileW over an existing file, which keeps its attributes and
+// security; MoveFileExW otherwise). A failure before that removes the
+// temporary file and leaves an old file as it was. Where ReplaceFileW has
+// already moved the old file aside, the temporary file may hold the only
+// copy of the results: it is moved into place, and if that fails too it
+// stays and the failure names it in keptIn. A read-only file is refused.
+// Where the folder refuses new files, an existing file is rewritten in
+// place, the one save that is not atomic: its old bytes are overwritten
+// from the start, it is cut to the new length only after, then flushed.
+[[nodiscard]] std::unique_ptr<FileStore> MakeFileStore(std::shared_ptr<FileCalls> calls);

@@ -1,8 +1,16 @@
+// The file store on POSIX systems, on native paths (the path's UTF-8, as
+// the desktop's file dialogs and Qt name files): a file is replaced whole or
+// not at all (but for the in-place fallback of WriteFile), keeps its mode
+// and, where the user may set them, its owner and group, and is on disk
+// before the store reports success. A failure's reason is the system's
+// strerror text, in the language of the locale's messages.
+//
 // Written here rather than taken from a toolkit: QSaveFile names its
 // temporary file after the target plus six characters, which cannot exist
 // beside a name of 250 bytes or more, and it gives a replaced file the
 // user's own group and the umask's mode.
-#include "atomicfile.h"
+#include "filestore.h"
+#include "utf8.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +20,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 
-namespace atomicfile {
 namespace {
 
 // Short, so that even a 255-byte target has room for it in its folder;
@@ -191,6 +199,15 @@ int WriteInPlace(const std::string& path, std::string_view bytes) {
   return error != 0 ? error : closed;
 }
 
+// Writes Bytes to Path through a temporary file beside it, then renames it
+// over the old file, following links to the file they name. A read-only
+// existing file, a folder and anything else that is not a regular file are
+// refused, and every failure leaves the old file and its folder as they
+// were. Where the folder refuses the rename (it refuses new files, or it is
+// sticky and the file another user's), a writable existing file is written
+// in place instead: not atomic, since a crash midway leaves old and new
+// bytes mixed, but a failed write puts the old bytes back. Returns 0 or the
+// errno.
 int WriteFile(std::string path, std::string_view bytes) {
   if (const int error = ResolveLinks(path)) return error;
   struct stat old {};
@@ -228,18 +245,55 @@ int WriteFile(std::string path, std::string_view bytes) {
   return error != 0 ? error : closed;
 }
 
+// Returns the system's words for Error, decoded from the locale's own
+// encoding (ASCII in the C locale, UTF-8 in a UTF-8 one); a byte it cannot
+// decode becomes U+FFFD.
+std::u16string ReasonOf(int error) {
+  const std::string text = std::strerror(error);
+  std::u16string reason;
+  std::mbstate_t state{};
+  for (std::size_t at = 0; at < text.size();) {
+    wchar_t point = 0;
+    const std::size_t length = std::mbrtowc(&point, text.data() + at, text.size() - at, &state);
+    if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2) || length == 0) {
+      reason += u'\uFFFD';
+      state = {};
+      ++at;
+      continue;
+    }
+    const auto code = static_cast<char32_t>(point);
+    if (code >= 0x10000) {
+      reason += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+      reason += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      reason += static_cast<char16_t>(code);
+    }
+    at += length;
+  }
+  return reason;
+}
+
+class PosixFileStore final : public FileStore {
+ public:
+  // A name that does not exist (or a link to one) is Missing; one that
+  // cannot be examined (a missing folder, a name too long, a folder that may
+  // not be searched, a link the kernel refuses to follow) is Unreachable,
+  // and the write then fails with the same reason.
+  TargetKind KindOf(std::u16string_view path) override {
+    struct stat status {};
+    if (stat(Utf8Of(path).c_str(), &status) != 0) {
+      return errno == ENOENT ? TargetKind::Missing : TargetKind::Unreachable;
+    }
+    if (S_ISREG(status.st_mode)) return TargetKind::RegularFile;
+    return S_ISDIR(status.st_mode) ? TargetKind::Folder : TargetKind::Other;
+  }
+
+  std::optional<WriteFailure> Write(std::u16string_view path, std::string_view bytes) override {
+    if (const int error = WriteFile(Utf8Of(path), bytes)) return WriteFailure{ReasonOf(error), {}};
+    return std::nullopt;
+  }
+};
+
 }  // namespace
 
-TargetKind KindOf(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? TargetKind::Missing : TargetKind::Unreachable;
-  if (S_ISREG(status.st_mode)) return TargetKind::RegularFile;
-  return S_ISDIR(status.st_mode) ? TargetKind::Folder : TargetKind::Other;
-}
-
-std::optional<std::string> Write(const std::string& path, std::string_view bytes) {
-  if (const int error = WriteFile(path, bytes)) return std::string(std::strerror(error));
-  return std::nullopt;
-}
-
-}  // namespace atomicfile
+std::unique_ptr<FileStore> MakeFileStore() { return std::make_unique<PosixFileStore>(); }

@@ -1,7 +1,6 @@
-#include "filestore.h"
-
-#include "texts.h"
-#include "wintext.h"
+// The file store on Windows, on the system's UTF-16 paths, through the
+// calls of filecalls.h.
+#include "filecalls.h"
 
 #include <windows.h>
 
@@ -12,6 +11,11 @@
 #include <utility>
 
 namespace {
+
+// The core's UTF-16 and the Win32 API's wide strings hold the same units
+// under another type.
+std::wstring ToWide(std::u16string_view text) { return {text.begin(), text.end()}; }
+std::u16string ToU16(std::wstring_view text) { return {text.begin(), text.end()}; }
 
 // A file handle that closes itself on every way out of a function.
 class Handle {
@@ -197,16 +201,10 @@ class WindowsFileStore final : public FileStore {
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? TargetKind::Folder : TargetKind::RegularFile;
   }
 
-  std::optional<std::u16string> Write(std::u16string_view path, std::string_view bytes) override {
+  std::optional<WriteFailure> Write(std::u16string_view path, std::string_view bytes) override {
     const Outcome outcome = WriteResults(*calls_, ToWide(path), bytes);
     if (outcome.error == 0) return std::nullopt;
-    std::u16string reason = SystemErrorText(outcome.error);
-    if (!outcome.keptIn.empty()) {
-      reason += texts::kResultsKeptBefore;
-      reason += ToU16(outcome.keptIn);
-      reason += texts::kResultsKeptAfter;
-    }
-    return reason;
+    return WriteFailure{SystemErrorText(outcome.error), ToU16(outcome.keptIn)};
   }
 
  private:
@@ -257,3 +255,5 @@ BOOL FileCalls::Delete(const wchar_t* path) { return DeleteFileW(path); }
 std::unique_ptr<FileStore> MakeFileStore(std::shared_ptr<FileCalls> calls) {
   return std::make_unique<WindowsFileStore>(std::move(calls));
 }
+
+std::unique_ptr<FileStore> MakeFileStore() { return MakeFileStore(std::make_shared<FileCalls>()); }
