@@ -214,15 +214,6 @@ std::string RunChildAsNobody(const std::vector<std::string>& arguments, const st
   return ran.output;
 }
 
-// Makes the folder "shared" in Top, which gets TopMode so that the child's
-// user may reach it, and returns its path.
-std::string SharedFolderIn(const TempFolder& top, mode_t topMode) {
-  EXPECT_EQ(chmod(top.path().c_str(), topMode), 0);
-  const std::string folder = top.FilePath("shared");
-  EXPECT_EQ(mkdir(folder.c_str(), 0755), 0);
-  return folder;
-}
-
 void ChmodOctal(const std::string& path, const std::string& mode) {
   ASSERT_EQ(chmod(path.c_str(), static_cast<mode_t>(std::strtoul(mode.c_str(), nullptr, 8))), 0) << path;
 }
@@ -487,14 +478,25 @@ struct PermissionCase {
   std::string ownerAfter;
 };
 
-class PermissionTest : public PosixFileStoreTest, public testing::WithParamInterface<PermissionCase> {};
+// The folder "shared", which the unprivileged user nobody can reach, for the
+// child program that saves in it as that user; skipped without root.
+class AsNobodyTest : public PosixFileStoreTest {
+ protected:
+  void SetUp() override {
+    if (Setpriv().empty()) GTEST_SKIP() << "needs root to become an unprivileged user (setpriv)";
+    ASSERT_EQ(chmod(top_.path().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  }
+
+  TempFolder top_;
+  const std::string folder = top_.FilePath("shared");
+  const std::string path = folder + "/results.txt";
+};
+
+class PermissionTest : public AsNobodyTest, public testing::WithParamInterface<PermissionCase> {};
 
 TEST_P(PermissionTest, AsAnUnprivilegedUser) {
   const PermissionCase& c = GetParam();
-  if (Setpriv().empty()) GTEST_SKIP() << "needs root to become an unprivileged user (setpriv)";
-  TempFolder top;
-  const std::string folder = SharedFolderIn(top, 0777);
-  const std::string path = folder + "/results.txt";
   if (!c.fileMode.empty()) {
     ASSERT_TRUE(WriteBytes(path, "old bytes\r\n"));
     const std::size_t colon = c.ownerBefore.find(':');
@@ -599,14 +601,10 @@ struct CutShortCase {
   std::string oldBytes;
 };
 
-class CutShortTest : public PosixFileStoreTest, public testing::WithParamInterface<CutShortCase> {};
+class CutShortTest : public AsNobodyTest, public testing::WithParamInterface<CutShortCase> {};
 
 TEST_P(CutShortTest, FailedWriteKeepsTheOldFile) {
   const CutShortCase& c = GetParam();
-  if (Setpriv().empty()) GTEST_SKIP() << "needs root to become an unprivileged user (setpriv)";
-  TempFolder top;
-  const std::string folder = SharedFolderIn(top, 0755);
-  const std::string path = folder + "/results.txt";
   ASSERT_TRUE(WriteBytes(path, c.oldBytes));
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
   ChmodOctal(folder, c.folderMode);
