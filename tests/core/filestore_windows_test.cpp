@@ -60,28 +60,28 @@ TEST_F(FileStoreTest, ReplacesAnExistingFileWhole) {
 TEST_F(FileStoreTest, RefusesAReadOnlyFileAndKeepsIt) {
   Put(L"locked.txt", "old bytes");
   ASSERT_TRUE(SetFileAttributesW(Full(L"locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-  EXPECT_EQ(store_->Write(Path(L"locked.txt"), "new"), WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}});
+  EXPECT_EQ(store_->Write(Path(L"locked.txt"), "new"), (WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}}));
   EXPECT_EQ(Bytes(L"locked.txt"), "old bytes");
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"locked.txt"});
 }
 
 TEST_F(FileStoreTest, ReportsAMissingFolder) {
   EXPECT_EQ(store_->Write(Path(L"missing\\results.txt"), "new"),
-            WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}});
+            (WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}}));
   EXPECT_TRUE(Files().empty());
 }
 
 TEST_F(FileStoreTest, ReportsAPathThroughAFile) {
   Put(L"plain.txt", "old bytes");
   EXPECT_EQ(store_->Write(Path(L"plain.txt\\results.txt"), "new"),
-            WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}});
+            (WriteFailure{SystemErrorText(ERROR_PATH_NOT_FOUND), {}}));
   EXPECT_EQ(Bytes(L"plain.txt"), "old bytes");
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"plain.txt"});
 }
 
 TEST_F(FileStoreTest, RefusesAFolderAndLeavesItAlone) {
   ASSERT_TRUE(CreateDirectoryW(Full(L"results.txt").c_str(), nullptr));
-  EXPECT_EQ(store_->Write(Path(L"results.txt"), "new"), WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}});
+  EXPECT_EQ(store_->Write(Path(L"results.txt"), "new"), (WriteFailure{SystemErrorText(ERROR_ACCESS_DENIED), {}}));
   EXPECT_EQ(Files(), std::vector<std::wstring>{L"results.txt"});
 }
 
@@ -194,7 +194,7 @@ TEST_P(FileStoreFaultTest, NeverLeavesLessThanOneWholeCopy) {
       EXPECT_EQ(Files(), expected);
       break;
     case Left::OldInPlace:
-      EXPECT_EQ(failure, WriteFailure{SystemErrorText(c.reason), {}});
+      EXPECT_EQ(failure, (WriteFailure{SystemErrorText(c.reason), {}}));
       EXPECT_EQ(Bytes(L"results.txt"), kOld);
       EXPECT_EQ(Files(), expected);
       break;
