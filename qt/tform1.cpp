@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "accessibility.h"
 #include "baseselector.h"
+#include "calculatorwindow.h"
 #include "dialogprompts.h"
 #include "filestore.h"
 #include "panelcache.h"
@@ -130,6 +131,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::Copy), &QAction::triggered, this, &TForm1::N8Click);
   connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
   connect(ActionFor(Command::ShowSteps), &QAction::triggered, this, &TForm1::N10Click);
+  connect(ActionFor(Command::ShowCalculator), &QAction::triggered, this, &TForm1::N13Click);
 
   move(kFormLeft, kFormTop);
   input_->setFocus();
@@ -332,4 +334,10 @@ void TForm1::N10Click() {
     });
   }
   steps_->Open();
+}
+
+void TForm1::N13Click() {
+  // Made at the first F8: until then the calculations cost nothing.
+  if (calculator_ == nullptr) calculator_ = new CalculatorWindow(this);
+  calculator_->Open(steps_);
 }

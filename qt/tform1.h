@@ -20,6 +20,7 @@ QT_END_NAMESPACE
 
 class BaseSelector;
 class PrintPrompt;
+class CalculatorWindow;
 class FileStore;
 class SavePrompts;
 class StepsWindow;
@@ -28,7 +29,7 @@ class WarningLine;
 // Edit1 to Edit15 show bases 2 to 16 (right column), Edit16 to Edit19 bases
 // 2, 8, 10 and 16 (left column). N7 saves (F5), N8 copies (Ctrl+Shift+C),
 // N2 quits (F10), N4 and N5 pick the narrow (F2) and the wide (F3) view,
-// N10 shows the steps of the conversion (F7).
+// N10 shows the steps of the conversion (F7), N13 the calculations (F8).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -56,6 +57,7 @@ class TForm1 : public QMainWindow {
   void N7Click();
   void N8Click();
   void N10Click();
+  void N13Click();
 
  private:
   void BuildControls();
@@ -84,6 +86,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<PrintPrompt> printPrompt_;
   // "Ход решения", made when first asked for (F7).
   StepsWindow* steps_ = nullptr;
+  // "Вычисления", made when first asked for (F8).
+  CalculatorWindow* calculator_ = nullptr;
   // The base the input is read in, named as the form names it (as Edit1 keeps its name).
   Radix SourceBase = kDefaultBase;
   ViewMode view_ = ViewMode::MainSystems;

@@ -276,6 +276,10 @@ inline constexpr std::u16string_view kCalculatorFormName = u"TCalcForm";
 inline constexpr std::u16string_view kCalculatorFormTitle = texts::kCalculatorTitle;
 inline constexpr int kCalculatorClientWidth = 520;
 inline constexpr int kCalculatorClientHeight = 400;
+// The smallest it can be made: the captions, the list and a few lines of
+// the text.
+inline constexpr int kCalculatorMinimumWidth = 240;
+inline constexpr int kCalculatorMinimumHeight = 220;
 // The base the answer is written in when the window first opens.
 inline constexpr Radix kDefaultAnswerBase = 10;
 

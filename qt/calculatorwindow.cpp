@@ -1,0 +1,199 @@
+#include "calculatorwindow.h"
+
+#include "baseselector.h"
+#include "calculation.h"
+#include "dialogprompts.h"
+#include "filestore.h"
+#include "qtext.h"
+#include "savecommand.h"
+#include "stepswindow.h"
+#include "textprint.h"
+#include "texts.h"
+#include "warningline.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      savePrompts_(MakeDialogPrompts(this)),
+      fileStore_(MakeFileStore()),
+      printPrompt_(MakePrintDialog(this)) {
+  setObjectName(ToQString(kCalculatorFormName));
+  setWindowTitle(ToQString(kCalculatorFormTitle));
+  // A window does not take its owner's font by itself.
+  setFont(owner->font());
+  setMinimumSize(kCalculatorMinimumWidth, kCalculatorMinimumHeight);
+
+  for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
+    const ControlEntry& entry = kCalculatorControls[i];
+    QWidget* control = nullptr;
+    switch (entry.kind) {
+      case ControlKind::Expression: {
+        expression_ = new QLineEdit(this);
+        auto* caption = static_cast<QLabel*>(controls_[i - 1]);
+        // Named by its caption, which also leads the keyboard to it.
+        expression_->setAccessibleName(caption->text());
+        caption->setBuddy(expression_);
+        control = expression_;
+        break;
+      }
+      case ControlKind::BaseList: {
+        // The main window's selector class: a screen reader hears its value
+        // as its name and its caption as its description.
+        auto* list = new BaseSelector(this);
+        list->setCurrentIndex(BaseListIndex(kDefaultAnswerBase));
+        list->setAccessibleDescription(static_cast<QLabel*>(controls_[i - 1])->text());
+        answerBase_ = list;
+        control = list;
+        break;
+      }
+      case ControlKind::Warning: {
+        warning_ = new WarningLine(this);
+        warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        warning_->setWordWrap(true);
+        warning_->hide();
+        control = warning_;
+        break;
+      }
+      case ControlKind::StepsText: {
+        text_ = new StepsText(this);
+        text_->setAccessibleName(windowTitle());
+        control = text_;
+        break;
+      }
+      default: {
+        auto* label = new QLabel(ToQString(CaptionOf(entry)), this);
+        // Wider where the font's caption is wider than its box.
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > entry.rect.width) label->setMinimumWidth(needed);
+        control = label;
+        break;
+      }
+    }
+    control->setObjectName(ToQString(entry.name));
+    controls_[i] = control;
+  }
+  resize(kCalculatorClientWidth, kCalculatorClientHeight);
+
+  // One zero timer: every change restarts it, so a burst of keys already
+  // queued is handled first and then worked out once, for the last state.
+  update_ = new QTimer(this);
+  update_->setSingleShot(true);
+  update_->setInterval(0);
+  connect(update_, &QTimer::timeout, this, &CalculatorWindow::ShowCalculation);
+  connect(expression_, &QLineEdit::textChanged, this, &CalculatorWindow::Recalculate);
+  connect(answerBase_, &QComboBox::currentIndexChanged, this, &CalculatorWindow::Recalculate);
+
+  auto* save = new QAction(ToQString(texts::kSaveTextCommand), this);
+  save->setObjectName(QStringLiteral("SaveText"));
+  save->setShortcut(QKeySequence::Save);
+  save->setShortcutContext(Qt::WindowShortcut);
+  connect(save, &QAction::triggered, this, &CalculatorWindow::Save);
+  addAction(save);
+  auto* print = new QAction(ToQString(texts::kPrintCommand), this);
+  print->setObjectName(QStringLiteral("PrintText"));
+  print->setShortcut(QKeySequence::Print);
+  print->setShortcutContext(Qt::WindowShortcut);
+  connect(print, &QAction::triggered, this, &CalculatorWindow::Print);
+  addAction(print);
+  text_->AddMenuCommands({save, print});
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    close();
+    // Back to the window it was opened from.
+    parentWidget()->activateWindow();
+  });
+  // Closed with its owner.
+  owner->installEventFilter(this);
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::Open(const QWidget* taken) {
+  if (!isVisible()) {
+    const QWidget* owner = parentWidget();
+    // Not shown yet, this window has no frame of its own: it will get one
+    // like its owner's.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
+    const QSize outer = size() + frameExtra;
+    std::optional<Rect> takenRect;
+    if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
+    const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
+                                             ToRect(owner->screen()->availableGeometry()), takenRect);
+    move(place.x, place.y);
+    show();
+  } else {
+    raise();
+  }
+  activateWindow();
+  expression_->setFocus();
+}
+
+void CalculatorWindow::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
+
+void CalculatorWindow::SetFileStore(std::unique_ptr<FileStore> store) { fileStore_ = std::move(store); }
+
+QString CalculatorWindow::Text() const { return text_->AllText(); }
+
+QString CalculatorWindow::Title() const {
+  return ToQString(CalculationTitle(ToU16(expression_->text()), BaseAtListIndex(answerBase_->currentIndex())));
+}
+
+void CalculatorWindow::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { printPrompt_ = std::move(prompt); }
+
+void CalculatorWindow::CatchUp() {
+  if (!update_->isActive()) return;
+  update_->stop();
+  ShowCalculation();
+}
+
+void CalculatorWindow::Save() {
+  // What is saved is the expression as it stands, even right after a key.
+  CatchUp();
+  SaveText(ToU16(Text()), *savePrompts_, *fileStore_);
+}
+
+void CalculatorWindow::Print() {
+  CatchUp();
+  PrintText(*printPrompt_, Title(), text_->Lines(), text_->Words());
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Close) close();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
+    const Rect rect =
+        FilledRect(kCalculatorControls[i], width(), height(), kCalculatorClientWidth, kCalculatorClientHeight);
+    controls_[i]->setGeometry(rect.x, rect.y, std::max(rect.width, controls_[i]->minimumWidth()), rect.height);
+  }
+}
+
+void CalculatorWindow::Recalculate() { update_->start(); }
+
+void CalculatorWindow::ShowCalculation() {
+  Calculation calculation =
+      Calculate(ToU16(expression_->text()), BaseAtListIndex(answerBase_->currentIndex()));
+  // A mistake shows its line and nothing else: never the answer of the
+  // expression as it stood before.
+  warning_->ShowWarning(ToQString(calculation.error));
+  text_->ShowSteps(calculation.steps);
+}

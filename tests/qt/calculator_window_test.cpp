@@ -1,0 +1,560 @@
+// Tests of the window "Вычисления" through real key events: where F8 opens
+// it, how it follows its own expression and base, what it shows for a
+// mistake, and what a copy, a save and a print give.
+//   RADIXON_SCREENSHOT_DIR=FOLDER  where the screenshot function keeps its
+//                                  pictures (calculator-qt-exam.png,
+//                                  calculator-qt-fraction.png)
+#include "accessibility.h"
+#include "calculation.h"
+#include "calculatorwindow.h"
+#include "file_helpers.h"
+#include "form.h"
+#include "qtext.h"
+#include "savecommand.h"
+#include "startup.h"
+#include "steps.h"
+#include "stepswindow.h"
+#include "textprint.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+// The basic exam's task, its bases written as Radixon's copied text
+// writes them, and the same with "_".
+const QString kExamTask = QStringLiteral("10111101₂ + 1101₈ + 111₁₆");
+const QString kExamTaskTyped = QStringLiteral("10111101_2 + 1101_8 + 111_16");
+
+// Long enough for any change to be worked out and drawn, which takes one
+// pass of the event loop.
+constexpr int kSettle = 500;
+
+// Returns the lines of a document as drawn: each lowered run as _{…},
+// each raised one as ^{…}, each bold one as *…*.
+QStringList DrawnLinesOf(const QTextDocument& document) {
+  QStringList lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QString line;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const QString text = it.fragment().text();
+      if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) {
+        line += QStringLiteral("_{%1}").arg(text);
+      } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+        line += QStringLiteral("^{%1}").arg(text);
+      } else if (format.fontWeight() >= QFont::Bold) {
+        line += QStringLiteral("*%1*").arg(text);
+      } else {
+        line += text;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+// The core's text for an expression, as copied, saved and printed.
+QString CoreText(const QString& expression, Radix target) {
+  return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\n", false));
+}
+
+struct Answers {
+  QString fileName;
+  int askedFileName = 0;
+  QStringList errors;
+};
+
+// Answers the save dialog with a path, as a user would type it.
+class ScriptedPrompts final : public SavePrompts {
+ public:
+  explicit ScriptedPrompts(Answers& answers) : answers_(answers) {}
+
+  std::optional<std::u16string> AskFileName() override {
+    ++answers_.askedFileName;
+    return ToU16(answers_.fileName);
+  }
+  bool ConfirmReplace(std::u16string_view) override { return true; }
+  void ReportError(std::u16string_view message) override { answers_.errors << ToQString(message); }
+
+ private:
+  Answers& answers_;
+};
+
+// Answers the print dialog with a PDF file in place of a printer.
+class PdfPrompt final : public PrintPrompt {
+ public:
+  explicit PdfPrompt(QString file) : file_(std::move(file)) {}
+
+  bool ChoosePrinter(QPrinter& printer) override {
+    ++asked;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file_);
+    return true;
+  }
+  void ReportError(const QString& message) override { errors << message; }
+
+  int asked = 0;
+  QStringList errors;
+
+ private:
+  QString file_;
+};
+
+}  // namespace
+
+class CalculatorWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm1* form_ = nullptr;
+
+  template <class T>
+  T* Find(QObject* parent, const QString& name) const {
+    T* object = parent->findChild<T*>(name);
+    if (!object) qFatal("no object named %s", qPrintable(name));
+    return object;
+  }
+  // Null until F8 first made it.
+  CalculatorWindow* Calculator() const {
+    return form_->findChild<CalculatorWindow*>(ToQString(kCalculatorFormName));
+  }
+  QLineEdit* Expression() const { return Find<QLineEdit>(Calculator(), QStringLiteral("Edit20")); }
+  QComboBox* AnswerBase() const { return Find<QComboBox>(Calculator(), QStringLiteral("ComboBox3")); }
+  QLabel* Warning() const { return Find<QLabel>(Calculator(), QStringLiteral("Label26")); }
+  StepsText* Text() const { return Find<StepsText>(Calculator(), QStringLiteral("RichEdit2")); }
+  QStringList Shown() const { return DrawnLinesOf(*Text()->document()); }
+  QString FirstLine() const { return Shown().constFirst(); }
+  // The text shows an answer.
+  bool Answered() const { return Text()->toPlainText().contains(QStringLiteral("Ответ")); }
+
+  // Sends a key to the active window, to whatever has the focus there, as
+  // the user's keyboard would.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* active = QApplication::activeWindow();
+    QVERIFY(active != nullptr);
+    QTest::keyClick(active->windowHandle(), key, modifiers);
+  }
+
+  // Types Text into the active window, one key per character, subscript
+  // digits and all.
+  static void Type(const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    QVERIFY(active != nullptr);
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, active->windowHandle(), Qt::Key_unknown, c, {});
+  }
+
+  void ActivateMain() {
+    form_->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form_, kSettle);
+  }
+
+  // F8 in the main window.
+  void OpenCalculator() {
+    ActivateMain();
+    Press(Qt::Key_F8);
+    QVERIFY(Calculator() != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  }
+
+  // F8, then Text typed into the expression and worked out.
+  void OpenWith(const QString& text) {
+    OpenCalculator();
+    QCOMPARE(QApplication::focusWidget(), Expression());
+    Type(text);
+    QCOMPARE(Expression()->text(), text);
+    QTRY_VERIFY_WITH_TIMEOUT(Answered() || Warning()->isVisible(), kSettle);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(InstallRussianTranslations(*QCoreApplication::instance()));
+    InstallAccessibility();
+  }
+
+  void init() {
+    form_ = new TForm1;
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+  }
+
+  void cleanup() {
+    delete form_;
+    form_ = nullptr;
+  }
+
+  // Beside the main window on its right; where the steps window stands
+  // there, on its left. Its top is level with the main window's.
+  void opensBesideWithTheFocusOnTheInput_data() {
+    QTest::addColumn<bool>("stepsShown");
+    QTest::newRow("steps window closed: on the right") << false;
+    QTest::newRow("steps window on the right: on the left") << true;
+  }
+
+  void opensBesideWithTheFocusOnTheInput() {
+    QFETCH(bool, stepsShown);
+    const QRect screen = form_->screen()->availableGeometry();
+    const QSize frameExtra = form_->frameGeometry().size() - form_->geometry().size();
+    const QSize calculatorFrame = QSize(kCalculatorClientWidth, kCalculatorClientHeight) + frameExtra;
+    const QSize stepsFrame = QSize(kStepsClientWidth, kStepsClientHeight) + frameExtra;
+    const int mainWidth = form_->frameGeometry().width();
+    // Room on both sides, for either window.
+    QVERIFY2(mainWidth + stepsFrame.width() + calculatorFrame.width() <= screen.width(), "the screen is too small");
+    const QPoint mainAt(screen.left() + calculatorFrame.width(), screen.top() + 20);
+    form_->move(mainAt);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry().topLeft(), mainAt, kSettle);
+    if (stepsShown) {
+      ActivateMain();
+      Press(Qt::Key_F7);
+      QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+      QVERIFY(steps != nullptr);
+      QVERIFY(QTest::qWaitForWindowActive(steps));
+      QCOMPARE(steps->frameGeometry().left(), form_->frameGeometry().right() + 1);
+    }
+
+    QVERIFY(Calculator() == nullptr);
+    OpenCalculator();
+    CalculatorWindow* calculator = Calculator();
+    const QRect main = form_->frameGeometry();
+    const QRect placed = calculator->frameGeometry();
+    QCOMPARE(placed.size(), calculatorFrame);
+    QCOMPARE(placed.top(), main.top());
+    if (stepsShown) {
+      QCOMPARE(placed.right() + 1, main.left());
+    } else {
+      QCOMPARE(placed.left(), main.right() + 1);
+    }
+    QVERIFY(screen.contains(placed));
+    QCOMPARE(QApplication::focusWidget(), Expression());
+    QCOMPARE(AnswerBase()->currentText(), QStringLiteral("10"));
+    // Nothing typed: no answer, no warning.
+    QCOMPARE(Expression()->text(), QString());
+    QVERIFY(!Answered());
+    QVERIFY(!Warning()->isVisible());
+
+    // A window of the program, not a dialog that holds the main one.
+    QCOMPARE(calculator->windowTitle(), QStringLiteral("Вычисления"));
+    QCOMPARE(calculator->parentWidget(), form_);
+    QCOMPARE(calculator->windowModality(), Qt::NonModal);
+    QVERIFY(calculator->minimumSize() != calculator->maximumSize());
+    QVERIFY(form_->isEnabled());
+  }
+
+  // The menu item and its key, and no window at all until then.
+  void madeAtTheFirstF8FromTheViewMenu() {
+    auto* item = Find<QAction>(form_, QStringLiteral("N13"));
+    QCOMPARE(item->text(), QStringLiteral("Вычисления"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F8));
+    ActivateMain();
+    QTest::keyClicks(Find<QLineEdit>(form_, QStringLiteral("LabeledEdit1")), QStringLiteral("12"));
+    Press(Qt::Key_F7);
+    QVERIFY(Calculator() == nullptr);
+    item->trigger();
+    QVERIFY(Calculator() != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+  }
+
+  // The exam's sum typed key by key, its bases either way.
+  void typingWorksItOut_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("subscript bases") << kExamTask;
+    QTest::newRow("bases after _") << kExamTaskTyped;
+  }
+
+  void typingWorksItOut() {
+    QFETCH(QString, expression);
+    OpenWith(expression);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+    QVERIFY(!Warning()->isVisible());
+    const QStringList shown = Shown();
+    // 10111101₂ = 189, 1101₈ = 577, 111₁₆ = 273, added in their order.
+    QVERIFY2(shown.contains(QStringLiteral("189 + 577 = 766")), qPrintable(shown.join(u'\n')));
+    QVERIFY2(shown.contains(QStringLiteral("766 + 273 = 1039")), qPrintable(shown.join(u'\n')));
+
+    // One more key, and the answer follows.
+    Type(QStringLiteral(" + 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1040_{10}"), kSettle);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+  }
+
+  // 1039 in other bases: a new choice in the list works it out again.
+  void aNewBaseWorksItOut_data() {
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("2") << 2 << "Ответ: 10000001111_{2}";
+    QTest::newRow("8") << 8 << "Ответ: 2017_{8}";
+    QTest::newRow("16") << 16 << "Ответ: 40f_{16}";
+  }
+
+  void aNewBaseWorksItOut() {
+    QFETCH(int, base);
+    QFETCH(QString, answer);
+    OpenWith(kExamTask);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), AnswerBase());
+    // Down and Up in the closed list, from 10.
+    const int steps = base - 10;
+    for (int i = 0; i < std::abs(steps); ++i) Press(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(AnswerBase()->currentText(), QString::number(base));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), answer, kSettle);
+  }
+
+  // A fraction that never ends: its period in parentheses.
+  void aPeriodicFraction() {
+    OpenWith(QStringLiteral("0,1"));
+    AnswerBase()->setCurrentIndex(BaseListIndex(2));
+    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(QStringLiteral("Ответ: 0,0(0011)_{2}")), qPrintable(FirstLine()), kSettle);
+  }
+
+  // Each kind of mistake: its line in the warning's colour, and no answer
+  // where the last one stood; put right, the answer is back.
+  void aMistakeShowsItsLineAndNoAnswer_data() {
+    QTest::addColumn<QString>("mistake");
+    QTest::addColumn<QString>("warning");  // how the line starts, where the text is fixed
+    QTest::newRow("a digit its base lacks") << "+ 12_2" << "Цифра «2» не может стоять в записи числа с основанием 2";
+    QTest::newRow("an unknown character") << "+ 1 $ 2" << "";
+    QTest::newRow("a missing operand") << " +" << "";
+    QTest::newRow("a missing parenthesis") << "+ (1" << "";
+    QTest::newRow("a base outside 2 to 16") << "+ 1_17" << "";
+    QTest::newRow("division by zero") << "/ 0" << "";
+    QTest::newRow("a fractional exponent") << "^ 0,5" << "";
+  }
+
+  void aMistakeShowsItsLineAndNoAnswer() {
+    QFETCH(QString, mistake);
+    QFETCH(QString, warning);
+    OpenWith(QStringLiteral("1 "));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1_{10}"), kSettle);
+    Type(mistake);
+    QTRY_VERIFY_WITH_TIMEOUT(Warning()->isVisible(), kSettle);
+    QVERIFY(Warning()->text().startsWith(warning));
+    QVERIFY(!Answered());
+    QCOMPARE(Text()->toPlainText(), QString());
+    // The main window's warning red, on the same background.
+    const auto* mainWarning = Find<QLabel>(form_, QStringLiteral("Label22"));
+    QCOMPARE(Warning()->palette().color(Warning()->foregroundRole()),
+             mainWarning->palette().color(mainWarning->foregroundRole()));
+    // Typing goes on in the expression.
+    QCOMPARE(QApplication::focusWidget(), Expression());
+
+    Expression()->setText(QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1_{10}"), kSettle);
+    QVERIFY(!Warning()->isVisible());
+    // Emptied, it shows neither.
+    Expression()->clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!Answered(), kSettle);
+    QVERIFY(!Warning()->isVisible());
+  }
+
+  // Esc closes it; opened again it has kept its expression and base.
+  void escapeClosesItAndTheTextIsKept() {
+    OpenWith(kExamTask);
+    AnswerBase()->setCurrentIndex(BaseListIndex(16));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 40f_{16}"), kSettle);
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!Calculator()->isVisible(), kSettle);
+    QVERIFY(form_->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form_, kSettle);
+    CalculatorWindow* first = Calculator();
+    OpenCalculator();
+    QCOMPARE(Calculator(), first);
+    QCOMPARE(Expression()->text(), kExamTask);
+    QCOMPARE(AnswerBase()->currentText(), QStringLiteral("16"));
+    QCOMPARE(FirstLine(), QStringLiteral("Ответ: 40f_{16}"));
+    QCOMPARE(QApplication::focusWidget(), Expression());
+  }
+
+  void closesWithTheMainWindow() {
+    OpenCalculator();
+    CalculatorWindow* calculator = Calculator();
+    QVERIFY(form_->close());
+    QVERIFY(!calculator->isVisible());
+  }
+
+  // Ctrl+A, Ctrl+C in the text: the core's text, indices as Unicode's
+  // subscript digits.
+  void copiesTheCoresText() {
+    OpenWith(kExamTask);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Text());
+    QVERIFY(Text()->isReadOnly());
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("Ответ: 1039₁₀\n")));
+    QCOMPARE(copied, CoreText(kExamTask, 10));
+    QCOMPARE(Calculator()->Text(), copied);
+  }
+
+  // Ctrl+S and the context menu's "Сохранить…": the core's text in UTF-8
+  // with LF line ends, the name given ".txt".
+  void savesTheCoresText_data() {
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("Ctrl+S") << false;
+    QTest::newRow("context menu") << true;
+  }
+
+  void savesTheCoresText() {
+    QFETCH(bool, contextMenu);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Answers answers;
+    answers.fileName = folder.filePath(QStringLiteral("сумма"));
+    OpenCalculator();
+    Calculator()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    Type(kExamTask);
+    if (contextMenu) {
+      QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
+      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
+      QAction* save = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Сохранить…")) save = action;
+      }
+      QVERIFY(save != nullptr);
+      QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+      save->trigger();
+    } else {
+      // At once after the last key: the save shows the expression as typed.
+      Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    QCOMPARE(answers.askedFileName, 1);
+    QCOMPARE(answers.errors, QStringList());
+    const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("сумма.txt")));
+    QVERIFY(saved.startsWith("Ответ: 1039₁₀\n"));
+    QCOMPARE(saved, CoreText(kExamTask, 10).toUtf8());
+    QVERIFY(!saved.contains('\r'));
+  }
+
+  // Ctrl+P and the context menu's "Печать…": the pages, printed to a PDF
+  // file and read back, hold the title line, every line of the core's text
+  // and the page's number.
+  void printsTheCoresText_data() {
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("Ctrl+P") << false;
+    QTest::newRow("context menu") << true;
+  }
+
+  void printsTheCoresText() {
+    QFETCH(bool, contextMenu);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+    PdfPrompt* prompt = nullptr;
+    OpenCalculator();
+    {
+      auto made = std::make_unique<PdfPrompt>(pdf);
+      prompt = made.get();
+      Calculator()->SetPrintPrompt(std::move(made));
+    }
+    Type(kExamTask);
+    if (contextMenu) {
+      QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
+      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
+      QAction* print = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Печать…")) print = action;
+      }
+      QVERIFY(print != nullptr);
+      QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+      print->trigger();
+    } else {
+      Press(Qt::Key_P, Qt::ControlModifier);
+    }
+    QCOMPARE(prompt->asked, 1);
+    QCOMPARE(prompt->errors, QStringList());
+
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(10'000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString pages = QString::fromUtf8(reader.readAllStandardOutput());
+    // Lowered and raised digits come back as plain ones, and spaces as the
+    // reader places them: compared without spaces.
+    const auto squeezed = [](QString text) { return text.remove(u' '); };
+    const QString read = squeezed(pages);
+    QVERIFY2(read.contains(squeezed(ToQString(CalculationTitle(ToU16(kExamTask), 10)))), qPrintable(pages));
+    qsizetype from = 0;
+    for (const DrawnLine& line : DrawnLines(Calculate(ToU16(kExamTask), 10).steps)) {
+      QString drawn;
+      for (const StepRun& run : line.runs) drawn += ToQString(run.text);
+      drawn = squeezed(drawn);
+      if (drawn.isEmpty()) continue;
+      const qsizetype at = read.indexOf(drawn, from);
+      QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + drawn));
+      from = at + drawn.size();
+    }
+    QVERIFY(read.contains(QStringLiteral("Ответ:103910")));
+    QVERIFY(read.contains(QStringLiteral("Страница1из1")));
+  }
+
+  // What a screen reader is given: the input by its caption, the list by
+  // its caption with the base as its value, the text with the answer.
+  void screenReaderFindsTheCaptionsAndTheAnswer() {
+    OpenWith(kExamTask);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(Expression());
+    QCOMPARE(input->text(QAccessible::Name), QStringLiteral("Выражение:"));
+    QCOMPARE(input->role(), QAccessible::EditableText);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(AnswerBase());
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Ответ в системе:"));
+    QCOMPARE(list->text(QAccessible::Value), QStringLiteral("10"));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(Text());
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Вычисления"));
+    QAccessibleTextInterface* content = text->textInterface();
+    QVERIFY(content != nullptr);
+    QVERIFY(content->text(0, content->characterCount()).contains(QStringLiteral("189 + 577 = 766")));
+    // The caption's key leads to the input too.
+    QCOMPARE(Find<QLabel>(Calculator(), QStringLiteral("Label24"))->buddy(), Expression());
+  }
+
+  // The screenshots for the README: the exam's sum, and 0,1 in base 2.
+  void screenshot_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("exam") << kExamTask << 10 << "calculator-qt-exam";
+    QTest::newRow("fraction") << "0,1" << 2 << "calculator-qt-fraction";
+  }
+
+  void screenshot() {
+    QFETCH(QString, expression);
+    QFETCH(int, base);
+    QFETCH(QString, file);
+    OpenWith(expression);
+    AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
+    QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
+    Expression()->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* calculator = Calculator();
+    QPixmap picture = calculator->screen()->grabWindow(calculator->winId());
+    if (picture.isNull()) picture = calculator->grab();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), calculator->size());
+    const QString folder = qEnvironmentVariable("RADIXON_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) QVERIFY(picture.save(QDir(folder).filePath(file + QStringLiteral(".png"))));
+  }
+};
+
+QTEST_MAIN(CalculatorWindowTest)
+#include "calculator_window_test.moc"
