@@ -23,7 +23,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <map>
 
 namespace {
@@ -392,22 +391,25 @@ TEST_P(ReasonLocaleTest, IsTheSystemsWordsInTheLocalesLanguage) {
   const Ran made = RunProgram({localedef, "-i", "ru_RU", "-f", GetParam().charmap, locales.FilePath(name)});
   if (made.exitCode != 0 && made.exitCode != 1) GTEST_SKIP() << "no " << name << " can be made here: " << made.errors;
 
-  const char* before = std::getenv("LOCPATH");
-  const std::string kept = before != nullptr ? before : "";
+  // The whole process's locale, for the moment of one write: newlocale
+  // would serve one thread alone, but the C library leaks the folder list
+  // of each call that reads LOCPATH.
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  const char* path = std::getenv("LOCPATH");
+  const bool hadPath = path != nullptr;
+  const std::string keptPath = hadPath ? path : "";
   setenv("LOCPATH", locales.path().c_str(), 1);
-  const locale_t russian = newlocale(LC_ALL_MASK, name.c_str(), nullptr);
-  if (before != nullptr) {
-    setenv("LOCPATH", kept.c_str(), 1);
+  const bool set = std::setlocale(LC_ALL, name.c_str()) != nullptr;
+  TempFolder folder;
+  const auto failure =
+      set ? MakeFileStore()->Write(PathU16(folder.FilePath("missing/results.txt")), "new\r\n") : std::nullopt;
+  std::setlocale(LC_ALL, before.c_str());
+  if (hadPath) {
+    setenv("LOCPATH", keptPath.c_str(), 1);
   } else {
     unsetenv("LOCPATH");
   }
-  ASSERT_NE(russian, locale_t{}) << name;
-  TempFolder folder;
-  const locale_t previous = uselocale(russian);
-  const auto failure = MakeFileStore()->Write(PathU16(folder.FilePath("missing/results.txt")), "new\r\n");
-  uselocale(previous);
-  freelocale(russian);
-
+  ASSERT_TRUE(set) << name;
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->reason, u"Нет такого файла или каталога");
 }
