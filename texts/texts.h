@@ -56,6 +56,8 @@ inline constexpr std::u16string_view kPrintCommand = u"Печать…";
 // A printed page's number at its foot: "Страница 2 из 3".
 inline constexpr std::u16string_view kPageBefore = u"Страница ";
 inline constexpr std::u16string_view kPageOf = u" из ";
+// A print that failed, with the system's reason after it.
+inline constexpr std::u16string_view kPrintFailed = u"Не удалось напечатать: ";
 // A print that could not start: the printer's or the file's name between
 // the quotes, then why.
 inline constexpr std::u16string_view kPrintFailedBefore = u"Не удалось напечатать на «";
@@ -167,5 +169,151 @@ inline constexpr std::u16string_view kStepsMostNegativeAfter =
     u" не помещается рядом со знаковым битом даже в 64 бита, поэтому прямого и обратного "
     u"кода у этого числа нет.";
 inline constexpr std::u16string_view kStepsAnswer = u"Ответ: ";
+// An input that looks like a negative number or a fraction, under the
+// first heading.
+inline constexpr std::u16string_view kStepsSignsAreCharacters =
+    u"Знаки «-», «.» и «,» читаются здесь как символы со значениями -3, -2 и -4. Знака минус и "
+    u"дробей в этом окне нет; отрицательные числа и дроби принимает окно «Вычисления» (F8).";
+// A character named by its code: "Невидимый символ U+200B не является ...".
+inline constexpr std::u16string_view kStepsInvisibleCharacter = u"Невидимый символ ";
+// How "Символ « » ..." is read aloud.
+inline constexpr std::u16string_view kStepsSpaceSpoken = u"«пробел»";
+// After the warning that names a character outside Windows-1251: "...; его
+// нет в кодировке Windows-1251, поэтому он читается как «?» и считается как 15."
+inline constexpr std::u16string_view kStepsReadAsQuestionMark =
+    u"; его нет в кодировке Windows-1251, поэтому он читается как «?» и считается как ";
+// Horner's scheme: between its first and last steps, "… (пропущено шагов:
+// 62) …"; for a text longer than 256 characters, after the note that the
+// weights repeat, before its steps.
+inline constexpr std::u16string_view kStepsHornerLeftOutBefore = u"… (пропущено шагов: ";
+inline constexpr std::u16string_view kStepsHornerLeftOutAfter = u") …";
+inline constexpr std::u16string_view kStepsHornerSums =
+    u"Цифры с одинаковым весом складываем, а по схеме Горнера считаем эти суммы, от старшего "
+    u"веса к младшему.";
+// -128, -32768 and -2147483648, after their codes in the next width: "В 8
+// битах число -128 записывается только дополнительным кодом: 1000 0000."
+inline constexpr std::u16string_view kStepsOnlyComplementBefore = u"В ";
+inline constexpr std::u16string_view kStepsOnlyComplementWidths[] = {u"8 битах", u"16 битах", u"32 битах"};
+inline constexpr std::u16string_view kStepsOnlyComplementMiddle = u" число ";
+inline constexpr std::u16string_view kStepsOnlyComplementAfter = u" записывается только дополнительным кодом: ";
+// The title line of a printed page: "Ход решения: перевод числа 1a из
+// системы с основанием 16 в систему с основанием 2".
+inline constexpr std::u16string_view kStepsPageTitleBefore = u"Ход решения: перевод числа ";
+inline constexpr std::u16string_view kStepsPageTitleFrom = u" из системы с основанием ";
+inline constexpr std::u16string_view kStepsPageTitleTo = u" в систему с основанием ";
+// How the steps are read aloud: an index, an exponent, the signs between
+// terms, and a minus before a number.
+inline constexpr std::u16string_view kStepsSaidIndex = u" по основанию ";
+inline constexpr std::u16string_view kStepsSaidExponent = u" в степени ";
+inline constexpr std::u16string_view kStepsSaidEquals = u"равно";
+inline constexpr std::u16string_view kStepsSaidPlus = u"плюс";
+inline constexpr std::u16string_view kStepsSaidMinus = u"минус";
+inline constexpr std::u16string_view kStepsSaidTimes = u"умножить на";
+inline constexpr std::u16string_view kStepsSaidDivided = u"разделить на";
+
+// The calculations ("Вычисления"). A mistake is one line: what, then where
+// (" (символ 5)", counted from 1). Numbers, bases and exponents stand
+// between these texts; every character here is in Windows-1251.
+inline constexpr std::u16string_view kCalcAtBefore = u" (символ ";
+inline constexpr std::u16string_view kCalcAtAfter = u")";
+// "Цифра «2» не может стоять в записи числа с основанием 2".
+inline constexpr std::u16string_view kCalcDigitBefore = u"Цифра «";
+inline constexpr std::u16string_view kCalcDigitAfter = u"» не может стоять в записи числа с основанием ";
+// "Неизвестный символ «#»"; an invisible character by its code: «U+200B».
+inline constexpr std::u16string_view kCalcUnknownBefore = u"Неизвестный символ «";
+inline constexpr std::u16string_view kCalcUnknownAfter = u"»";
+// "После «+» не хватает числа", "Перед «*» не хватает числа".
+inline constexpr std::u16string_view kCalcAfterBefore = u"После «";
+inline constexpr std::u16string_view kCalcBeforeBefore = u"Перед «";
+inline constexpr std::u16string_view kCalcNumberMissing = u"» не хватает числа";
+// "Перед «3» не хватает знака действия".
+inline constexpr std::u16string_view kCalcOperatorMissing = u"» не хватает знака действия";
+inline constexpr std::u16string_view kCalcUnclosed = u"Скобка «(» не закрыта";
+inline constexpr std::u16string_view kCalcExtraClose = u"Лишняя скобка «)»";
+inline constexpr std::u16string_view kCalcPeriodUnclosed = u"Период не закрыт скобкой «)»";
+inline constexpr std::u16string_view kCalcPeriodEmpty = u"В периоде нет цифр";
+// "После «,» нет цифр дробной части".
+inline constexpr std::u16string_view kCalcNoFractionDigits = u"» нет цифр дробной части";
+inline constexpr std::u16string_view kCalcNoBase = u"После «_» не хватает основания";
+// "Основание 17 не входит в пределы от 2 до 16".
+inline constexpr std::u16string_view kCalcBaseBefore = u"Основание ";
+inline constexpr std::u16string_view kCalcBaseAfter = u" не входит в пределы от 2 до 16";
+inline constexpr std::u16string_view kCalcDivisionByZero = u"Деление на ноль";
+inline constexpr std::u16string_view kCalcZeroNegativePower = u"Ноль нельзя возвести в отрицательную степень";
+// "Показатель степени 1/2 не целое число".
+inline constexpr std::u16string_view kCalcExponentBefore = u"Показатель степени ";
+inline constexpr std::u16string_view kCalcExponentNotWhole = u" не целое число";
+inline constexpr std::u16string_view kCalcHugeExponent = u"Показатель степени больше 65536 по модулю";
+inline constexpr std::u16string_view kCalcTooWide = u"Значение выходит за предел в 65 536 двоичных цифр";
+inline constexpr std::u16string_view kCalcTooDeep = u"Слишком много вложенных скобок или знаков подряд";
+// Under a fraction cut short: "Показано цифр дробной части: 1000 из 1500.",
+// or for a period "Показано цифр дробной части: 1000. Цифр до периода: 3.
+// Цифр в периоде: 1008." (or "Период длиннее показанного.").
+inline constexpr std::u16string_view kCalcShownDigits = u"Показано цифр дробной части: ";
+inline constexpr std::u16string_view kCalcShownOf = u" из ";
+inline constexpr std::u16string_view kCalcBeforePeriod = u" Цифр до периода: ";
+inline constexpr std::u16string_view kCalcInPeriod = u" Цифр в периоде: ";
+inline constexpr std::u16string_view kCalcPeriodLonger = u" Период длиннее показанного.";
+// How the answer's period and its cut are read aloud: "0,0, период 0011".
+inline constexpr std::u16string_view kCalcSpokenPeriod = u", период ";
+inline constexpr std::u16string_view kCalcSpokenMore = u" и так далее";
+// "Цифр в записи: 4029. «0» — 2016, «1» — 2013.", read aloud as
+// "... цифра 0 встречается 2016 раз, ...".
+inline constexpr std::u16string_view kCalcDigitCount = u"Цифр в записи: ";
+inline constexpr std::u16string_view kCalcSpokenDigit = u"цифра ";
+inline constexpr std::u16string_view kCalcSpokenOccurs = u" встречается ";
+inline constexpr std::u16string_view kCalcTimes = u" раз";
+inline constexpr std::u16string_view kCalcTimesFew = u" раза";
+// The numbers into decimal; a periodic fraction by the rule for an
+// ordinary fraction.
+inline constexpr std::u16string_view kCalcNumbersHeading = u"Перевод чисел в десятичную систему";
+inline constexpr std::u16string_view kCalcPeriodRule =
+    u"Периодическая дробь равна дроби, в числителе которой число из цифр до конца первого периода "
+    u"минус число из цифр до периода, а в знаменателе наибольшая цифра системы, записанная "
+    u"столько раз, сколько цифр в периоде, и за ней столько нулей, сколько цифр между запятой "
+    u"и периодом.";
+inline constexpr std::u16string_view kCalcOperationsHeading = u"Действия в десятичной системе";
+// Between the first and the last lines of a long list: "… (пропущено действий: 12) …".
+inline constexpr std::u16string_view kCalcLeftOutNumbers = u"… (пропущено чисел: ";
+inline constexpr std::u16string_view kCalcLeftOutOperations = u"… (пропущено действий: ";
+inline constexpr std::u16string_view kCalcLeftOutDivisions = u"… (пропущено делений: ";
+inline constexpr std::u16string_view kCalcLeftOutMultiplications = u"… (пропущено умножений: ";
+inline constexpr std::u16string_view kCalcLeftOutAfter = u") …";
+// The answer out of decimal: the whole part by division, the fractional
+// part by multiplication ("0,625 · 2 = 1,25 — цифра 1"), each followed by
+// the base.
+inline constexpr std::u16string_view kCalcWholePartHeading = u"Перевод целой части в систему с основанием ";
+inline constexpr std::u16string_view kCalcFractionPartHeading = u"Перевод дробной части в систему с основанием ";
+inline constexpr std::u16string_view kCalcMagnitude = u"Число отрицательное, поэтому переводим его модуль: ";
+inline constexpr std::u16string_view kCalcDigitMark = u" — цифра ";
+inline constexpr std::u16string_view kCalcSpokenDigitMark = u", цифра ";
+inline constexpr std::u16string_view kCalcFractionEnds = u"Дробная часть стала равна 0, перевод закончен.";
+// "Дробная часть 0,2 уже была после 1-й цифры, поэтому дальше цифры
+// повторяются: период 0011."
+inline constexpr std::u16string_view kCalcRepeatBefore = u"Дробная часть ";
+inline constexpr std::u16string_view kCalcRepeatAfterDigit = u" уже была после ";
+inline constexpr std::u16string_view kCalcRepeatDigitEnd = u"-й цифры, поэтому дальше цифры повторяются: период ";
+inline constexpr std::u16string_view kCalcRepeatAtStart = u" уже была в начале, поэтому повторяются все цифры: период ";
+inline constexpr std::u16string_view kCalcPeriodNotFound = u"Период длиннее показанных цифр.";
+inline constexpr std::u16string_view kCalcDigitsDownward = u"Цифры сверху вниз: ";
+inline constexpr std::u16string_view kCalcTogether = u"Целая и дробная части вместе: ";
+// The columns, as in a notebook, and how their rows are read aloud.
+inline constexpr std::u16string_view kCalcColumnsHeading = u"Вычисление столбиком в системе с основанием ";
+inline constexpr std::u16string_view kCalcCarriesNote = u"Над цифрами записаны переносы из младшего разряда.";
+inline constexpr std::u16string_view kCalcBorrowsNote = u"Точкой отмечены разряды, у которых занимали единицу.";
+inline constexpr std::u16string_view kCalcPartialsNote =
+    u"Каждое следующее неполное произведение сдвинуто на разряд влево.";
+inline constexpr std::u16string_view kCalcSpokenCarries = u"переносы: ";
+inline constexpr std::u16string_view kCalcSpokenBorrows = u"занимали у разрядов справа: ";
+inline constexpr std::u16string_view kCalcSpokenPlus = u"плюс ";
+inline constexpr std::u16string_view kCalcSpokenMinus = u"минус ";
+inline constexpr std::u16string_view kCalcSpokenTimes = u"умножить на ";
+inline constexpr std::u16string_view kCalcSpokenRule = u"черта";
+inline constexpr std::u16string_view kCalcSpokenPartial = u"неполное произведение ";
+inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
+inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
+inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
+// The printed page's title: "Вычисления: 1+1, ответ в системе 2".
+inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 
 }  // namespace texts

@@ -1,0 +1,264 @@
+#include "answer.h"
+
+#include "digits.h"
+#include "runs.h"
+#include "texts.h"
+
+#include <array>
+
+namespace calc {
+
+namespace mp = boost::multiprecision;
+
+namespace {
+
+std::u16string Digit(unsigned digit) { return std::u16string(1, u"0123456789abcdef"[digit]); }
+
+// How the notation is read aloud where it has a period or is cut short:
+// "0,0, период 0011".
+std::u16string NotationSpoken(const Expansion& e) {
+  std::u16string text(e.negative ? u"-" : u"");
+  text += Widen(e.whole);
+  text += Cat({u",", Widen(e.before)});
+  if (!e.period.empty()) text += Cat({texts::kCalcSpokenPeriod, Widen(e.period)});
+  if (e.cut) text += texts::kCalcSpokenMore;
+  return text;
+}
+
+// "Показано цифр дробной части: 1000. Цифр в периоде: 1008."
+StepLine CutNote(const Expansion& e) {
+  std::u16string text(texts::kCalcShownDigits);
+  text += Count(kMaxFractionDigits);
+  if (!e.shape.periodic) {
+    text += Cat({texts::kCalcShownOf, Count(e.shape.before), u"."});
+    return {{RunKind::Plain, text}};
+  }
+  text += u".";
+  if (e.shape.before > 0) text += Cat({texts::kCalcBeforePeriod, Count(e.shape.before), u"."});
+  if (e.shape.length) {
+    text += Cat({texts::kCalcInPeriod, Count(*e.shape.length), u"."});
+  } else {
+    text += texts::kCalcPeriodLonger;
+  }
+  return {{RunKind::Plain, text}};
+}
+
+std::u16string Times(std::size_t count) {
+  const std::size_t last = count % 10;
+  const std::size_t lastTwo = count % 100;
+  const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+  return Cat({Count(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
+}
+
+// "Цифр в записи: 4029. «0» — 2016, «1» — 2013."
+StepLine DigitCounts(const std::string& digits) {
+  std::array<std::size_t, 16> counts{};
+  for (const char c : digits) ++counts[static_cast<std::size_t>(c <= '9' ? c - '0' : c - 'a' + 10)];
+  StepLine line;
+  Plain(line, Cat({texts::kCalcDigitCount, Count(digits.size()), u". "}));
+  bool first = true;
+  for (unsigned d = 0; d < counts.size(); ++d) {
+    if (counts[d] == 0) continue;
+    if (!first) Plain(line, u", ");
+    first = false;
+    Spoken(line, RunKind::Plain, Cat({u"«", Digit(d), u"» — ", Count(counts[d])}),
+           Cat({texts::kCalcSpokenDigit, Digit(d), texts::kCalcSpokenOccurs, Times(counts[d])}));
+  }
+  Plain(line, u".");
+  return line;
+}
+
+void AddNotation(StepLine& line, const Expansion& e, Radix base, bool withSign) {
+  const std::u16string text = NotationText(e, withSign);
+  if (!e.period.empty() || e.cut) {
+    Expansion unsigned_ = e;
+    unsigned_.negative = e.negative && withSign;
+    Spoken(line, RunKind::Plain, text, NotationSpoken(unsigned_));
+  } else {
+    Plain(line, text);
+  }
+  Add(line, RunKind::Index, Count(base));
+}
+
+// The fractional part of Num/Den after Step multiplications, in lowest terms
+// while that is cheap; a long denominator is left as it is, shortened anyway.
+Fraction FractionAt(const Integer& num, const Integer& den) {
+  if (BitWidth(den) <= 4096) return MakeFraction(num, den);
+  return {num, den};
+}
+
+bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
+
+// "0,625 · 2 = 1,25 — цифра 1", "2/3 · 2 = 4/3 = 1 + 1/3 — цифра 1".
+StepLine MultiplicationLine(const Integer& num, const Integer& den, Radix base) {
+  const Integer product = num * base;
+  Integer digit;
+  Integer rest;
+  mp::divide_qr(product, den, digit, rest);
+  const auto d = static_cast<unsigned>(digit);
+  const Fraction scaled = rest == 0 ? Fraction{digit, 1} : FractionAt(product, den);
+  StepLine line;
+  Plain(line, Cat({ValueText(FractionAt(num, den)), u" · ", Count(base), u" = ", ValueText(scaled)}));
+  if (rest != 0 && IsOrdinary(scaled) && d > 0) Plain(line, Cat({u" = ", Count(d), u" + ", ValueText(FractionAt(rest, den))}));
+  Spoken(line, RunKind::Plain, Cat({texts::kCalcDigitMark, Digit(d)}), Cat({texts::kCalcSpokenDigitMark, Digit(d)}));
+  return line;
+}
+
+std::u16string DivisionLine(const Integer& dividend, Radix base) {
+  const auto remainder = static_cast<unsigned>(dividend % base);
+  std::u16string text = Cat({DecimalText(dividend), u" : ", Count(base), u" = ", DecimalText(dividend / base),
+                             texts::kStepsRemainder, Count(remainder)});
+  if (remainder >= 10) text += Cat({u" (", Digit(remainder), u")"});
+  return text;
+}
+
+// The whole part by the division chain; the dividends of the first lines
+// one division apart, those of the last read from the digits' head.
+void AddDivisions(StepPart& part, const Integer& whole, const std::string& digits, Radix base) {
+  if (whole == 0) {
+    StepLine line;
+    Plain(line, texts::kStepsZeroNoDivision);
+    Numeral(line, u"0", 10);
+    Plain(line, u" = ");
+    Numeral(line, u"0", base);
+    part.lines.push_back(std::move(line));
+    return;
+  }
+  Integer running = whole;
+  std::size_t runningAt = 0;
+  AddListed(part.lines, digits.size(), texts::kCalcLeftOutDivisions, [&](std::size_t i) -> StepLine {
+    if (i >= kMaxListed) {
+      return {{RunKind::Plain, DivisionLine(ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base)}};
+    }
+    for (; runningAt < i; ++runningAt) running /= base;
+    return {{RunKind::Plain, DivisionLine(running, base)}};
+  });
+  StepLine upward;
+  Plain(upward, texts::kStepsRemaindersUpward);
+  Numeral(upward, Shortened(digits), base);
+  part.lines.push_back(std::move(upward));
+}
+
+std::u16string PeriodDigits(const Integer& start, const Integer& den, Radix base, std::size_t length) {
+  Integer num = start;
+  const std::size_t shown = std::min(length, 2 * kNumberEnds + 1);
+  std::u16string text = Widen(FractionDigits(num, den, base, shown));
+  if (shown < length) text = Cat({std::u16string_view(text).substr(0, 2 * kNumberEnds), texts::kStepsEchoGap});
+  return text;
+}
+
+// The fractional part by the multiplication chain, to where it ends or
+// repeats.
+void AddMultiplications(StepPart& part, const Integer& num, const Integer& den, const Expansion& e, Radix base) {
+  const PeriodShape& shape = e.shape;
+  const bool known = !shape.periodic || shape.length;
+  const std::size_t count = known ? shape.before + (shape.periodic ? *shape.length : 0) : kListEnds;
+  Integer running = num;
+  std::size_t runningAt = 0;
+  AddListed(part.lines, count, texts::kCalcLeftOutMultiplications, [&](std::size_t j) {
+    // Over the left-out lines in one step, then one multiplication a line.
+    if (j > runningAt + kMaxListed) {
+      running = FractionAfter(num, den, base, j);
+      runningAt = j;
+    }
+    for (; runningAt < j; ++runningAt) running = running * base % den;
+    return MultiplicationLine(running, den, base);
+  });
+  StepLine end;
+  if (!shape.periodic) {
+    Plain(end, texts::kCalcFractionEnds);
+  } else if (!shape.length) {
+    Plain(end, texts::kCalcPeriodNotFound);
+  } else {
+    // The chain ends on the line that brings back the fractional part the
+    // period starts with.
+    const Integer start = running * base % den;
+    Plain(end, Cat({texts::kCalcRepeatBefore, ValueText(FractionAt(start, den))}));
+    if (shape.before == 0) {
+      Plain(end, texts::kCalcRepeatAtStart);
+    } else {
+      Plain(end, Cat({texts::kCalcRepeatAfterDigit, Count(shape.before), texts::kCalcRepeatDigitEnd}));
+    }
+    const std::u16string period = PeriodDigits(start, den, base, *shape.length);
+    Plain(end, period.back() == texts::kStepsEchoGap.back() ? period : Cat({period, u"."}));
+  }
+  part.lines.push_back(std::move(end));
+  Expansion fraction = e;
+  fraction.negative = false;
+  fraction.whole.assign(1, '0');
+  StepLine downward;
+  Plain(downward, texts::kCalcDigitsDownward);
+  AddNotation(downward, fraction, base, false);
+  part.lines.push_back(std::move(downward));
+}
+
+}  // namespace
+
+std::u16string NotationText(const Expansion& e, bool withSign) {
+  std::u16string text(e.negative && withSign ? u"-" : u"");
+  text += Widen(e.whole);
+  if (e.IsWhole()) return text;
+  text += Cat({u",", Widen(e.before)});
+  if (e.shape.periodic && !e.period.empty()) {
+    text += Cat({u"(", Widen(e.period), e.cut ? texts::kStepsEchoGap : u"", u")"});
+  } else if (e.cut) {
+    text += texts::kStepsEchoGap;
+  }
+  return text;
+}
+
+StepPart AnswerPart(const Fraction& value, const Expansion& e, Radix target) {
+  StepPart part;
+  StepLine answer;
+  Plain(answer, texts::kStepsAnswer);
+  AddNotation(answer, e, target, true);
+  if (!value.IsWhole()) Plain(answer, Cat({u" = ", OrdinaryText(value)}));
+  part.lines.push_back(std::move(answer));
+  if (e.cut) part.lines.push_back(CutNote(e));
+  if (value.IsWhole()) part.lines.push_back(DigitCounts(e.whole));
+  return part;
+}
+
+std::vector<StepPart> OutOfDecimalParts(const Fraction& value, const Expansion& e, Radix target) {
+  const Integer magnitude = mp::abs(value.num);
+  Integer whole;
+  Integer rest;
+  mp::divide_qr(magnitude, value.den, whole, rest);
+  const bool wholeAnswer = value.IsWhole();
+  const bool needWhole = target != 10 && (whole != 0 || wholeAnswer);
+  const bool needFraction = !wholeAnswer && (target != 10 || IsOrdinary(MakeFraction(rest, value.den)));
+  std::vector<StepPart> parts;
+  StepLine magnitudeLine;
+  if (value.IsNegative()) {
+    Plain(magnitudeLine, texts::kCalcMagnitude);
+    Plain(magnitudeLine, ValueText({magnitude, value.den}));
+  }
+  if (needWhole) {
+    StepPart part{Cat({wholeAnswer ? texts::kStepsFromDecimalHeading : texts::kCalcWholePartHeading, Count(target)}),
+                  {}};
+    if (value.IsNegative()) part.lines.push_back(magnitudeLine);
+    AddDivisions(part, whole, e.whole, target);
+    parts.push_back(std::move(part));
+  }
+  if (needFraction) {
+    StepPart part{Cat({texts::kCalcFractionPartHeading, Count(target)}), {}};
+    if (value.IsNegative() && !needWhole) part.lines.push_back(magnitudeLine);
+    AddMultiplications(part, rest, value.den, e, target);
+    if (whole != 0) {
+      StepLine together;
+      Plain(together, texts::kCalcTogether);
+      AddNotation(together, e, target, false);
+      part.lines.push_back(std::move(together));
+    }
+    parts.push_back(std::move(part));
+  }
+  if (!parts.empty() && value.IsNegative()) {
+    StepLine sign;
+    Plain(sign, texts::kStepsMinusSign);
+    AddNotation(sign, e, target, true);
+    parts.back().lines.push_back(std::move(sign));
+  }
+  return parts;
+}
+
+}  // namespace calc

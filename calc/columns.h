@@ -1,0 +1,20 @@
+// The column layout of a notebook, for an expression that is one addition,
+// subtraction or multiplication of two whole numbers written in the
+// answer's base: the carries over the digits, the digits borrowed from, or
+// the partial products, right-aligned in a monospaced block.
+#pragma once
+
+#include "conversion.h"
+#include "reader.h"
+#include "steps.h"
+
+#include <optional>
+
+namespace calc {
+
+// Returns the columns for Expression in Target, or none when it is not
+// such an expression, the difference would be negative, or a row would be
+// wider than the steps' line.
+[[nodiscard]] std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target);
+
+}  // namespace calc

@@ -1,0 +1,51 @@
+// The digits of exact values: a whole number's digits in any base, and the
+// decimal texts the steps write, shortened where a number is long.
+#pragma once
+
+#include "conversion.h"
+#include "exact.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// A number longer than this many digits is written in the steps as its
+// first and last kNumberEnds digits around "…".
+inline constexpr std::size_t kNumberEnds = 12;
+// A fraction whose decimal ends within this many places is written as a
+// decimal ("0,625"); any other as an ordinary fraction ("1/3").
+inline constexpr std::size_t kMaxDecimalPlaces = 24;
+
+[[nodiscard]] std::u16string Widen(std::string_view ascii);
+
+// Returns the parts joined, each appended in turn.
+[[nodiscard]] std::u16string Cat(std::initializer_list<std::u16string_view> parts);
+
+// Returns the digits of |Value| in Base ("0" to "9", "a" to "f"), "0" for 0.
+[[nodiscard]] std::string DigitsIn(const Integer& value, Radix base);
+
+// Returns the value of Digits (lower case) in Base.
+[[nodiscard]] Integer ValueOfDigits(std::string_view digits, Radix base);
+
+// Returns Digits, or for a long one its first and last kNumberEnds around "…".
+[[nodiscard]] std::u16string Shortened(std::string_view digits);
+
+// Returns Value in decimal with its sign, shortened as Shortened does, in
+// time that does not grow with the square of its length.
+[[nodiscard]] std::u16string DecimalText(const Integer& value);
+
+// Returns the decimal places of a fraction with denominator Den when its
+// decimal ends within kMaxDecimalPlaces, else kMaxDecimalPlaces + 1.
+[[nodiscard]] std::size_t DecimalPlaces(const Integer& den);
+
+// Returns Value as the operations write it: "766", "-0,625" when its
+// decimal ends soon, else "1/3" or "-4/3".
+[[nodiscard]] std::u16string ValueText(const Fraction& value);
+
+// Returns "1/3" or "-4/3", never a decimal.
+[[nodiscard]] std::u16string OrdinaryText(const Fraction& value);
+
+}  // namespace calc

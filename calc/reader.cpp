@@ -1,0 +1,357 @@
+#include "reader.h"
+
+#include "texts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace calc {
+
+namespace {
+
+enum class Kind : std::uint8_t { Number, Plus, Minus, Times, Divide, Power, Open, Close, End };
+
+struct Token {
+  Kind kind = Kind::End;
+  std::size_t at = 0;
+  std::size_t end = 0;
+  std::size_t number = 0;  // the literal of a Number
+};
+
+// Thrown from deep inside the reading and caught once where it starts.
+struct Stop {
+  Mistake mistake;
+};
+
+[[noreturn]] void Fail(std::u16string what, std::size_t at) { throw Stop{{std::move(what), at}}; }
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+int SubscriptDigit(char16_t c) { return c >= u'₀' && c <= u'₉' ? c - u'₀' : -1; }
+
+int SuperscriptDigit(char16_t c) {
+  switch (c) {
+    case u'⁰': return 0;
+    case u'¹': return 1;
+    case u'²': return 2;
+    case u'³': return 3;
+    default: return c >= u'⁴' && c <= u'⁹' ? c - u'⁴' + 4 : -1;
+  }
+}
+
+bool IsSpace(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2009' || c == u'\u202F';
+}
+
+std::u16string Quoted(std::u16string_view before, std::u16string_view name, std::u16string_view after) {
+  std::u16string text(before);
+  text.append(name).append(after);
+  return text;
+}
+
+class Lexer {
+ public:
+  Lexer(std::u16string_view text, Expression& expression) : text_(text), expression_(expression) {}
+
+  Token Next() {
+    if (pending_) {
+      const Token token = *pending_;
+      pending_.reset();
+      return token;
+    }
+    while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+    if (at_ == text_.size()) return {Kind::End, at_, at_};
+    const std::size_t start = at_;
+    const char16_t c = text_[at_];
+    if (HexDigit(c) >= 0 || c == u',' || c == u'.') return ReadNumber();
+    if (c == u'⁻' || SuperscriptDigit(c) >= 0) {
+      // An exponent in superscript is "^" and its digits.
+      if (!inSuperscript_) {
+        inSuperscript_ = true;
+        return {Kind::Power, start, start};
+      }
+      if (c == u'⁻') {
+        ++at_;
+        return {Kind::Minus, start, at_};
+      }
+      return ReadSuperscript();
+    }
+    inSuperscript_ = false;
+    ++at_;
+    switch (c) {
+      case u'+': return {Kind::Plus, start, at_};
+      case u'-':
+      case u'−': return {Kind::Minus, start, at_};
+      case u'*':
+        if (at_ < text_.size() && text_[at_] == u'*') return {Kind::Power, start, ++at_};
+        return {Kind::Times, start, at_};
+      case u'·':
+      case u'×': return {Kind::Times, start, at_};
+      case u'/':
+      case u':':
+      case u'÷': return {Kind::Divide, start, at_};
+      case u'^': return {Kind::Power, start, at_};
+      case u'(': return {Kind::Open, start, at_};
+      case u')': return {Kind::Close, start, at_};
+      default: break;
+    }
+    const bool pair = (c & 0xFC00) == 0xD800 && at_ < text_.size() && (text_[at_] & 0xFC00) == 0xDC00;
+    Fail(Quoted(texts::kCalcUnknownBefore, CharacterName(text_.substr(start, pair ? 2 : 1)),
+                texts::kCalcUnknownAfter),
+         start);
+  }
+
+ private:
+  std::string Digits() {
+    std::string digits;
+    while (at_ < text_.size() && HexDigit(text_[at_]) >= 0) {
+      digits += "0123456789abcdef"[HexDigit(text_[at_])];
+      ++at_;
+    }
+    return digits;
+  }
+
+  Token ReadSuperscript() {
+    NumberLiteral number;
+    number.at = at_;
+    while (at_ < text_.size() && SuperscriptDigit(text_[at_]) >= 0) {
+      number.whole += static_cast<char>('0' + SuperscriptDigit(text_[at_]));
+      ++at_;
+    }
+    return Literal(std::move(number));
+  }
+
+  Token Literal(NumberLiteral number) {
+    const std::size_t start = number.at;
+    expression_.numbers.push_back(std::move(number));
+    return {Kind::Number, start, at_, expression_.numbers.size() - 1};
+  }
+
+  Token ReadNumber() {
+    inSuperscript_ = false;
+    NumberLiteral number;
+    number.at = at_;
+    number.whole = Digits();
+    if (at_ < text_.size() && (text_[at_] == u',' || text_[at_] == u'.')) {
+      const std::size_t pointAt = at_++;
+      number.point = true;
+      number.fraction = Digits();
+      if (at_ < text_.size() && text_[at_] == u'(') {
+        const std::size_t openAt = at_++;
+        number.period = Digits();
+        if (at_ == text_.size() || text_[at_] != u')') Fail(std::u16string(texts::kCalcPeriodUnclosed), openAt);
+        if (number.period.empty()) Fail(std::u16string(texts::kCalcPeriodEmpty), openAt);
+        ++at_;
+      } else if (number.fraction.empty()) {
+        Fail(Quoted(texts::kCalcAfterBefore, text_.substr(pointAt, 1), texts::kCalcNoFractionDigits), pointAt);
+      }
+    }
+    number.base = ReadBase();
+    CheckDigits(number);
+    return Literal(std::move(number));
+  }
+
+  Radix ReadBase() {
+    const std::size_t baseAt = at_;
+    std::u16string digits;
+    if (at_ < text_.size() && text_[at_] == u'_') {
+      ++at_;
+      while (at_ < text_.size() && ((text_[at_] >= u'0' && text_[at_] <= u'9') || SubscriptDigit(text_[at_]) >= 0)) {
+        digits += text_[at_++];
+      }
+      if (digits.empty()) Fail(std::u16string(texts::kCalcNoBase), baseAt);
+    } else {
+      while (at_ < text_.size() && SubscriptDigit(text_[at_]) >= 0) digits += text_[at_++];
+      if (digits.empty()) return 10;
+    }
+    unsigned value = 0;
+    std::u16string shown;
+    for (const char16_t c : digits) {
+      const int digit = SubscriptDigit(c) >= 0 ? SubscriptDigit(c) : c - u'0';
+      value = std::min(value * 10 + static_cast<unsigned>(digit), 1000u);
+      shown += static_cast<char16_t>(u'0' + digit);
+    }
+    if (value < kMinRadix || value > kMaxRadix) {
+      if (shown.size() > 16) shown = shown.substr(0, 16).append(texts::kStepsEchoGap);
+      Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter), baseAt);
+    }
+    return static_cast<Radix>(value);
+  }
+
+  // Names the first digit that its base does not have, as typed.
+  void CheckDigits(const NumberLiteral& number) const {
+    for (std::size_t i = number.at; i < at_; ++i) {
+      const int digit = HexDigit(text_[i]);
+      if (digit < 0) {
+        // The base follows the digits; nothing after it is a digit.
+        if (text_[i] == u'_' || SubscriptDigit(text_[i]) >= 0) return;
+        continue;
+      }
+      if (digit >= number.base) {
+        Fail(Quoted(texts::kCalcDigitBefore, text_.substr(i, 1), texts::kCalcDigitAfter) +
+                 Widen(static_cast<unsigned>(number.base)),
+             i);
+      }
+    }
+  }
+
+  static std::u16string Widen(unsigned value) {
+    std::u16string text;
+    do {
+      text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
+      value /= 10;
+    } while (value > 0);
+    return text;
+  }
+
+  std::u16string_view text_;
+  Expression& expression_;
+  std::size_t at_ = 0;
+  bool inSuperscript_ = false;
+  std::optional<Token> pending_;
+};
+
+class Parser {
+ public:
+  Parser(std::u16string_view text, Expression& expression) : text_(text), lexer_(text, expression), expression_(expression) {
+    token_ = lexer_.Next();
+  }
+
+  void Read() {
+    ParseSum();
+    if (token_.kind == Kind::Close) Fail(std::u16string(texts::kCalcExtraClose), token_.at);
+    if (token_.kind != Kind::End) MissingOperator();
+  }
+
+ private:
+  void Advance() {
+    previous_ = token_;
+    token_ = lexer_.Next();
+  }
+
+  std::size_t Add(Op op, std::size_t at, std::size_t left, std::size_t right = 0) {
+    expression_.nodes.push_back({op, at, left, right});
+    return expression_.nodes.size() - 1;
+  }
+
+  void Deeper() {
+    if (++depth_ > kMaxDepth) Fail(std::u16string(texts::kCalcTooDeep), token_.at);
+  }
+
+  std::u16string_view TokenText(const Token& token) const {
+    // A number is named by its first character; an exponent in superscript
+    // by its first digit.
+    if (token.kind == Kind::Number || token.end == token.at) return text_.substr(token.at, 1);
+    return text_.substr(token.at, token.end - token.at);
+  }
+
+  [[noreturn]] void MissingOperator() const {
+    Fail(Quoted(texts::kCalcBeforeBefore, TokenText(token_), texts::kCalcOperatorMissing), token_.at);
+  }
+
+  std::size_t ParseSum() {
+    std::size_t left = ParseProduct();
+    while (token_.kind == Kind::Plus || token_.kind == Kind::Minus) {
+      const Op op = token_.kind == Kind::Plus ? Op::Add : Op::Subtract;
+      const std::size_t at = token_.at;
+      Advance();
+      left = Add(op, at, left, ParseProduct());
+    }
+    return left;
+  }
+
+  std::size_t ParseProduct() {
+    std::size_t left = ParseUnary();
+    while (token_.kind == Kind::Times || token_.kind == Kind::Divide) {
+      const Op op = token_.kind == Kind::Times ? Op::Multiply : Op::Divide;
+      const std::size_t at = token_.at;
+      Advance();
+      left = Add(op, at, left, ParseUnary());
+    }
+    return left;
+  }
+
+  std::size_t ParseUnary() {
+    if (token_.kind != Kind::Minus) return ParsePower();
+    Deeper();
+    const std::size_t at = token_.at;
+    Advance();
+    const std::size_t operand = ParseUnary();
+    --depth_;
+    return Add(Op::Negate, at, operand);
+  }
+
+  std::size_t ParsePower() {
+    const std::size_t base = ParsePrimary();
+    if (token_.kind != Kind::Power) return base;
+    Deeper();
+    const std::size_t at = token_.at;
+    Advance();
+    const std::size_t exponent = ParseUnary();
+    --depth_;
+    return Add(Op::Power, at, base, exponent);
+  }
+
+  std::size_t ParsePrimary() {
+    if (token_.kind == Kind::Number) {
+      const std::size_t node = Add(Op::Number, token_.at, token_.number);
+      Advance();
+      return node;
+    }
+    if (token_.kind == Kind::Open) {
+      Deeper();
+      const std::size_t openAt = token_.at;
+      Advance();
+      const std::size_t inner = ParseSum();
+      if (token_.kind == Kind::End) Fail(std::u16string(texts::kCalcUnclosed), openAt);
+      if (token_.kind != Kind::Close) MissingOperator();
+      Advance();
+      --depth_;
+      return inner;
+    }
+    if (token_.kind == Kind::End) {
+      Fail(Quoted(texts::kCalcAfterBefore, TokenText(previous_), texts::kCalcNumberMissing), previous_.at);
+    }
+    Fail(Quoted(texts::kCalcBeforeBefore, TokenText(token_), texts::kCalcNumberMissing), token_.at);
+  }
+
+  std::u16string_view text_;
+  Lexer lexer_;
+  Expression& expression_;
+  Token token_;
+  Token previous_;
+  std::size_t depth_ = 0;
+};
+
+}  // namespace
+
+std::u16string CharacterName(std::u16string_view character) {
+  const char16_t c = character.front();
+  const bool invisible = c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+                         (c >= 0x2028 && c <= 0x202F) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+                         c >= 0xFFF0 || (character.size() == 1 && (c & 0xF800) == 0xD800);
+  if (!invisible) return std::u16string(character);
+  std::u16string code = u"U+";
+  for (int shift = 12; shift >= 0; shift -= 4) code += u"0123456789ABCDEF"[(c >> shift) & 0xF];
+  return code;
+}
+
+std::variant<Expression, Mistake> ReadExpression(std::u16string_view text) {
+  Expression expression;
+  std::size_t first = 0;
+  while (first < text.size() && IsSpace(text[first])) ++first;
+  if (first == text.size()) return expression;
+  try {
+    Parser(text, expression).Read();
+  } catch (const Stop& stop) {
+    return stop.mistake;
+  }
+  return expression;
+}
+
+}  // namespace calc

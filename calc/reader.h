@@ -1,0 +1,68 @@
+// The expression's reader: numbers in any base from 2 to 16 with their
+// fractions and periods, the operators, parentheses and precedence, and the
+// first mistake, named with where it stands.
+//
+// A number is digits 0-9, a-f (either case) with an optional fractional
+// part after "," or ".", whose last digits may stand in parentheses as a
+// period; its base follows as subscript digits (1101₈) or as "_8", and a
+// number without one is decimal. Operators, loosest first: "+" and "-"
+// ("−"); "*" ("·", "×") and "/" (":", "÷"); unary minus; "^" ("**", or an
+// exponent in superscript digits), which binds right to left and tighter
+// than unary minus. Spaces may stand between any two tokens.
+#pragma once
+
+#include "conversion.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace calc {
+
+struct NumberLiteral {
+  std::size_t at = 0;   // where its first character stands (UTF-16 index)
+  std::string whole;    // digits as typed, in lower case; may be empty (",5")
+  std::string fraction; // digits after the comma, before any period
+  std::string period;   // digits in the parentheses
+  bool point = false;   // written with a fractional part
+  Radix base = 10;
+
+  [[nodiscard]] bool IsWhole() const { return !point; }
+};
+
+enum class Op : std::uint8_t { Number, Negate, Add, Subtract, Multiply, Divide, Power };
+
+struct Node {
+  Op op = Op::Number;
+  std::size_t at = 0;     // the operator's place, or the number's
+  std::size_t left = 0;   // a Number's literal, or the first operand's node
+  std::size_t right = 0;  // the second operand's node
+};
+
+// The nodes in the order they are worked out, each after its operands; the
+// last is the whole expression. No nodes for an empty expression.
+struct Expression {
+  std::vector<NumberLiteral> numbers;
+  std::vector<Node> nodes;
+};
+
+// One mistake: what it is, and where it stands (UTF-16 index).
+struct Mistake {
+  std::u16string what;
+  std::size_t at = 0;
+};
+
+// Nested parentheses, unary minuses and powers, together, at most this deep.
+inline constexpr std::size_t kMaxDepth = 200;
+
+// Returns the expression read from Text, or its first mistake from the left.
+[[nodiscard]] std::variant<Expression, Mistake> ReadExpression(std::u16string_view text);
+
+// Returns how a character is named in a message: itself, or for an
+// invisible or control character its code ("U+200B").
+[[nodiscard]] std::u16string CharacterName(std::u16string_view character);
+
+}  // namespace calc
