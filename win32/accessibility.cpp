@@ -160,7 +160,46 @@ LRESULT CALLBACK AnnotatedProc(HWND control, UINT message, WPARAM wParam, LPARAM
   return DefSubclassProc(control, message, wParam, lParam);
 }
 
+// The UI Automation property that makes a control a live region, and its
+// Polite value: Debian's mingw headers have neither.
+constexpr GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr GUID kAccPropServicesClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID kAccPropServicesInterface = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr int kLivePolite = 1;
+
+// Runs Use with the accessibility runtime's property services; returns
+// false where there are none.
+template <typename Use>
+bool WithPropServices(Use use) {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
+                              reinterpret_cast<void**>(&services)))) {
+    return false;
+  }
+  const bool done = use(*services);
+  services->Release();
+  return done;
+}
+
 }  // namespace
+
+bool MarkLiveRegion(HWND control) {
+  return WithPropServices([control](IAccPropServices& services) {
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = kLivePolite;
+    return SUCCEEDED(
+        services.SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, value));
+  });
+}
+
+void ClearLiveRegion(HWND control) {
+  WithPropServices([control](IAccPropServices& services) {
+    MSAAPROPID property = kLiveSettingProperty;
+    return SUCCEEDED(services.ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1));
+  });
+}
 
 void AnnotateAccessible(HWND control, AccessibleText text) {
   SetWindowSubclass(control, AnnotatedProc, 0, reinterpret_cast<DWORD_PTR>(new AccessibleText(std::move(text))));

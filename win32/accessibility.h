@@ -23,3 +23,12 @@ void AnnotateAccessible(HWND control, AccessibleText text);
 
 // The text of the caption made right before Control, which names it.
 [[nodiscard]] std::wstring CaptionBefore(HWND control);
+
+// Marks Control as a polite live region for UI Automation, so that a screen
+// reader speaks it when the window announces its change
+// (EVENT_OBJECT_LIVEREGIONCHANGED) without the focus leaving where it is.
+// Returns whether it is marked; without COM or the accessibility runtime
+// the control is still shown, only not announced.
+bool MarkLiveRegion(HWND control);
+// Takes the mark off again, before Control is destroyed.
+void ClearLiveRegion(HWND control);

@@ -1,239 +1,102 @@
 #include "stepswindow.h"
 
 #include "accessibility.h"
-#include "form.h"
+#include "dialogprompts.h"
+#include "filestore.h"
 #include "formcontrols.h"
 #include "layout.h"
-#include "steps.h"
-#include "texts.h"
+#include "savecommand.h"
+#include "shortcuts.h"
+#include "steptext.h"
+#include "textprint.h"
+#include "windowstate.h"
 
-#include <commctrl.h>
-#include <richedit.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
+#include <utility>
 
 namespace {
 
 constexpr DWORD kStepsStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
 constexpr DWORD kStepsExStyle = 0;
-// The steps text's size in points on a screen of the system's DPI.
-constexpr int kTextHalfPoints = 20;
-// The steps of any input are far shorter; RichEdit's own limit, 32,767
-// characters, is not.
-constexpr LPARAM kTextLimit = 1 << 24;
 
 constexpr std::size_t kListIndex = 1;
-constexpr std::size_t kTextIndex = kStepsControls.size() - 1;
+constexpr std::size_t kHornerIndex = 2;
+constexpr std::size_t kWordsIndex = 3;
+constexpr std::size_t kTextIndex = 4;
 static_assert(kStepsControls[kListIndex].kind == ControlKind::BaseList);
+static_assert(kStepsControls[kHornerIndex].name == u"CheckBox1");
+static_assert(kStepsControls[kWordsIndex].name == u"CheckBox2");
 static_assert(kStepsControls[kTextIndex].kind == ControlKind::StepsText);
 
-// The context menu's commands.
-enum : UINT { kMenuCopy = 1, kMenuSelectAll = 2 };
+// Posted to the window when the main window has a new reading: it arrives
+// once the main window has handled the change, and one is posted however
+// many changes come before it.
+constexpr UINT kFollowMessage = WM_APP + 1;
+// The follow waits behind keys still queued, for their last.
+constexpr UINT_PTR kFollowTimer = 1;
 
-// What the text control holds, character by character as RichEdit counts
-// them (a line end is one CR), with the kind of run each came from, so a
-// selection is copied as the core's plain text.
-struct ShownText {
-  std::u16string chars;
-  std::vector<RunKind> kinds;
-};
+struct StepsState final : WindowState {
+  ~StepsState() override {
+    if (font != nullptr) DeleteObject(font);
+    DestroyAcceleratorTable(ownerShortcuts);
+  }
 
-struct StepsState {
-  HWND window = nullptr;
   HWND owner = nullptr;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
   std::array<HWND, kStepsControls.size()> controls{};
   HWND list = nullptr;
+  HWND horner = nullptr;
+  HWND words = nullptr;
   HWND text = nullptr;
-  HWND lastFocus = nullptr;
+  // The main window's keys that act here too.
+  HACCEL ownerShortcuts = nullptr;
   Radix target = kDefaultStepsTarget;
-  // The input and base of the steps shown.
-  std::u16string input;
-  // What the main window's fields show for it: the steps read the input
+  // The main window's reading, as it gave it last; the steps read the input
   // from it, not again.
   Readout readout;
-  Radix base = kDefaultBase;
-  ShownText shown;
+  bool followPending = false;
+  std::unique_ptr<SavePrompts> savePrompts;
+  std::unique_ptr<FileStore> fileStore;
+  StepsPrinter printer = PrintWithDialog;
 };
 
-StepsState* StateOf(HWND steps) { return reinterpret_cast<StepsState*>(GetWindowLongPtrW(steps, GWLP_USERDATA)); }
+StepsState* StateOf(HWND steps) { return static_cast<StepsState*>(WindowStateOf(steps)); }
 
-// RTF for one character: the ASCII ones as they are, but for RTF's own
-// marks, every other one as its UTF-16 unit.
-void AppendRtf(std::string& rtf, char16_t c) {
-  if (c == u'\\' || c == u'{' || c == u'}') {
-    rtf += '\\';
-    rtf += static_cast<char>(c);
-  } else if (c >= 0x20 && c < 0x80) {
-    rtf += static_cast<char>(c);
-  } else {
-    char escape[16];
-    std::snprintf(escape, sizeof escape, "\\u%d?", static_cast<int>(static_cast<std::int16_t>(c)));
-    rtf += escape;
-  }
-}
+bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// Builds the RTF of Steps in the layout StepsPlainText has (each heading
-// bold on a line of its own, then each line; an empty line between parts)
-// and what the control will then hold. Each format is set and reset by a
-// control word of its own: Wine's RichEdit keeps a format set inside a
-// group after the group ends.
-std::string StepsRtf(const Steps& steps, int halfPoints, ShownText& shown) {
-  shown = {};
-  std::string rtf = "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Microsoft Sans Serif;}}\\plain\\f0\\fs" +
-                    std::to_string(halfPoints) + ' ';
-  const auto append = [&](RunKind kind, std::u16string_view text) {
-    for (const char16_t c : text) AppendRtf(rtf, c);
-    shown.chars += text;
-    shown.kinds.insert(shown.kinds.end(), text.size(), kind);
-  };
-  bool first = true;
-  const auto lineEnd = [&] {
-    if (!first) {
-      rtf += "\\par ";
-      shown.chars += u'\r';
-      shown.kinds.push_back(RunKind::Plain);
-    }
-    first = false;
-  };
-  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
-    const StepPart& part = steps.parts[i];
-    if (i > 0) lineEnd();
-    if (!part.heading.empty()) {
-      lineEnd();
-      rtf += "\\b ";
-      append(RunKind::Plain, part.heading);
-      rtf += "\\b0 ";
-    }
-    for (const StepLine& line : part.lines) {
-      lineEnd();
-      for (const StepRun& run : line) {
-        if (run.kind != RunKind::Plain) rtf += run.kind == RunKind::Index ? "\\sub " : "\\super ";
-        append(run.kind, run.text);
-        if (run.kind != RunKind::Plain) rtf += "\\nosupersub ";
-      }
-    }
-  }
-  rtf += '}';
-  return rtf;
-}
-
-// Returns the characters From to To of Shown as the core copies them: each
-// line end as CR LF, indices and exponents as Unicode's digits.
-std::u16string CopiedText(const ShownText& shown, std::size_t from, std::size_t to) {
-  to = std::min(to, shown.chars.size());
-  std::u16string text;
-  std::size_t begin = from;
-  for (std::size_t i = from; i <= to; ++i) {
-    const bool lineEnd = i < to && shown.chars[i] == u'\r';
-    if (i < to && !lineEnd && shown.kinds[i] == shown.kinds[begin]) continue;
-    if (i > begin) text += PlainRunText(shown.kinds[begin], std::u16string_view(shown.chars).substr(begin, i - begin));
-    if (lineEnd) text += u"\r\n";
-    begin = lineEnd ? i + 1 : i;
-  }
-  return text;
-}
-
-struct RtfSource {
-  const std::string* rtf;
-  std::size_t offset;
-};
-
-DWORD CALLBACK ReadRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) {
-  auto& source = *reinterpret_cast<RtfSource*>(cookie);
-  const std::size_t count = std::min(static_cast<std::size_t>(wanted), source.rtf->size() - source.offset);
-  std::copy_n(source.rtf->data() + source.offset, count, buffer);
-  source.offset += count;
-  *given = static_cast<LONG>(count);
-  return 0;
-}
-
-// The text's size at the window's DPI: RichEdit sizes points for the
-// system's.
-int HalfPointsFor(UINT dpi) {
-  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem())));
-}
-
-// Puts the steps of the current input into the text in one go, redrawn
-// once, scrolled where it was.
+// Puts the steps of the reading into the text, for the target and the
+// check boxes as they stand.
 void Refresh(StepsState& state) {
-  const std::string rtf = StepsRtf(SolutionSteps(state.readout, state.target), HalfPointsFor(state.dpi),
-                                   state.shown);
-  POINT scroll{};
-  SendMessageW(state.text, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-  SendMessageW(state.text, WM_SETREDRAW, FALSE, 0);
-  RtfSource source{&rtf, 0};
-  EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadRtf};
-  SendMessageW(state.text, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-  SendMessageW(state.text, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-  SendMessageW(state.text, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(state.text, nullptr, TRUE);
+  const Steps steps = SolutionSteps(state.readout, state.target, StepsOptions{Checked(state.horner)});
+  ShowStepLines(state.text, DrawnLines(steps), Checked(state.words), state.dpi);
 }
 
-void CopySelection(const StepsState& state) {
-  CHARRANGE range{};
-  SendMessageW(state.text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  if (range.cpMin < 0 || range.cpMax <= range.cpMin) return;
-  const std::u16string text =
-      CopiedText(state.shown, static_cast<std::size_t>(range.cpMin), static_cast<std::size_t>(range.cpMax));
-  if (!text.empty()) PutOnClipboard(state.window, ToWide(text));
-}
-
-void ShowContextMenu(const StepsState& state, LPARAM where) {
-  POINT point{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
-  // From the keyboard (Shift+F10, the menu key): at the caret.
-  if (where == -1) {
-    GetCaretPos(&point);
-    ClientToScreen(state.text, &point);
+// The steps follow the main window: after it has drawn its change, and
+// after the last of the keys that are still waiting.
+void Follow(StepsState& state) {
+  if (HIWORD(GetQueueStatus(QS_KEY)) != 0) {
+    SetTimer(state.window, kFollowTimer, USER_TIMER_MINIMUM, nullptr);
+    return;
   }
-  CHARRANGE range{};
-  SendMessageW(state.text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-  HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING | (range.cpMax > range.cpMin ? 0 : MF_GRAYED), kMenuCopy,
-              (ToWide(texts::kCopyTextCommand) + L"\tCtrl+C").c_str());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, MF_STRING, kMenuSelectAll, (ToWide(texts::kSelectAllCommand) + L"\tCtrl+A").c_str());
-  const auto chosen = static_cast<UINT>(
-      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, point.x, point.y, 0, state.window, nullptr));
-  DestroyMenu(menu);
-  if (chosen == kMenuCopy) SendMessageW(state.text, WM_COPY, 0, 0);
-  if (chosen == kMenuSelectAll) SendMessageW(state.text, EM_SETSEL, 0, -1);
+  KillTimer(state.window, kFollowTimer);
+  state.followPending = false;
+  if (!IsWindowVisible(state.window)) return;
+  UpdateWindow(state.owner);
+  Refresh(state);
+  UpdateWindow(state.text);
 }
 
-// The steps text: every copy gives the core's plain text, since RichEdit's
-// own would drop the raising and lowering (16¹ would arrive as 161); Tab
-// and Escape go on to the window, as in a dialog.
-LRESULT CALLBACK StepsTextProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR stateData) {
-  const auto& state = *reinterpret_cast<const StepsState*>(stateData);
-  switch (message) {
-    case WM_COPY:
-      CopySelection(state);
-      return 0;
-    case WM_KEYDOWN:
-      if ((wParam == 'C' || wParam == VK_INSERT) && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-        CopySelection(state);
-        return 0;
-      }
-      break;
-    case WM_CONTEXTMENU:
-      ShowContextMenu(state, lParam);
-      return 0;
-    case WM_GETDLGCODE:
-      return DefSubclassProc(text, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
-    default:
-      break;
-  }
-  return DefSubclassProc(text, message, wParam, lParam);
+void Save(StepsState& state) {
+  SaveText(DrawnText(StepLinesOf(state.text), u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
+}
+
+void Print(StepsState& state) {
+  state.printer(state.window, StepsTitle(state.readout, state.target), StepLinesOf(state.text),
+                StepWordsOf(state.text));
 }
 
 SIZE ClientSizeOf(HWND window) {
@@ -266,15 +129,25 @@ void SetFonts(StepsState& state) {
   if (old != nullptr) DeleteObject(old);
 }
 
-// The controls in the form's order: the caption right before the list it
-// names, so that accessibility finds the list's name.
+// Whether the system says a screen reader runs: the steps then start in
+// words.
+bool ScreenReaderRuns() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+// The controls in the form's order, which is the Tab order: the caption
+// right before the list it names, so that accessibility finds the list's
+// name.
 BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   if (!LoadStepsTextLibrary()) return FALSE;
   auto* state = new StepsState;
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-  state->window = window;
+  AttachWindowState(window, state);
   state->owner = create->hwndParent;
   state->dpi = GetDpiForWindow(window);
+  state->ownerShortcuts = CreateShortcuts(kOwnedWindowCommands);
+  state->savePrompts = MakeDialogPrompts(window);
+  state->fileStore = MakeFileStore();
   for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
     const ControlEntry& entry = kStepsControls[i];
     const WindowClass kind = ClassOf(entry.kind);
@@ -285,25 +158,20 @@ BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
     state->controls[i] = control;
   }
   state->list = state->controls[kListIndex];
+  state->horner = state->controls[kHornerIndex];
+  state->words = state->controls[kWordsIndex];
   state->text = state->controls[kTextIndex];
   AddBaseItems(state->list);
   SendMessageW(state->list, CB_SETCURSEL, BaseListIndex(state->target), 0);
-  // No wrapping: a line that is too long scrolls.
-  SendMessageW(state->text, EM_SETTARGETDEVICE, 0, 1);
-  SendMessageW(state->text, EM_EXLIMITTEXT, 0, kTextLimit);
-  SetWindowSubclass(state->text, StepsTextProc, 0, reinterpret_cast<DWORD_PTR>(state));
+  if (ScreenReaderRuns()) SendMessageW(state->words, BM_SETCHECK, BST_CHECKED, 0);
+  AttachStepText(state->text, {[window] { Save(*StateOf(window)); }, [window] { Print(*StateOf(window)); }});
   AnnotateAccessible(state->list, {[list = state->list] { return std::optional(CaptionBefore(list)); },
                                    [list = state->list] { return std::optional(TextOf(list)); }});
-  // The text's value is what a copy of it all gives.
-  AnnotateAccessible(state->text, {nullptr, [window]() -> std::optional<std::wstring> {
-                                     const StepsState* shown = StateOf(window);
-                                     if (shown == nullptr) return std::nullopt;
-                                     return ToWide(CopiedText(shown->shown, 0, shown->shown.chars.size()));
-                                   }});
   SetFonts(*state);
   SetClientSize(window, {ScaleForDpi(kStepsClientWidth, state->dpi), ScaleForDpi(kStepsClientHeight, state->dpi)},
                 state->dpi);
   ApplyLayout(*state);
+  state->firstFocus = state->list;
   state->lastFocus = state->list;
   return TRUE;
 }
@@ -319,7 +187,9 @@ void OnCommand(HWND window, int id, HWND control, UINT code) {
     if (index < 0) return;
     state.target = BaseAtListIndex(index);
     Refresh(state);
+    UpdateWindow(state.text);
   }
+  if ((control == state.horner || control == state.words) && code == BN_CLICKED) Refresh(state);
 }
 
 void OnSize(HWND window, UINT, int, int) { ApplyLayout(*StateOf(window)); }
@@ -341,37 +211,22 @@ void OnDpiChanged(HWND window, UINT dpi, const RECT* suggested) {
   if (IsWindowVisible(window)) Refresh(state);
 }
 
-// As the main window: the focused control is kept on deactivation and
-// given back.
-void OnActivate(HWND window, UINT activation, HWND, BOOL minimized) {
-  StepsState& state = *StateOf(window);
-  if (activation == WA_INACTIVE) {
-    HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(window, focus)) state.lastFocus = focus;
-    return;
-  }
-  if (!minimized) SetFocus(state.lastFocus != nullptr ? state.lastFocus : state.list);
-}
-
-void OnNcDestroy(HWND window) {
-  StepsState* state = StateOf(window);
-  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-  if (state == nullptr) return;
-  if (state->font != nullptr) DeleteObject(state->font);
-  delete state;
-}
-
 LRESULT CALLBACK StepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (StateOf(window) == nullptr && message != WM_CREATE) return DefWindowProcW(window, message, wParam, lParam);
+  if (const std::optional<LRESULT> common = CommonWindowMessage(window, message, wParam, lParam)) return *common;
   switch (message) {
     HANDLE_MSG(window, WM_CREATE, OnCreate);
     HANDLE_MSG(window, WM_COMMAND, OnCommand);
     HANDLE_MSG(window, WM_SIZE, OnSize);
     HANDLE_MSG(window, WM_GETMINMAXINFO, OnGetMinMaxInfo);
     HANDLE_MSG(window, WM_DPICHANGED, OnDpiChanged);
-    HANDLE_MSG(window, WM_ACTIVATE, OnActivate);
-    HANDLE_MSG(window, WM_NCDESTROY, OnNcDestroy);
-    // Closing only hides it: the target chosen stays while the program runs.
+    case kFollowMessage:
+      Follow(*StateOf(window));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kFollowTimer) Follow(*StateOf(window));
+      return 0;
+    // Closing only hides it: the target and the check boxes stay while the
+    // program runs.
     case WM_CLOSE:
       ShowWindow(window, SW_HIDE);
       return 0;
@@ -406,14 +261,12 @@ HWND CreateStepsWindow(HWND owner) {
                          nullptr);
 }
 
-void ShowStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base) {
+void ShowStepsWindow(HWND steps, const Readout& readout) {
   StepsState* state = StateOf(steps);
   if (state == nullptr) return;
   if (!IsWindowVisible(steps)) {
     PlaceBesideOwner(*state);
-    state->input = input;
     state->readout = readout;
-    state->base = base;
     Refresh(*state);
     ShowWindow(steps, SW_SHOW);
   }
@@ -422,16 +275,27 @@ void ShowStepsWindow(HWND steps, std::u16string_view input, const Readout& reado
   SetFocus(state->list);
 }
 
-void UpdateStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base) {
+void UpdateStepsWindow(HWND steps, const Readout& readout) {
   StepsState* state = StateOf(steps);
   if (state == nullptr || !IsWindowVisible(steps)) return;
-  state->input = input;
   state->readout = readout;
-  state->base = base;
-  Refresh(*state);
+  if (state->followPending) return;
+  state->followPending = PostMessageW(steps, kFollowMessage, 0, 0) != 0;
 }
 
 bool TranslateStepsMessage(HWND steps, MSG& message) {
-  if (StateOf(steps) == nullptr) return false;
+  StepsState* state = StateOf(steps);
+  if (state == nullptr) return false;
+  if (message.hwnd != steps && !IsChild(steps, message.hwnd)) return false;
+  if (TranslateStepTextKeys(state->text, message)) return true;
+  if (TranslateOwnerShortcuts(steps, state->ownerShortcuts, message)) return true;
   return IsDialogMessageW(steps, &message) != 0;
 }
+
+void SetStepsSavePrompts(HWND steps, std::unique_ptr<SavePrompts> prompts) {
+  StateOf(steps)->savePrompts = std::move(prompts);
+}
+
+void SetStepsFileStore(HWND steps, std::unique_ptr<FileStore> store) { StateOf(steps)->fileStore = std::move(store); }
+
+void SetStepsPrinter(HWND steps, StepsPrinter printer) { StateOf(steps)->printer = std::move(printer); }

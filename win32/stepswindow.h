@@ -1,36 +1,53 @@
-// The window of the steps ("Ход решения") in Win32: the target list and the
-// steps as read-only rich text, with real indices and exponents, beside the
-// main window. The steps come from the core; this window draws them and
-// copies them as the core's plain text.
+// The window of the steps ("Ход решения") in Win32: the target list, the
+// check boxes "По схеме Горнера" and "Словами", and the steps as read-only
+// rich text (steptext.h) beside the main window, which it follows. The
+// steps come from the core; this window draws, copies, saves and prints
+// them.
 #pragma once
 
-#include "conversion.h"
 #include "display.h"
 #include "form.h"
+#include "steps.h"
 #include "wintext.h"
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
+
+class FileStore;
+class SavePrompts;
 
 // The window class, named as the steps window's form.
 inline const std::wstring kStepsClassName = ToWide(kStepsFormName);
 
-// Creates the window owned by Owner, hidden, at the size the form gives it
-// and with the target list on base 2. Returns nullptr if it cannot.
+// Creates the window owned by Owner, hidden, at the size the form gives it,
+// with the target list on base 2, Horner's scheme off and the words on
+// where the system says a screen reader runs. Returns nullptr if it cannot.
 HWND CreateStepsWindow(HWND owner);
 
 // Shows the window beside its owner, inside the owner's screen, with the
-// steps of Input read in Base; activates it with the focus on the target
-// list. An open window is only activated, where it is.
-void ShowStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base);
+// steps of Readout; activates it with the focus on the target list. An open
+// window is only activated, where it is.
+void ShowStepsWindow(HWND steps, const Readout& readout);
 
-// Shows the steps of Input read in Base if the window is open; a closed
-// window computes nothing.
-void UpdateStepsWindow(HWND steps, std::u16string_view input, const Readout& readout, Radix base);
+// Gives the window the main window's new reading. An open window follows
+// it once the main window has drawn its own change, and a burst of changes
+// gives it one update, with the last; a closed window computes nothing.
+void UpdateStepsWindow(HWND steps, const Readout& readout);
 
-// Handles Message if it is for the window and moves the focus or closes it
-// (Tab, Escape); returns whether it did, so the loop does not dispatch it
+// Handles Message if it is for the window and is one of its keys: Ctrl+S,
+// Ctrl+P, the main window's keys that act here too (F5, F7, F8, F10), Tab
+// and Escape. Returns whether it did, so the loop does not dispatch it
 // again.
 bool TranslateStepsMessage(HWND steps, MSG& message);
+
+// Replace the save command's dialogs and file system, and the printing
+// (the print dialog and the printer), so that tests can answer them.
+using StepsPrinter =
+    std::function<bool(HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words)>;
+void SetStepsSavePrompts(HWND steps, std::unique_ptr<SavePrompts> prompts);
+void SetStepsFileStore(HWND steps, std::unique_ptr<FileStore> store);
+void SetStepsPrinter(HWND steps, StepsPrinter printer);

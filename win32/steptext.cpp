@@ -29,7 +29,7 @@ struct StepText {
   StepTextCommands commands;
   std::vector<DrawnLine> lines;
   bool words = false;
-  bool shownOnce = false;
+  int halfPoints = 0;
   // What the control holds, character by character as RichEdit counts them
   // (a line end is one CR), with the kind of run each came from, so that a
   // selection is copied as the core's text.
@@ -37,12 +37,11 @@ struct StepText {
   std::vector<RunKind> kinds;
 };
 
-LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
+// The text's state, found from the control alone: mingw's comctl32 has no
+// GetWindowSubclass to ask the subclass for it.
+constexpr wchar_t kStateProperty[] = L"RadixonStepText";
 
-StepText* StepTextOf(HWND edit) {
-  DWORD_PTR data = 0;
-  return GetWindowSubclass(edit, StepTextProc, 0, &data) ? reinterpret_cast<StepText*>(data) : nullptr;
-}
+StepText* StepTextOf(HWND edit) { return static_cast<StepText*>(GetPropW(edit, kStateProperty)); }
 
 // RTF for one character: the ASCII ones as they are, but for RTF's own
 // marks, every other one as its UTF-16 unit.
@@ -78,7 +77,10 @@ std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPo
     const DrawnLine& line = lines[i];
     if (i > 0) {
       rtf += "\\par ";
-      append(RunKind::Plain, u"\r");
+      if (shown != nullptr) {
+        shown->chars += u'\r';
+        shown->kinds.push_back(RunKind::Plain);
+      }
     }
     if (line.kind == DrawnKind::Heading) rtf += "\\b ";
     if (words) {
@@ -202,6 +204,7 @@ LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
     case WM_GETDLGCODE:
       return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
     case WM_NCDESTROY:
+      RemovePropW(edit, kStateProperty);
       RemoveWindowSubclass(edit, StepTextProc, 0);
       delete state;
       break;
@@ -218,6 +221,7 @@ void AttachStepText(HWND edit, StepTextCommands commands) {
   state->commands = std::move(commands);
   SendMessageW(edit, EM_SETTARGETDEVICE, 0, 1);
   SendMessageW(edit, EM_EXLIMITTEXT, 0, kTextLimit);
+  SetPropW(edit, kStateProperty, state);
   SetWindowSubclass(edit, StepTextProc, 0, reinterpret_cast<DWORD_PTR>(state));
   AnnotateAccessible(edit, {nullptr, [edit]() -> std::optional<std::wstring> {
                               const StepText* shown = StepTextOf(edit);
@@ -238,18 +242,19 @@ std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int ha
 void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi) {
   StepText* state = StepTextOf(edit);
   if (state == nullptr) return;
-  if (state->shownOnce && state->words == words && state->lines == lines) return;
-  if (state->words != words || !state->shownOnce) {
+  const int halfPoints = StepTextHalfPoints(dpi);
+  if (state->halfPoints == halfPoints && state->words == words && state->lines == lines) return;
+  if (state->words != words || state->halfPoints == 0) {
     // The words are sentences: they wrap at the window's edge, where a
     // drawn line keeps its breaks and scrolls.
     SendMessageW(edit, EM_SETTARGETDEVICE, 0, words ? 0 : 1);
   }
   state->chars.clear();
   state->kinds.clear();
-  const std::string rtf = BuildRtf(lines, words, StepTextHalfPoints(dpi), state);
+  const std::string rtf = BuildRtf(lines, words, halfPoints, state);
   state->lines = std::move(lines);
   state->words = words;
-  state->shownOnce = true;
+  state->halfPoints = halfPoints;
   POINT scroll{};
   SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
   SendMessageW(edit, WM_SETREDRAW, FALSE, 0);

@@ -9,13 +9,15 @@
 #include "formcontrols.h"
 #include "form.h"
 #include "layout.h"
+#include "shortcuts.h"
+#include "singlelinepaste.h"
 #include "calculatorwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
+#include "windowstate.h"
 #include "wintext.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -28,30 +30,12 @@ namespace {
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kFormExStyle = 0;
 
-// The UI Automation property that makes a control a live region, and its
-// Polite value: Debian's mingw headers have neither. The warning line is
-// spoken when it changes without taking the focus from the input.
-constexpr GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-constexpr GUID kAccPropServicesClass = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-constexpr GUID kAccPropServicesInterface = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-constexpr int kLivePolite = 1;
-
-// The menu's shortcuts as an accelerator table.
-HACCEL CreateShortcuts() {
-  std::vector<ACCEL> table;
-  for (const MenuEntry& menu : kMenus) {
-    for (const MenuItem& item : menu.items) {
-      const Shortcut& key = item.shortcut;
-      if (key.Empty()) continue;
-      const BYTE modifiers = static_cast<BYTE>(FVIRTKEY | (key.ctrl ? FCONTROL : 0) | (key.shift ? FSHIFT : 0));
-      const auto code = static_cast<WORD>(key.functionKey != 0 ? VK_F1 + key.functionKey - 1 : key.letter);
-      table.push_back({modifiers, code, static_cast<WORD>(CommandId(item.command))});
-    }
+struct FormState final : WindowState {
+  ~FormState() override {
+    DestroyAcceleratorTable(shortcuts);
+    if (font != nullptr) DeleteObject(font);
   }
-  return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
-}
 
-struct FormState {
   HWND form = nullptr;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
@@ -67,8 +51,6 @@ struct FormState {
   HWND baseList = nullptr;
   HWND warning = nullptr;
   HWND label2 = nullptr;
-  // Where the focus goes back to when the window is activated again.
-  HWND lastFocus = nullptr;
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<FileStore> fileStore;
   std::unique_ptr<AboutPrompts> aboutPrompts;
@@ -77,7 +59,7 @@ struct FormState {
   ViewMode view = ViewMode::MainSystems;
   // What the fields show for the current input; hidden fields are filled
   // from it when their view is chosen.
-  Readout display = ReadoutFor({}, kDefaultBase);
+  Readout readout = ReadoutFor({}, kDefaultBase);
   bool warningAnnotated = false;
   // The steps window, made when it is first asked for.
   HWND steps = nullptr;
@@ -85,27 +67,7 @@ struct FormState {
   HWND calculator = nullptr;
 };
 
-FormState* StateOf(HWND form) { return reinterpret_cast<FormState*>(GetWindowLongPtrW(form, GWLP_USERDATA)); }
-
-// Drops the line breaks of a paste, so a number copied with its line end,
-// or across lines, arrives whole on the one line. A single-line edit would
-// otherwise keep only what comes before the first break.
-LRESULT CALLBACK InputProc(HWND input, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-  if (message != WM_PASTE || (GetWindowLongW(input, GWL_STYLE) & ES_READONLY)) {
-    return DefSubclassProc(input, message, wParam, lParam);
-  }
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(input)) return 0;
-  std::wstring text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = ToWide(SingleLine(ToU16(chars)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  SendMessageW(input, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-  return 0;
-}
+FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(form)); }
 
 // Gives the window the font of its DPI.
 void MakeFont(FormState& state) {
@@ -148,24 +110,34 @@ void Resize(HWND control, const Rect& rect) {
   SetWindowPos(control, nullptr, 0, 0, rect.width, rect.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Puts control Index where the layout's Rect has it, in the window's font:
+// a caption widened to its text, the base list at the height of its row,
+// a field's caption on the field's line. Moves it only where it is not
+// there already, as a control just made is.
+void PlaceControl(const FormState& state, std::size_t index, const Rect& rect) {
+  HWND control = state.controls[index];
+  const ControlEntry& entry = kControls[index];
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+  const Rect fitted = FittedRect(state, index, rect);
+  const bool list = entry.kind == ControlKind::BaseList;
+  RECT shown{};
+  GetWindowRect(control, &shown);
+  MapWindowPoints(nullptr, state.form, reinterpret_cast<POINT*>(&shown), 2);
+  const Rect placed{fitted.x, fitted.y, fitted.width, list ? OpenListHeight(fitted, state.dpi) : fitted.height};
+  if (placed != Rect{shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top}) {
+    SetWindowPos(control, nullptr, placed.x, placed.y, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (list) FitBaseList(control, rect.height, state.dpi);
+  if (entry.kind == ControlKind::ResultField) LevelCaption(state, static_cast<std::size_t>(entry.field));
+}
+
 // Puts every control where the layout has it at the window's new DPI, in
 // the font of that DPI.
 void ApplyLayout(FormState& state) {
   HFONT old = state.font;
   MakeFont(state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
-  for (std::size_t i = 0; i < kControlCount; ++i) {
-    HWND control = state.controls[i];
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    const Rect rect = FittedRect(state, i, rects[i]);
-    const bool list = kControls[i].kind == ControlKind::BaseList;
-    SetWindowPos(control, nullptr, rect.x, rect.y, rect.width, list ? OpenListHeight(rect, state.dpi) : rect.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    if (list) FitBaseList(control, rect.height, state.dpi);
-    if (kControls[i].kind == ControlKind::ResultField) {
-      LevelCaption(state, static_cast<std::size_t>(kControls[i].field));
-    }
-  }
+  for (std::size_t i = 0; i < kControlCount; ++i) PlaceControl(state, i, rects[i]);
   if (old != nullptr) DeleteObject(old);
   InvalidateRect(state.form, nullptr, TRUE);
 }
@@ -177,54 +149,23 @@ void SizeForView(const FormState& state) {
                 state.dpi);
 }
 
-// Marks the warning line as a polite live region for UI Automation, so a
-// screen reader speaks it when the window announces a change. Without COM
-// (or without the accessibility runtime) the line is still shown.
-void AnnotateLiveRegion(FormState& state) {
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
-                              reinterpret_cast<void**>(&services)))) {
-    return;
-  }
-  VARIANT value;
-  VariantInit(&value);
-  value.vt = VT_I4;
-  value.lVal = kLivePolite;
-  state.warningAnnotated =
-      SUCCEEDED(services->SetHwndProp(state.warning, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                      kLiveSettingProperty, value));
-  services->Release();
-}
-
-void ClearLiveRegion(FormState& state) {
-  if (!state.warningAnnotated) return;
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
-                              reinterpret_cast<void**>(&services)))) {
-    return;
-  }
-  MSAAPROPID property = kLiveSettingProperty;
-  services->ClearHwndProps(state.warning, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
-  services->Release();
-}
-
-void ShowDisplay(FormState& state) {
+void ShowReadout(FormState& state) {
   // Only the fields of the view are written: fifteen hidden fields would
   // cost a repaint and accessibility events on every key for nothing.
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     if (!FieldShown(state.view, field)) continue;
     HWND edit = state.fields[field];
-    SetText(edit, state.display.FieldText(field));
+    SetText(edit, state.readout.FieldText(field));
     // A long rendering is wider than its field: keep its leading digits and
     // its sign in view.
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
   }
-  const std::wstring warning = ToWide(state.display.warning);
+  const std::wstring warning = ToWide(state.readout.warning);
   if (warning == TextOf(state.warning)) return;
   // Marked as a live region when it first has something to say: the
   // accessibility runtime stays out of the start-up.
-  if (!warning.empty() && !state.warningAnnotated) AnnotateLiveRegion(state);
+  if (!warning.empty() && !state.warningAnnotated) state.warningAnnotated = MarkLiveRegion(state.warning);
   SetWindowTextW(state.warning, warning.c_str());
   ShowWindow(state.warning, warning.empty() ? SW_HIDE : SW_SHOWNA);
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
@@ -252,19 +193,20 @@ void ApplyViewMode(FormState& state, ViewMode view) {
   SetText(state.label2, layout.label2Caption);
   const std::size_t label2 = ControlIndex(u"Label2");
   Resize(state.label2, FittedRect(state, label2, LayoutFor(state.dpi)[label2]));
-  ShowDisplay(state);
+  ShowReadout(state);
 }
 
+// The steps window is given the same reading as the fields, on every
+// change; it follows once this window has drawn its own.
 void Recalculate(FormState& state) {
-  const std::u16string input = ToU16(TextOf(state.input));
-  state.display = ReadoutFor(input, state.SourceBase);
-  ShowDisplay(state);
-  if (state.steps != nullptr) UpdateStepsWindow(state.steps, input, state.display, state.SourceBase);
+  state.readout = ReadoutFor(ToU16(TextOf(state.input)), state.SourceBase);
+  ShowReadout(state);
+  if (state.steps != nullptr) UpdateStepsWindow(state.steps, state.readout);
 }
 
 void ShowSteps(FormState& state) {
   if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
-  if (state.steps != nullptr) ShowStepsWindow(state.steps, ToU16(TextOf(state.input)), state.display, state.SourceBase);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout);
 }
 
 HMENU CreateMainMenu() {
@@ -301,7 +243,7 @@ void CopyResults(FormState& state) {
 // start-up state (selector on 10, narrow view, SourceBase 10).
 BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   auto* state = new FormState;
-  SetWindowLongPtrW(form, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  AttachWindowState(form, state);
   state->form = form;
   // No DPI change arrives for the DPI the window is created at.
   state->dpi = GetDpiForWindow(form);
@@ -331,25 +273,19 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
                                    nullptr);
     if (control == nullptr) return FALSE;
     state->controls[i] = control;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state->font), FALSE);
-    const Rect fitted = FittedRect(*state, i, rect);
-    if (fitted.width != rect.width) Resize(control, fitted);
-    if (entry.kind == ControlKind::BaseList) FitBaseList(control, rect.height, state->dpi);
     if (entry.kind == ControlKind::Caption && entry.field >= 0) {
       state->captions[static_cast<std::size_t>(entry.field)] = control;
     }
+    if (entry.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(entry.field)] = control;
     // The field's caption, made just before it, goes on the field's line
     // now that the line is there.
-    if (entry.kind == ControlKind::ResultField) {
-      state->fields[static_cast<std::size_t>(entry.field)] = control;
-      LevelCaption(*state, static_cast<std::size_t>(entry.field));
-    }
+    PlaceControl(*state, i, rect);
   }
   state->input = GetDlgItem(form, kInputId);
   state->baseList = GetDlgItem(form, kBaseListId);
   state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
-  SetWindowSubclass(state->input, InputProc, 0, 0);
+  KeepPastesOnOneLine(state->input);
   // Windows names the list by its caption and tells its choice as its
   // value; Wine's own object does neither, so the list says both itself.
   AnnotateAccessible(state->baseList, {[list = state->baseList] { return std::optional(CaptionBefore(list)); },
@@ -360,6 +296,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
   ApplyViewMode(*state, ViewMode::MainSystems);
   state->SourceBase = kDefaultBase;
+  state->firstFocus = state->input;
   state->lastFocus = state->input;
   return TRUE;
 }
@@ -406,16 +343,14 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
   }
 }
 
-// The warning's colour against the window's: under a high-contrast scheme
-// the scheme's own text colour.
-COLORREF WarningColour() {
+Rgb RgbOf(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+// The warning's colour against the window's, by the core's rule.
+COLORREF WarningTextColour() {
   HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
   const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
                     (contrast.dwFlags & HCF_HIGHCONTRASTON);
-  const auto rgb = [](COLORREF colour) {
-    return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-  };
-  const Rgb colour = WarningColourFor(rgb(GetSysColor(COLOR_BTNFACE)), rgb(GetSysColor(COLOR_BTNTEXT)), high);
+  const Rgb colour = WarningColour(RgbOf(GetSysColor(COLOR_BTNFACE)), RgbOf(GetSysColor(COLOR_BTNTEXT)), high);
   return RGB(colour.red, colour.green, colour.blue);
 }
 
@@ -425,7 +360,7 @@ COLORREF WarningColour() {
 HBRUSH OnCtlColorStatic(HWND form, HDC dc, HWND control, int) {
   const FormState& state = *StateOf(form);
   if (control == state.warning) {
-    SetTextColor(dc, WarningColour());
+    SetTextColor(dc, WarningTextColour());
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
   }
@@ -447,36 +382,14 @@ void OnDpiChanged(HWND form, UINT dpi, const RECT* suggested) {
   ApplyLayout(state);
 }
 
-// A top-level window that is not a dialog forgets its focused control when
-// it is deactivated: it is kept here and given back.
-void OnActivate(HWND form, UINT activation, HWND, BOOL minimized) {
-  FormState& state = *StateOf(form);
-  if (activation == WA_INACTIVE) {
-    HWND focus = GetFocus();
-    if (focus != nullptr && IsChild(form, focus)) state.lastFocus = focus;
-    return;
-  }
-  if (minimized) return;
-  SetFocus(state.lastFocus != nullptr && IsWindowVisible(state.lastFocus) ? state.lastFocus : state.input);
-}
-
 void OnDestroy(HWND form) {
-  ClearLiveRegion(*StateOf(form));
+  const FormState& state = *StateOf(form);
+  if (state.warningAnnotated) ClearLiveRegion(state.warning);
   PostQuitMessage(0);
 }
 
-void OnNcDestroy(HWND form) {
-  FormState* state = StateOf(form);
-  SetWindowLongPtrW(form, GWLP_USERDATA, 0);
-  if (state == nullptr) return;
-  DestroyAcceleratorTable(state->shortcuts);
-  if (state->font != nullptr) DeleteObject(state->font);
-  delete state;
-}
-
 LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Messages before WM_CREATE (and after WM_NCDESTROY) have no state yet.
-  if (StateOf(form) == nullptr && message != WM_CREATE) return DefWindowProcW(form, message, wParam, lParam);
+  if (const std::optional<LRESULT> common = CommonWindowMessage(form, message, wParam, lParam)) return *common;
   switch (message) {
     HANDLE_MSG(form, WM_CREATE, OnCreate);
     HANDLE_MSG(form, WM_COMMAND, OnCommand);
@@ -487,9 +400,7 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
       // The warning's colour is chosen against the system's colours.
       InvalidateRect(StateOf(form)->warning, nullptr, TRUE);
       return DefWindowProcW(form, message, wParam, lParam);
-    HANDLE_MSG(form, WM_ACTIVATE, OnActivate);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
-    HANDLE_MSG(form, WM_NCDESTROY, OnNcDestroy);
     default:
       return DefWindowProcW(form, message, wParam, lParam);
   }
@@ -515,14 +426,14 @@ void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts) {
 
 ResultsSnapshot FormSnapshot(HWND form) {
   const FormState& state = *StateOf(form);
-  return SnapshotOf(ToU16(TextOf(state.input)), state.SourceBase, state.display.results);
+  return SnapshotOf(ToU16(TextOf(state.input)), state.SourceBase, state.readout.results);
 }
 
 bool TranslateFormMessage(HWND form, MSG& message) {
   const FormState* state = StateOf(form);
   if (state == nullptr) return false;
-  // The steps window's keys are its own: the menu's shortcuts work in this
-  // window.
+  // A window this one owns translates its own keys, this window's that act
+  // there too among them.
   if (state->steps != nullptr && TranslateStepsMessage(state->steps, message)) return true;
   if (state->calculator != nullptr && TranslateCalculatorMessage(state->calculator, message)) return true;
   // The shortcuts first: F10 is Windows' menu key, and here it quits.

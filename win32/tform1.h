@@ -6,6 +6,7 @@
 
 #include "form.h"
 #include "results.h"
+#include "shortcuts.h"
 #include "wintext.h"
 
 #include <windows.h>
@@ -19,14 +20,6 @@ class SavePrompts;
 
 // The window class, named as the form.
 inline const std::wstring kFormClassName = ToWide(kFormName);
-
-// The WM_COMMAND id of a menu command, above IDOK and IDCANCEL, which Enter
-// and Escape send; and the command of an id.
-[[nodiscard]] constexpr int CommandId(Command command) noexcept { return 100 + static_cast<int>(command); }
-[[nodiscard]] constexpr Command CommandOf(int id) noexcept {
-  const int index = id - CommandId(Command::None);
-  return index > 0 && index < static_cast<int>(kCommandCount) ? static_cast<Command>(index) : Command::None;
-}
 
 // Creates the window, not yet shown, at 193,108 in the narrow view, with the
 // base selector on 10 and every result field at "0". The window ends the

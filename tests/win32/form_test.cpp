@@ -3,6 +3,7 @@
 // clipboard then show.
 #include "aboutbox.h"
 #include "aboutids.h"
+#include "answering_prompts.h"
 #include "filecalls.h"
 #include "form_helpers.h"
 #include "savecommand.h"
@@ -310,29 +311,6 @@ TEST_F(FormTest, CopyPutsTheEighteenLinesOnTheClipboard) {
             L"15 - я      120\r\n"
             L"16 - я      ff\r\n");
 }
-
-// Answers the save command's questions in the user's place and records what
-// it was asked.
-class AnsweringPrompts final : public SavePrompts {
- public:
-  AnsweringPrompts(std::optional<std::u16string> name, bool replace, std::vector<std::u16string>& log)
-      : name_(std::move(name)), replace_(replace), log_(log) {}
-
-  std::optional<std::u16string> AskFileName() override {
-    log_.push_back(u"ask");
-    return name_;
-  }
-  bool ConfirmReplace(std::u16string_view fileName) override {
-    log_.push_back(ReplaceQuestion(fileName));
-    return replace_;
-  }
-  void ReportError(std::u16string_view message) override { log_.emplace_back(message); }
-
- private:
-  std::optional<std::u16string> name_;
-  bool replace_;
-  std::vector<std::u16string>& log_;
-};
 
 class SaveTest : public FormTest {
  protected:

@@ -1,20 +1,33 @@
 // The steps window ("Ход решения") of the Win32 edition under Wine: how F7
 // opens it beside the main window and Escape closes it, how it follows the
 // main window and its own target, what it draws and in which font, what
-// every way to copy puts on the clipboard, what accessibility names, and
-// where its controls sit at the DPI Wine reports.
+// every way to copy puts on the clipboard, its check boxes, what it saves
+// and prints, the main window's keys in it, what accessibility names, and
+// where its controls and lines sit at the DPI Wine reports.
 //   steps_window_test [--dpi=N]   N: the DPI the prefix must report (96)
+//   RADIXON_SCREENSHOT_DIR=DIR    where the screenshot tests keep their
+//                                 pictures (steps-horner.bmp, steps-words.bmp)
+#include "answering_prompts.h"
+#include "client_capture.h"
+#include "filestore.h"
 #include "form_helpers.h"
 #include "steps.h"
 #include "stepswindow.h"
+#include "steptext.h"
+#include "temp_folder.h"
+#include "textprint.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -73,7 +86,17 @@ class StepsWindowTest : public FormTest {
   }
 
   HWND List() const { return StepsControl(u"ComboBox2"); }
+  HWND Horner() const { return StepsControl(u"CheckBox1"); }
+  HWND Words() const { return StepsControl(u"CheckBox2"); }
   HWND TextControl() const { return StepsControl(u"RichEdit1"); }
+
+  static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+  // Turns a check box over from the keyboard: Space with the focus on it.
+  void Toggle(HWND box) {
+    SetFocus(box);
+    Press(VK_SPACE);
+  }
 
   // Opens the window with the steps of Typed read in Base.
   void OpenWith(int base, std::wstring_view typed) {
@@ -199,6 +222,11 @@ TEST_F(StepsWindowTest, ANewTargetRedoesTheStepsAndIsKept) {
 
 TEST_F(StepsWindowTest, EscapeClosesItAndAClosedWindowIsNotUpdated) {
   OpenWith(16, L"1a");
+  // Tab goes through the list, both check boxes and the text.
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Horner());
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Words());
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), TextControl());
   Press(VK_TAB);
@@ -377,7 +405,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(10, L"");
   HWND steps = Steps();
   ASSERT_EQ(GetDpiForWindow(steps), ExpectedDpi());
-  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(480, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(540, ExpectedDpi()));
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
     for (const ControlEntry& entry : kStepsControls) {
@@ -396,13 +424,15 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
       }
     }
   };
-  expectAt(480, 367);
+  expectAt(540, 367);
   if (ExpectedDpi() == 144) {
-    EXPECT_EQ(ClientRect(TextControl()), (Rect{12, 80, 696, 459}));
+    EXPECT_EQ(ClientRect(TextControl()), (Rect{12, 114, 786, 425}));
     EXPECT_EQ(ClientRect(List()), (Rect{12, 36, 218, 32}));
   } else {
-    EXPECT_EQ(ClientRect(TextControl()), (Rect{8, 53, 464, 306}));
+    EXPECT_EQ(ClientRect(TextControl()), (Rect{8, 76, 524, 283}));
   }
+  EXPECT_EQ(Text(Horner()), L"По схеме Горнера");
+  EXPECT_EQ(Text(Words()), L"Словами");
   EXPECT_EQ(Text(StepsControl(u"Label23")), L"Перевести в систему:");
   EXPECT_EQ(GetWindow(StepsControl(u"Label23"), GW_HWNDNEXT), List());
   EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 15);
@@ -443,5 +473,453 @@ TEST_F(StepsWindowTest, WrapsNoLine) {
   EXPECT_TRUE(GetWindowLongW(TextControl(), GWL_STYLE) & WS_HSCROLL);
 }
 
-}  // namespace
+// Every line drawn fits the text at the window's default size, measured on
+// the drawn text: where RichEdit puts the end of each paragraph.
+struct FitCase {
+  const char* name;
+  int base;
+  std::wstring typed;
+  int target;
+};
 
+class StepsFitTest : public StepsWindowTest, public testing::WithParamInterface<FitCase> {};
+
+TEST_P(StepsFitTest, EveryLineFitsAtTheDefaultSize) {
+  const FitCase& c = GetParam();
+  OpenWith(c.base, c.typed);
+  ChooseTarget(c.target);
+  HWND text = TextControl();
+  POINT origin{0, 0};
+  SendMessageW(text, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&origin));
+  const std::wstring shown = RichText(text);
+  RECT client{};
+  GetClientRect(text, &client);
+  LONG widest = 0;
+  std::size_t widestLine = 0;
+  std::size_t line = 0;
+  for (std::size_t i = 0; i <= shown.size(); ++i) {
+    if (i < shown.size() && shown[i] != L'\r') continue;
+    POINTL end{};
+    SendMessageW(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), static_cast<LPARAM>(i));
+    if (end.x > widest) {
+      widest = end.x;
+      widestLine = line;
+    }
+    ++line;
+  }
+  EXPECT_LE(widest, client.right) << "line " << widestLine << " of " << line;
+  // A long input's lines are broken, not left out.
+  EXPECT_GT(line, 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StepsFitTest,
+    testing::Values(FitCase{"SixteenHexDigitsToBinary", 16, L"fedcba9876543210", 2},
+                    FitCase{"SixtyFourBinaryDigitsToTernary", 2, std::wstring(64, L'1'), 3},
+                    FitCase{"TwentyDecimalDigitsWrappedToHex", 10, L"99999999999999999999", 16},
+                    FitCase{"NegativeToBinary", 10, L"-128", 2}),
+    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StepsWindowTest, HornerAndWordsSwitchTheTextAndAreKept) {
+  OpenWith(16, L"1a");
+  EXPECT_FALSE(Checked(Horner()));
+  EXPECT_FALSE(Checked(Words()));
+  Toggle(Horner());
+  ASSERT_TRUE(Checked(Horner()));
+  std::wstring shown = RichText(TextControl());
+  EXPECT_NE(shown.find(L"\r0·16 + 1 = 1\r1·16 + 10 = 26\r"), std::wstring::npos);
+  EXPECT_EQ(shown.find(L"1·161 + 10·160"), std::wstring::npos);
+
+  Toggle(Words());
+  ASSERT_TRUE(Checked(Words()));
+  shown = RichText(TextControl());
+  EXPECT_NE(shown.find(L"\r26 разделить на 2 равно 13, остаток 0\r"), std::wstring::npos);
+  // Nothing left for a reader to guess.
+  EXPECT_EQ(shown.find(L'·'), std::wstring::npos);
+  EXPECT_EQ(shown.find(L" : "), std::wstring::npos);
+  // A copy gives the words too.
+  SetFocus(TextControl());
+  SendMessageW(TextControl(), EM_SETSEL, 0, -1);
+  PutOnClipboard(form_, L"before");
+  PressTogether({VK_CONTROL, 'C'});
+  Pump(form_);
+  EXPECT_NE(ClipboardText(form_).find(
+                L"\r\n26 разделить на 2 равно 13, остаток 0\r\n13 разделить на 2 равно 6, остаток 1\r\n"),
+            std::wstring::npos);
+
+  // Kept while the window is closed, and on a new input.
+  SetFocus(List());
+  Press(VK_ESCAPE);
+  Activate();
+  Type(L"b");
+  Press(VK_F7);
+  EXPECT_TRUE(Checked(Horner()));
+  EXPECT_TRUE(Checked(Words()));
+  EXPECT_NE(RichText(TextControl()).find(L"разделить на 2"), std::wstring::npos);
+
+  // Both off: the sum of the powers, drawn.
+  Toggle(Words());
+  Toggle(Horner());
+  EXPECT_NE(RichText(TextControl()).find(L"1ab16 = 1·162 + 10·161 + 11·160"), std::wstring::npos);
+}
+
+TEST_F(StepsWindowTest, WordsStartOnWhenTheSystemSaysAScreenReaderRuns) {
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr, 0));
+  OpenWith(16, L"1a");
+  SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0);
+  EXPECT_TRUE(Checked(Words()));
+  EXPECT_FALSE(Checked(Horner()));
+  EXPECT_NE(RichText(TextControl()).find(L"26 разделить на 2 равно 13, остаток 0"), std::wstring::npos);
+}
+
+LRESULT CALLBACK CountStreams(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+  if (message == EM_STREAMIN) ++*reinterpret_cast<int*>(count);
+  return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// The steps follow once the main window has handled its keys: a burst of
+// them gives one new text, that of the last.
+TEST_F(StepsWindowTest, ABurstOfKeysGivesOneUpdateAfterTheMainWindow) {
+  OpenWith(16, L"1a");
+  Activate();
+  int streams = 0;
+  SetWindowSubclass(TextControl(), CountStreams, 1, reinterpret_cast<DWORD_PTR>(&streams));
+  for (const wchar_t c : std::wstring(L"bcd")) SendMessageW(Get(L"LabeledEdit1"), WM_CHAR, c, 1);
+  // The fields have followed every key; the steps wait for the loop.
+  EXPECT_EQ(Text(Get(L"Edit18")), L"109517");
+  EXPECT_EQ(streams, 0);
+  EXPECT_EQ(AnswerLine(), L"Ответ: 1a16 = 110102");
+  Pump(form_);
+  EXPECT_EQ(streams, 1);
+  EXPECT_EQ(AnswerLine(), L"Ответ: 1abcd16 = 110101011110011012");
+  RemoveWindowSubclass(TextControl(), CountStreams, 1);
+}
+
+TEST_F(StepsWindowTest, TheMainWindowsKeysActInIt) {
+  OpenWith(16, L"1a");
+  std::vector<std::u16string> log;
+  SetSavePrompts(form_, std::make_unique<AnsweringPrompts>(std::nullopt, false, log));
+  SetFocus(TextControl());
+  Press(VK_F5);
+  // The results' save asks for their file.
+  EXPECT_EQ(log, std::vector<std::u16string>{u"ask"});
+  SetFocus(Words());
+  Press(VK_F7);
+  EXPECT_EQ(GetForegroundWindow(), Steps());
+  EXPECT_EQ(GetFocus(), List());
+  HWND target = GetFocus();
+  PostMessageW(target, WM_SYSKEYDOWN, VK_F10, 1);
+  PostMessageW(target, WM_SYSKEYUP, VK_F10, 0xC0000001);
+  EXPECT_TRUE(Pump(form_));
+  EXPECT_FALSE(IsWindow(form_));
+}
+
+std::string Utf8(std::wstring_view text) {
+  std::string bytes(text.size() * 3, '\0');
+  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                            bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                                            nullptr)));
+  return bytes;
+}
+
+class StepsSaveTest : public StepsWindowTest {
+ protected:
+  void Answer(std::optional<std::wstring> name, bool replace) {
+    std::optional<std::u16string> path;
+    if (name) path = folder_.Path(*name);
+    SetStepsSavePrompts(Steps(), std::make_unique<AnsweringPrompts>(path, replace, log_));
+  }
+
+  // Ctrl+S with the focus on the target list.
+  void SaveByKeys(std::optional<std::wstring> name, bool replace = false) {
+    Answer(std::move(name), replace);
+    SetFocus(List());
+    PressTogether({VK_CONTROL, 'S'});
+    Pump(form_);
+  }
+
+  TempFolder folder_;
+  std::vector<std::u16string> log_;
+};
+
+TEST_F(StepsSaveTest, CtrlSWritesTheTextAsUtf8WithItsMarkAndCrLf) {
+  OpenWith(16, L"1a");
+  SaveByKeys(L"steps");
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  EXPECT_EQ(folder_.Files(), std::vector<std::wstring>{L"steps.txt"});
+  const std::string bytes = folder_.Bytes(L"steps.txt");
+  // The byte-order mark, then "Пе" of the first heading.
+  EXPECT_EQ(bytes.substr(0, 7), "\xEF\xBB\xBF\xD0\x9F\xD0\xB5");
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + Utf8(kHexToBinary));
+}
+
+TEST_F(StepsSaveTest, AsksBeforeReplacingAndSavesTheWordsWhenShown) {
+  OpenWith(16, L"1a");
+  folder_.Put(L"steps.txt", "old bytes");
+  SaveByKeys(L"steps.txt", false);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"ask", ReplaceQuestion(u"steps.txt")}));
+  EXPECT_EQ(folder_.Bytes(L"steps.txt"), "old bytes");
+  Toggle(Words());
+  log_.clear();
+  SaveByKeys(L"steps.txt", true);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"ask", ReplaceQuestion(u"steps.txt")}));
+  EXPECT_NE(folder_.Bytes(L"steps.txt").find(Utf8(L"\r\n26 разделить на 2 равно 13, остаток 0\r\n")),
+            std::string::npos);
+}
+
+// "Сохранить…" in the context menu: Down goes to "Копировать", "Выделить
+// все", then to it.
+TEST_F(StepsSaveTest, TheContextMenuSavesToo) {
+  OpenWith(16, L"1a");
+  Answer(L"menu", false);
+  SetFocus(TextControl());
+  SendMessageW(TextControl(), EM_SETSEL, 0, 4);
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+  PressTogether({VK_DOWN});
+  PressTogether({VK_DOWN});
+  PressTogether({VK_DOWN});
+  PressTogether({VK_RETURN});
+  Pump(form_);
+  KillTimer(nullptr, guard);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  EXPECT_EQ(folder_.Bytes(L"menu.txt"), "\xEF\xBB\xBF" + Utf8(kHexToBinary));
+}
+
+// One text record of a printed page: its characters and where it starts.
+struct PrintedRun {
+  std::wstring text;
+  LONG x = 0;
+  LONG y = 0;
+};
+
+int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+  if (record->iType == EMR_EXTTEXTOUTW) {
+    const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+    const auto* chars =
+        reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
+    if (text->emrtext.nChars > 0) {
+      reinterpret_cast<std::vector<PrintedRun>*>(data)->push_back(
+          {std::wstring(chars, text->emrtext.nChars), text->emrtext.ptlReference.x, text->emrtext.ptlReference.y});
+    }
+  }
+  return 1;
+}
+
+// A printed page read back: its lines, each the run that starts at the
+// left margin and those after it, and the page number at its foot.
+struct PrintedPage {
+  std::vector<std::wstring> lines;
+  std::wstring foot;
+  std::vector<PrintedRun> runs;
+};
+
+// Draws the pages of Lines as the printer gets them, each into an enhanced
+// metafile, and reads their text back.
+std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines, bool words,
+                                          const PageFormat& format) {
+  std::vector<PrintedPage> pages;
+  HDC screen = GetDC(nullptr);
+  const PageSink sink{[screen](int) { return CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr); },
+                      [&pages](HDC page) {
+                        HENHMETAFILE metafile = CloseEnhMetaFile(page);
+                        PrintedPage read;
+                        EnumEnhMetaFile(nullptr, metafile, ReadRecord, &read.runs, nullptr);
+                        DeleteEnhMetaFile(metafile);
+                        if (!read.runs.empty()) {
+                          read.foot = read.runs.back().text;
+                          const LONG left = read.runs.front().x;
+                          for (std::size_t i = 0; i + 1 < read.runs.size(); ++i) {
+                            if (read.runs[i].x == left || read.lines.empty()) read.lines.emplace_back();
+                            read.lines.back() += read.runs[i].text;
+                          }
+                        }
+                        pages.push_back(std::move(read));
+                        return true;
+                      }};
+  const int count = PrintLines(screen, format, title, lines, words, sink);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(count, static_cast<int>(pages.size()));
+  return pages;
+}
+
+// An A4 page at 96 DPI.
+constexpr PageFormat kA4{794, 1123, 96, 96};
+
+TEST_F(StepsWindowTest, CtrlPPrintsTheStepsAsDrawnUnderTheTitle) {
+  OpenWith(16, L"1a");
+  std::vector<PrintedPage> pages;
+  SetStepsPrinter(Steps(), [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
+    pages = PrintToMetafiles(title, lines, words, kA4);
+    return true;
+  });
+  SetFocus(TextControl());
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].lines,
+            (std::vector<std::wstring>{L"Ход решения: перевод числа 1a из системы с основанием 16 в систему с основанием 2", L"Перевод в десятичную систему",
+                                       L"1a16 = 1·161 + 10·160 = 16 + 10 = 2610",
+                                       L"Перевод из десятичной системы в систему с основанием 2",
+                                       L"26 : 2 = 13, остаток 0", L"13 : 2 = 6, остаток 1", L"6 : 2 = 3, остаток 0",
+                                       L"3 : 2 = 1, остаток 1", L"1 : 2 = 0, остаток 1", L"Остатки снизу вверх: 110102",
+                                       L"Быстрый перевод по группам битов",
+                                       L"Каждую цифру записываем тетрадой: 116 = 00012, a16 = 10102",
+                                       L"1a16 = 0001 10102 = 110102", L"Ответ: 1a16 = 110102"}));
+  EXPECT_EQ(pages[0].foot, L"Страница 1 из 1");
+  // "1a" then its index lowered; "1·16" then its exponent raised.
+  const std::vector<PrintedRun>& runs = pages[0].runs;
+  const auto at = [&runs](std::wstring_view text) {
+    return std::find_if(runs.begin(), runs.end(), [text](const PrintedRun& run) { return run.text == text; });
+  };
+  const auto number = at(L"1a");
+  ASSERT_NE(number, runs.end());
+  EXPECT_GT(std::next(number)->y, number->y);
+  const auto power = at(L" = 1·16");
+  ASSERT_NE(power, runs.end());
+  EXPECT_EQ(std::next(power)->text, L"1");
+  EXPECT_LT(std::next(power)->y, power->y);
+}
+
+TEST_F(StepsWindowTest, PagesBreakBetweenLinesAndAreNumbered) {
+  OpenWith(2, std::wstring(64, L'1'));
+  ChooseTarget(3);
+  const std::vector<DrawnLine>& lines = StepLinesOf(TextControl());
+  // Pages of a dozen lines.
+  const std::vector<PrintedPage> pages = PrintToMetafiles(u"Заголовок", lines, false, {400, 420, 96, 96});
+  ASSERT_GE(pages.size(), 3u);
+  std::vector<std::wstring> printed;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    ASSERT_FALSE(pages[i].lines.empty());
+    EXPECT_EQ(pages[i].lines.front(), L"Заголовок");
+    EXPECT_EQ(pages[i].foot, L"Страница " + std::to_wstring(i + 1) + L" из " + std::to_wstring(pages.size()));
+    printed.insert(printed.end(), pages[i].lines.begin() + 1, pages[i].lines.end());
+  }
+  // Every line that draws something, whole and in order: none split
+  // between two pages.
+  std::vector<std::wstring> drawn;
+  for (const DrawnLine& line : lines) {
+    std::wstring text;
+    for (const StepRun& run : line.runs) text += ToWide(run.text);
+    if (!text.empty()) drawn.push_back(text);
+  }
+  EXPECT_EQ(printed, drawn);
+}
+
+TEST_F(StepsWindowTest, PrintsTheWordsWhenShown) {
+  OpenWith(16, L"1a");
+  Toggle(Words());
+  std::vector<PrintedPage> pages;
+  SetStepsPrinter(Steps(), [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
+    pages = PrintToMetafiles(title, lines, words, kA4);
+    return true;
+  });
+  SetFocus(List());
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<std::wstring>& lines = pages[0].lines;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), L"26 разделить на 2 равно 13, остаток 0"), lines.end());
+}
+
+// The real print dialog, once: Escape, as the keyboard gives it, closes
+// it, and nothing is printed nor reported.
+std::vector<HWND> dialogsSeen;
+
+void CALLBACK EscapeFromDialog(HWND, UINT, UINT_PTR, DWORD) {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
+          *reinterpret_cast<HWND*>(data) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  if (found == nullptr) return;
+  if (std::find(dialogsSeen.begin(), dialogsSeen.end(), found) == dialogsSeen.end()) dialogsSeen.push_back(found);
+  SetForegroundWindow(found);
+  PressTogether({VK_ESCAPE});
+}
+
+TEST_F(StepsWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) {
+  OpenWith(16, L"1a");
+  dialogsSeen.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, EscapeFromDialog);
+  SetFocus(List());
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  KillTimer(nullptr, timer);
+  // The print dialog, and no message after it.
+  EXPECT_EQ(dialogsSeen.size(), 1u);
+  EXPECT_TRUE(IsWindowVisible(Steps()));
+}
+
+// Through oleacc, as a screen reader reads it: the text's value is the words
+// when they are shown.
+TEST_F(StepsWindowTest, AccessibilityReadsTheWordsWhenShown) {
+  OpenWith(16, L"1a");
+  Toggle(Words());
+  IAccessible* text = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(TextControl(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&text)),
+            S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  EXPECT_EQ(text->get_accValue(self, &value), S_OK);
+  const std::wstring read = value != nullptr ? value : L"";
+  SysFreeString(value);
+  text->Release();
+  EXPECT_NE(read.find(L"\r\n26 разделить на 2 равно 13, остаток 0\r\n"), std::wstring::npos);
+  EXPECT_EQ(read.find(L'₁'), std::wstring::npos);
+}
+
+// The pictures of docs/: the steps of "1a" in base 16 by Horner's scheme,
+// and in words. What they must show is checked on them: every line whole
+// inside the text, and the text drawn.
+struct Picture {
+  const char* name;
+  bool horner;
+  bool words;
+};
+
+class StepsPictureTest : public StepsWindowTest, public testing::WithParamInterface<Picture> {};
+
+TEST_P(StepsPictureTest, ShowsEveryLineWhole) {
+  const Picture& picture = GetParam();
+  OpenWith(16, L"1a");
+  if (picture.horner) Toggle(Horner());
+  if (picture.words) Toggle(Words());
+  SetFocus(List());
+  HWND text = TextControl();
+  const std::wstring shown = RichText(text);
+  RECT client{};
+  GetClientRect(text, &client);
+  for (std::size_t i = 0; i <= shown.size(); ++i) {
+    if (i < shown.size() && shown[i] != L'\r') continue;
+    POINTL end{};
+    SendMessageW(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), static_cast<LPARAM>(i));
+    EXPECT_LE(end.x, client.right) << "at " << i;
+    EXPECT_LT(end.y, client.bottom) << "at " << i;
+  }
+  const ClientCapture capture(Steps());
+  const Rect box = ClientRect(text);
+  EXPECT_GE(capture.LowestInkRow(box), box.y + box.height / 3);
+  if (const char* folder = std::getenv("RADIXON_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(capture.SaveBmp(std::string(folder) + "/steps-" + picture.name + ".bmp"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, StepsPictureTest,
+                         testing::Values(Picture{"horner", true, false}, Picture{"words", false, true}),
+                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
+
+}  // namespace

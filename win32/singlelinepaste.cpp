@@ -1,0 +1,32 @@
+#include "singlelinepaste.h"
+
+#include "form.h"
+#include "wintext.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+LRESULT CALLBACK SingleLinePasteProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, SingleLinePasteProc, 0);
+  if (message != WM_PASTE || (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY)) {
+    return DefSubclassProc(edit, message, wParam, lParam);
+  }
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return 0;
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = ToWide(SingleLine(ToU16(chars)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
+}
+
+}  // namespace
+
+void KeepPastesOnOneLine(HWND edit) { SetWindowSubclass(edit, SingleLinePasteProc, 0, 0); }

@@ -1,0 +1,13 @@
+// The paste rule of a one-line edit in the Win32 edition: what the form's
+// SingleLine keeps of the clipboard's text, so that a number copied with
+// its line end, or across lines, arrives whole on the one line. A
+// single-line edit would otherwise keep only what comes before the first
+// break.
+#pragma once
+
+#include <windows.h>
+
+// Makes every paste into Edit (Ctrl+V, Shift+Insert, WM_PASTE) bring the
+// clipboard's text without its line breaks; a read-only edit pastes
+// nothing, as before.
+void KeepPastesOnOneLine(HWND edit);
