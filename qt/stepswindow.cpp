@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -21,9 +19,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
-
-#include <limits>
 
 namespace {
 
@@ -31,62 +26,6 @@ namespace {
 // about two thirds of the text's size, and at 11 pixels they would not be
 // read.
 constexpr int kStepsTextPixelHeight = 13;
-
-// A line is drawn in part when it is wider than this many views.
-constexpr qreal kPartDrawnWidths = 3;
-
-// Returns the selections that fall within a block of Length characters
-// starting at Position, counted from the block's start.
-QList<QTextLayout::FormatRange> BlockSelections(const QAbstractTextDocumentLayout::PaintContext& context,
-                                                int position, int length) {
-  QList<QTextLayout::FormatRange> selections;
-  for (const QAbstractTextDocumentLayout::Selection& range : context.selections) {
-    const int start = range.cursor.selectionStart() - position;
-    const int end = range.cursor.selectionEnd() - position;
-    if (start < length && end > 0 && end > start) selections.append({start, end - start, range.format});
-  }
-  return selections;
-}
-
-// Draws the part of Block's one line that Area shows, Block's layout
-// standing at Offset: a layout of those characters alone, placed where
-// they stand in the whole line, draws the same glyphs at the same places.
-void DrawPartInView(QPainter& painter, const QTextBlock& block, QPointF offset, const QRect& area,
-                    QList<QTextLayout::FormatRange> selections) {
-  const QTextLayout& whole = *block.layout();
-  const QTextLine line = whole.lineAt(0);
-  const qreal left = offset.x() + whole.position().x();
-  // One character more on each side, for glyphs that reach past their
-  // advance.
-  const int from = whole.previousCursorPosition(line.xToCursor(area.left() - left));
-  const int to = whole.nextCursorPosition(line.xToCursor(area.right() + 1 - left));
-  const QString text = block.text();
-  QTextLayout part(text.mid(from, to - from), block.document()->defaultFont());
-  part.setTextOption(whole.textOption());
-  QList<QTextLayout::FormatRange> formats;
-  for (const QTextLayout::FormatRange& range : block.textFormats()) {
-    const int start = std::max(range.start, from);
-    const int end = std::min(range.start + range.length, to);
-    if (start < end) formats.append({start - from, end - start, range.format});
-  }
-  part.setFormats(formats);
-  part.beginLayout();
-  QTextLine partLine = part.createLine();
-  partLine.setLeadingIncluded(true);
-  partLine.setLineWidth(line.width());
-  part.endLayout();
-  // On the whole line's baseline.
-  partLine.setPosition({0, line.y() + line.ascent() - partLine.ascent()});
-  // A selection that goes on past the line's end is marked there.
-  const int partEnd = to < text.size() ? to : std::numeric_limits<int>::max();
-  for (QTextLayout::FormatRange& selection : selections) {
-    const int start = std::max(selection.start, from);
-    const int end = std::min(selection.start + selection.length, partEnd);
-    selection.start = start - from;
-    selection.length = std::max(0, end - start);
-  }
-  part.draw(&painter, {left + line.cursorToX(from), offset.y() + whole.position().y()}, selections, area);
-}
 
 Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
@@ -185,8 +124,10 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
     block = block.next();
   }
   if (block.isValid()) {
-    // Fewer lines than before: the rest goes, with the line end before it.
-    cursor.setPosition(block.position() - 1);
+    // Fewer lines than before: the rest goes, with the line end before it
+    // (none before the first, when no line is left: a mistake in the
+    // calculations).
+    cursor.setPosition(std::max(block.position() - 1, 0));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
   }
@@ -254,39 +195,6 @@ QMimeData* StepsText::createMimeDataFromSelection() const {
   auto* copied = new QMimeData;
   copied->setText(CopiedText(selection.selectionStart(), selection.selectionEnd()));
   return copied;
-}
-
-void StepsText::paintEvent(QPaintEvent* event) {
-  QPainter painter(viewport());
-  QPointF offset = contentOffset();
-  QRect area = event->rect();
-  const int viewHeight = viewport()->height();
-  const qreal widest = document()->documentLayout()->documentSize().width();
-  // As QPlainTextEdit: the right margin stays clear of the mark of a
-  // selection past a line's end.
-  area.setRight(std::min(area.right(), qRound(offset.x() + std::max<qreal>(viewport()->width(), widest) -
-                                              document()->documentMargin() + cursorWidth())));
-  painter.setClipRect(area);
-  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
-  painter.setPen(context.palette.text().color());
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-    const QRectF bounds = blockBoundingRect(block).translated(offset);
-    if (bounds.bottom() >= area.top() && bounds.top() <= area.bottom()) {
-      QTextLayout& layout = *block.layout();
-      const int position = block.position();
-      QList<QTextLayout::FormatRange> selections = BlockSelections(context, position, block.length());
-      if (layout.lineCount() == 1 && layout.lineAt(0).naturalTextWidth() > kPartDrawnWidths * viewport()->width()) {
-        DrawPartInView(painter, block, offset, area, std::move(selections));
-      } else {
-        layout.draw(&painter, offset, selections, area);
-      }
-      // The caret, which the keyboard moves to select.
-      const int caret = context.cursorPosition - position;
-      if (caret >= 0 && caret < block.length()) layout.drawCursor(&painter, offset, caret, cursorWidth());
-    }
-    offset.ry() += bounds.height();
-    if (offset.y() > viewHeight) break;
-  }
 }
 
 StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)

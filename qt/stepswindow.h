@@ -72,10 +72,6 @@ class StepsText final : public QPlainTextEdit {
   // Every copy (keys, context menu, drag) comes through here: Qt's own
   // would drop the raising and lowering, and 16¹ would arrive as 161.
   QMimeData* createMimeDataFromSelection() const override;
-  // Draws as QPlainTextEdit does, except that of a line many times wider
-  // than the view only the part in view is drawn: Qt's own drawing goes
-  // through every glyph of a line, seen or not.
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Writes Line into the block at Cursor.

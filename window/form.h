@@ -253,8 +253,9 @@ inline constexpr MenuEntry kMenus[] = {
 inline constexpr std::u16string_view kStepsFormName = u"TStepsForm";
 inline constexpr std::u16string_view kStepsFormTitle = texts::kStepsTitle;
 // Its client size at 96 DPI when it first opens, and the smallest it can be
-// made.
-inline constexpr int kStepsClientWidth = 480;
+// made. Wide enough for the widest line drawn, 64 binary digits with their
+// index, in the Qt edition's 13-pixel text beside a scroll bar.
+inline constexpr int kStepsClientWidth = 540;
 inline constexpr int kStepsClientHeight = 367;
 inline constexpr int kStepsMinimumWidth = 240;
 inline constexpr int kStepsMinimumHeight = 160;

@@ -2,6 +2,7 @@
 // the replace question and the error report answered by the test.
 #include "file_helpers.h"
 #include "results_fixture.h"
+#include "scripted_prompts.h"
 #include "dialogprompts.h"
 #include "qtext.h"
 #include "tform1.h"
@@ -22,34 +23,6 @@
 namespace {
 
 const QByteArray kFfFile(kFfInBase16File.data(), static_cast<qsizetype>(kFfInBase16File.size()));
-
-// Answers the save command's questions and records what it was asked.
-struct Answers {
-  std::optional<QString> fileName;  // nothing: the user cancels
-  bool replace = false;
-  int askedFileName = 0;
-  QStringList replaceQuestions;
-  QStringList errors;
-};
-
-class ScriptedPrompts final : public SavePrompts {
- public:
-  explicit ScriptedPrompts(Answers& answers) : answers_(answers) {}
-
-  std::optional<std::u16string> AskFileName() override {
-    ++answers_.askedFileName;
-    if (!answers_.fileName) return std::nullopt;
-    return ToU16(*answers_.fileName);
-  }
-  bool ConfirmReplace(std::u16string_view fileName) override {
-    answers_.replaceQuestions << ToQString(fileName);
-    return answers_.replace;
-  }
-  void ReportError(std::u16string_view message) override { answers_.errors << ToQString(message); }
-
- private:
-  Answers& answers_;
-};
 
 }  // namespace
 

@@ -1,28 +1,45 @@
 // Tests of the window "Ход решения" through real key events: where F7 opens
-// it, how it follows the main window, what it draws and what a copy gives.
-//   RADIXON_SCREENSHOT=FILE.png  where the screenshot function keeps its
-//                                picture of the steps of "1a" in base 16
+// it, how it follows the main window, what it draws, its check boxes, and
+// what a copy, a save and a print give.
+//   RADIXON_SCREENSHOT_DIR=DIR  where picturesShowEveryLineWhole keeps its
+//                               pictures (steps-horner-qt.png,
+//                               steps-words-qt.png)
+//   RADIXON_PRINT_DIR=DIR       where the print tests keep their PDF files
 #include "accessibility.h"
+#include "file_helpers.h"
+#include "filestore.h"
 #include "form.h"
 #include "qtext.h"
+#include "scripted_prompts.h"
 #include "startup.h"
+#include "stepswindow.h"
+#include "textprint.h"
 #include "tform1.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSize>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtMath>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -86,6 +103,51 @@ std::pair<int, int> InkRows(const QImage& image, const QRect& rect) {
   return {top, bottom};
 }
 
+// Prints to a PDF file of the test's in place of the print dialog, on
+// pages of Size.
+class PdfPrompt final : public PrintPrompt {
+ public:
+  PdfPrompt(QString path, QPageSize size, QStringList& errors)
+      : path_(std::move(path)), size_(std::move(size)), errors_(errors) {}
+
+  bool ChoosePrinter(QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path_);
+    printer.setPageSize(size_);
+    return true;
+  }
+  void ReportError(const QString& message) override { errors_ << message; }
+
+ private:
+  QString path_;
+  QPageSize size_;
+  QStringList& errors_;
+};
+
+// Returns the output of a poppler tool (pdftotext, pdffonts) run on a file.
+QString Poppler(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(10'000) || process.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(tool);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Returns each page's text of a PDF file as pdftotext reads it: its lines,
+// spaces run together, empty lines left out.
+QList<QStringList> PdfPages(const QString& path) {
+  QList<QStringList> pages;
+  const QStringList texts = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(u'\f');
+  for (const QString& text : texts) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+      const QString simple = line.simplified();
+      if (!simple.isEmpty()) lines << simple;
+    }
+    if (!lines.isEmpty()) pages << lines;
+  }
+  return pages;
+}
+
 }  // namespace
 
 class StepsWindowTest : public QObject {
@@ -93,6 +155,9 @@ class StepsWindowTest : public QObject {
 
  private:
   TForm1* form_ = nullptr;
+  Answers answers_;
+  QStringList printErrors_;
+  QTemporaryDir* folder_ = nullptr;
 
   template <class T>
   T* Find(QObject* parent, const QString& name) const {
@@ -105,7 +170,15 @@ class StepsWindowTest : public QObject {
   // Null until F7 first made it.
   QWidget* Steps() const { return form_->findChild<QWidget*>(ToQString(kStepsFormName)); }
   QComboBox* TargetList() const { return Find<QComboBox>(Steps(), QStringLiteral("ComboBox2")); }
+  QCheckBox* Horner() const { return Find<QCheckBox>(Steps(), QStringLiteral("CheckBox1")); }
+  QCheckBox* Words() const { return Find<QCheckBox>(Steps(), QStringLiteral("CheckBox2")); }
   QPlainTextEdit* Text() const { return Find<QPlainTextEdit>(Steps(), QStringLiteral("RichEdit1")); }
+  QString PathOf(const QString& name) const { return folder_->filePath(name); }
+  // A PDF file printed to, kept where RADIXON_PRINT_DIR says.
+  QString PdfPath(const QString& name) const {
+    const QString kept = qEnvironmentVariable("RADIXON_PRINT_DIR");
+    return kept.isEmpty() ? PathOf(name) : QDir(kept).filePath(name);
+  }
 
   // Sends a key to the active window, to whatever has the focus there, as
   // the user's keyboard would.
@@ -144,6 +217,14 @@ class StepsWindowTest : public QObject {
 
   QString Clipboard() const { return QApplication::clipboard()->text(); }
 
+  // The text as copied whole, with Ctrl+A and Ctrl+C in the text.
+  QString CopiedWhole() {
+    Text()->setFocus();
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    return Clipboard();
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(InstallRussianTranslations(*QCoreApplication::instance()));
@@ -151,7 +232,12 @@ class StepsWindowTest : public QObject {
   }
 
   void init() {
+    folder_ = new QTemporaryDir;
+    QVERIFY(folder_->isValid());
+    answers_ = Answers{};
+    printErrors_.clear();
     form_ = new TForm1;
+    form_->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers_));
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
@@ -160,6 +246,8 @@ class StepsWindowTest : public QObject {
   void cleanup() {
     delete form_;
     form_ = nullptr;
+    delete folder_;
+    folder_ = nullptr;
   }
 
   // Where the main window stands: with room on its right, the window opens
@@ -217,17 +305,17 @@ class StepsWindowTest : public QObject {
     QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 0_{10} = 0_{2}"));
 
     TypeInMain(QStringLiteral("5"));
-    QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5_{10} = 101_{2}"));
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5_{10} = 101_{2}"));
     QApplication::clipboard()->setText(QStringLiteral("1"));
     Press(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 51_{10} = 110011_{2}"));
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 51_{10} = 110011_{2}"));
     Press(Qt::Key_Z, Qt::ControlModifier);  // undo
     QCOMPARE(Input()->text(), QStringLiteral("5"));
-    QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5_{10} = 101_{2}"));
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5_{10} = 101_{2}"));
     TypeInMain(QStringLiteral("f"));
-    QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5f_{10} = 1000001_{2}"));
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5f_{10} = 1000001_{2}"));
     Selector()->setCurrentIndex(BaseListIndex(16));
-    QCOMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5f_{16} = 1011111_{2}"));
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 5f_{16} = 1011111_{2}"));
     // The main window keeps its own fields.
     QCOMPARE(Find<QLineEdit>(form_, QStringLiteral("Edit16"))->text(), QStringLiteral("1011111"));
   }
@@ -275,7 +363,7 @@ class StepsWindowTest : public QObject {
 
   void copiesAllAsThePlainText() {
     Open1aInBase16();
-    Press(Qt::Key_Tab);
+    Text()->setFocus();
     QCOMPARE(QApplication::focusWidget(), Text());
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_C, Qt::ControlModifier);
@@ -300,7 +388,7 @@ class StepsWindowTest : public QObject {
   void copiesAPartAsThePlainText() {
     QFETCH(bool, contextMenu);
     Open1aInBase16();
-    Press(Qt::Key_Tab);
+    Text()->setFocus();
     QTextCursor cursor(Text()->document());
     // The second line's "6 = 1·16¹ + 10·16⁰ = 16 + 10 = 26₁₀" and the next
     // two lines' first character.
@@ -366,7 +454,7 @@ class StepsWindowTest : public QObject {
   }
 
   // Indices are drawn lower than the digits they follow, exponents higher;
-  // no line is wrapped, a long one scrolls.
+  // no line is wrapped, one wider than the view scrolls.
   void indicesAndExponentsAreLoweredAndRaised() {
     Open1aInBase16();
     QPlainTextEdit* text = Text();
@@ -393,49 +481,12 @@ class StepsWindowTest : public QObject {
     QVERIFY2(exponentTop < baseTop, "the exponent is not raised");
     QVERIFY2(exponentBottom - exponentTop < baseBottom - baseTop, "the exponent is not smaller");
 
+    // A line wider than the user made the window scrolls.
     Input()->setText(QString(64, u'1'));
     Selector()->setCurrentIndex(BaseListIndex(2));
+    Steps()->resize(kStepsMinimumWidth, kStepsClientHeight);
+    QTRY_VERIFY(text->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(text->horizontalScrollBar()->maximum() > 0);
-  }
-
-  // The line of the terms of a long input is drawn only where it is in
-  // view; what shows there, a selection too, is what the whole line drawn
-  // shows, at any scroll.
-  void aLongLineShowsAsTheWholeLineDrawn() {
-    Selector()->setCurrentIndex(BaseListIndex(16));
-    Input()->setText(QStringLiteral("9ag0z6362af10zga5d106hcafg0ba5z1988df99z718z31c33d25ccchbgze1166"));
-    OpenSteps();
-    QPlainTextEdit* text = Text();
-    const QTextBlock terms = text->document()->findBlockByNumber(1);
-    QVERIFY(terms.length() > 3000);
-    QTextCursor selection(terms);
-    selection.setPosition(terms.position() + 1500);
-    selection.setPosition(text->document()->findBlockByNumber(3).position() + 10, QTextCursor::KeepAnchor);
-    text->setTextCursor(selection);
-    QWidget* steps = Steps();
-    const QSize size = steps->size();
-    // Laid out, so that the line can be scrolled to its end.
-    text->viewport()->grab();
-    // The start, where the selection starts, the end.
-    const int selected = qRound(terms.layout()->lineAt(0).cursorToX(1500));
-    for (const int scrolled : {0, selected - 200, text->horizontalScrollBar()->maximum()}) {
-      text->viewport()->grab();
-      text->horizontalScrollBar()->setValue(scrolled);
-      QCOMPARE(text->horizontalScrollBar()->value(), scrolled);
-      const QImage part = text->viewport()->grab().toImage();
-      steps->resize(qCeil(text->document()->documentLayout()->documentSize().width()) + 100, size.height());
-      text->viewport()->grab();
-      QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
-      const QImage whole = text->viewport()->grab().toImage();
-      steps->resize(size);
-      // Less the right margin, where a view narrower than the document
-      // keeps the mark of a selection past the line's end clear.
-      const qreal ratio = part.devicePixelRatio();
-      const int margin = qCeil((text->document()->documentMargin() + text->cursorWidth()) * ratio);
-      const QRect compared(0, 0, part.width() - margin, part.height());
-      QCOMPARE(whole.copy(compared.translated(qRound(scrolled * ratio), 0)), part.copy(compared));
-    }
   }
 
   // The window as kStepsControls describes it, at its first size and made
@@ -472,6 +523,14 @@ class StepsWindowTest : public QObject {
             QVERIFY(!list->isEditable());
             break;
           }
+          case ControlKind::CheckBox: {
+            auto* box = qobject_cast<QCheckBox*>(control);
+            QVERIFY(box != nullptr);
+            QCOMPARE(box->text(), ToQString(entry.caption));
+            QVERIFY(box->sizeHint().width() <= box->width());
+            QVERIFY(!box->isChecked());
+            break;
+          }
           case ControlKind::StepsText:
             QVERIFY(qobject_cast<QPlainTextEdit*>(control) != nullptr);
             QCOMPARE(control->width(), rect.width);
@@ -482,8 +541,12 @@ class StepsWindowTest : public QObject {
       }
       QCOMPARE(order[0]->property("text").toString(), QStringLiteral("Перевести в систему:"));
     }
-    // Tab goes from the list to the text and back.
+    // Tab goes from the list through the check boxes to the text and back.
     QCOMPARE(QApplication::focusWidget(), TargetList());
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Horner());
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Words());
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Text());
     Press(Qt::Key_Tab);
@@ -504,16 +567,313 @@ class StepsWindowTest : public QObject {
     QVERIFY(content->text(0, content->characterCount()).contains(QStringLiteral("26 : 2 = 13, остаток 0")));
   }
 
-  // The screenshot for the README: the steps of "1a" in base 16 to 2.
-  void screenshot() {
+  // The steps follow after the main window has drawn its own change, and a
+  // burst of keys that arrives before they could follow is one update, of
+  // the text after the last key.
+  void aBurstOfKeysIsOneUpdateOfTheLastText() {
+    OpenSteps();
+    ActivateMain();
+    QSignalSpy changes(Text()->document(), &QTextDocument::contentsChanged);
+    // Queued as the keys of a fast typist arrive, all before the program
+    // gets to them.
+    for (const char c : {'1', '2', '3', '4', '5'}) {
+      const QString key(QChar::fromLatin1(c));
+      QCoreApplication::postEvent(Input(), new QKeyEvent(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, key));
+      QCoreApplication::postEvent(Input(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_0 + (c - '0'), Qt::NoModifier, key));
+    }
+    QCoreApplication::sendPostedEvents(Input());
+    QCOMPARE(Find<QLineEdit>(form_, QStringLiteral("Edit18"))->text(), QStringLiteral("12345"));
+    QCOMPARE(changes.count(), 0);
+    QTRY_COMPARE(LastLine(Drawn(*Text()->document())), QStringLiteral("Ответ: 12345_{10} = 11000000111001_{2}"));
+    QCOMPARE(changes.count(), 1);
+  }
+
+  // Every line drawn fits the window at its first size: no line reaches
+  // past the view, nothing to scroll sideways. Measured on the laid-out
+  // text; QT_SCALE_FACTOR=2 runs it at twice the pixels.
+  void linesFitAtTheDefaultSize_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("horner");
+    QTest::addColumn<bool>("words");
+    const QString named = QStringLiteral("9ag0z6362af10zga5d106hcafg0ba5z1988df99z718z31c33d25ccchbgze1166");
+    for (const bool words : {false, true}) {
+      const char* how = words ? ", in words" : "";
+      QTest::addRow("16 hexadecimal digits to base 2%s", how) << "123456789abcdef0" << 16 << 2 << false << words;
+      QTest::addRow("64 binary digits to base 10%s", how) << QString(64, u'1') << 2 << 10 << false << words;
+      QTest::addRow("64 characters, some named, to base 2%s", how) << named << 16 << 2 << false << words;
+      QTest::addRow("64 characters by Horner's scheme%s", how) << named << 16 << 3 << true << words;
+      QTest::addRow("the most negative value to base 8%s", how) << "8000000000000000" << 16 << 8 << false << words;
+      QTest::addRow("a space and 5: negative, 16 bits%s", how) << " 5" << 10 << 16 << false << words;
+      QTest::addRow("300 characters: weights repeat%s", how) << QString(300, u'1') << 2 << 10 << false << words;
+    }
+  }
+
+  void linesFitAtTheDefaultSize() {
+    QFETCH(QString, input);
+    QFETCH(int, base);
+    QFETCH(int, target);
+    QFETCH(bool, horner);
+    QFETCH(bool, words);
+    Selector()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
+    Input()->setText(input);
+    OpenSteps();
+    QCOMPARE(Steps()->size(), QSize(kStepsClientWidth, kStepsClientHeight));
+    TargetList()->setCurrentIndex(BaseListIndex(static_cast<Radix>(target)));
+    Horner()->setChecked(horner);
+    Words()->setChecked(words);
+    QPlainTextEdit* text = Text();
+    const QTextDocument& document = *text->document();
+    const qreal room = text->viewport()->width() - 2 * document.documentMargin();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      // Lays the block out where it is not yet.
+      document.documentLayout()->blockBoundingRect(block);
+      const QTextLayout& layout = *block.layout();
+      for (int i = 0; i < layout.lineCount(); ++i) {
+        const qreal width = layout.lineAt(i).naturalTextWidth();
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 px of %2: %3").arg(width).arg(room).arg(block.text())));
+      }
+    }
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // Horner's scheme in place of the powers, and the steps in words in place
+  // of the signs; both kept once closed and opened again.
+  void hornerAndWordsSwitchAndAreKept() {
     Open1aInBase16();
+    QCOMPARE(QApplication::focusWidget(), TargetList());
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Horner());
+    Press(Qt::Key_Space);
+    QVERIFY(Horner()->isChecked());
+    QString copied = CopiedWhole();
+    QVERIFY2(copied.contains(QStringLiteral("0·16 + 1 = 1\n1·16 + 10 = 26\n1a₁₆ = 26₁₀\n")), qPrintable(copied));
+    QVERIFY(!copied.contains(QStringLiteral("16¹")));
+    QVERIFY(copied.endsWith(QStringLiteral("Ответ: 1a₁₆ = 11010₂")));
+    QCOMPARE(Drawn(*Text()->document()).section(u'\n', 1, 1), QStringLiteral("0·16 + 1 = 1"));
+
+    Words()->setFocus();
+    Press(Qt::Key_Space);
+    QVERIFY(Words()->isChecked());
+    // What the text shows, and so what a screen reader reads, is what a copy
+    // gives: words, with no index, exponent or sign left to guess.
+    QString shown = Text()->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("26 разделить на 2 равно 13, остаток 0")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[·₀-₉⁰-⁹¹²³]| : "))), qPrintable(shown));
+    copied = CopiedWhole();
+    QCOMPARE(copied, shown.replace(QChar::ParagraphSeparator, u'\n'));
+
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY(!Steps()->isVisible());
+    OpenSteps();
+    QVERIFY(Horner()->isChecked());
+    QVERIFY(Words()->isChecked());
+    QVERIFY(Text()->toPlainText().contains(QStringLiteral("26 разделить на 2 равно 13, остаток 0")));
+    // And back to the signs and the powers.
+    Horner()->setChecked(false);
+    Words()->setChecked(false);
+    QCOMPARE(CopiedWhole(), kSteps1aTo2);
+  }
+
+  // Ctrl+S anywhere in the window, or "Сохранить…" in the text's context
+  // menu: the text as copied, UTF-8 with LF, through the results' save
+  // command: ".txt" added, one question before an existing file is replaced.
+  void savesTheTextAsCopied_data() {
+    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<bool>("words");
+    QTest::newRow("Ctrl+S in the list") << false << false;
+    QTest::newRow("context menu, in words") << true << true;
+  }
+
+  void savesTheTextAsCopied() {
+    QFETCH(bool, contextMenu);
+    QFETCH(bool, words);
+    Open1aInBase16();
+    Words()->setChecked(words);
+    const QString expected = words ? CopiedWhole() : kSteps1aTo2;
+    TargetList()->setFocus();
+    const auto save = [&] {
+      if (contextMenu) {
+        const std::unique_ptr<QMenu> menu = static_cast<StepsText*>(Text())->ContextMenu({});
+        const QList<QAction*> commands = menu->actions();
+        QCOMPARE(commands.last()->text(), QStringLiteral("Печать…"));
+        QAction* command = commands[commands.size() - 2];
+        QCOMPARE(command->text(), QStringLiteral("Сохранить…"));
+        QVERIFY(commands.contains(Find<QAction>(menu.get(), QStringLiteral("edit-copy"))));
+        command->trigger();
+      } else {
+        Press(Qt::Key_S, Qt::ControlModifier);
+      }
+    };
+    answers_.fileName = PathOf(QStringLiteral("steps"));
+    save();
+    QCOMPARE(answers_.askedFileName, 1);
+    QCOMPARE(ReadAll(PathOf(QStringLiteral("steps.txt"))), expected.toUtf8());
+    if (!words) QVERIFY(ReadAll(PathOf(QStringLiteral("steps.txt"))).startsWith("Перевод в десятичную систему\n1a₁₆ = "));
+    QVERIFY(answers_.replaceQuestions.isEmpty());
+
+    // Kept when the user says no, replaced when yes.
+    WriteBytes(PathOf(QStringLiteral("steps.txt")), "old");
+    save();
+    QCOMPARE(answers_.replaceQuestions, QStringList{QStringLiteral("steps.txt")});
+    QCOMPARE(ReadAll(PathOf(QStringLiteral("steps.txt"))), QByteArray("old"));
+    answers_.replace = true;
+    save();
+    QCOMPARE(answers_.replaceQuestions.size(), 2);
+    QCOMPARE(ReadAll(PathOf(QStringLiteral("steps.txt"))), expected.toUtf8());
+    QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("steps.txt")});
+    QVERIFY(answers_.errors.isEmpty());
+  }
+
+  // Ctrl+P: the pages as drawn, read back from the PDF file printed: the
+  // title line first, the page's number last, the headings bold.
+  void printsThePagesAsDrawn() {
+    Open1aInBase16();
+    const QString pdf = PdfPath(QStringLiteral("steps-a4.pdf"));
+    form_->SetPrintPrompt(std::make_unique<PdfPrompt>(pdf, QPageSize(QPageSize::A4), printErrors_));
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(printErrors_.isEmpty());
+    const QList<QStringList> pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& page = pages.first();
+    QCOMPARE(page.first(), QStringLiteral("Ход решения: перевод числа 1a из системы с основанием 16 в систему с основанием 2"));
+    QCOMPARE(page.last(), QStringLiteral("Страница 1 из 1"));
+    for (const char* line : {"Перевод в десятичную систему", "Перевод из десятичной системы в систему с основанием 2",
+                             "26 : 2 = 13, остаток 0", "1 : 2 = 0, остаток 1", "Быстрый перевод по группам битов"}) {
+      QVERIFY2(page.contains(QString::fromUtf8(line)), line);
+    }
+    const QString fonts = Poppler(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fonts));
+    QVERIFY2(fonts.contains(QStringLiteral("LiberationSans ")) || fonts.contains(QStringLiteral("LiberationSans-Regular")),
+             qPrintable(fonts));
+  }
+
+  // On small pages the lines go on over several, each line whole on one
+  // page, in order, every page under the title and over its number.
+  void printBreaksPagesBetweenLines() {
+    Selector()->setCurrentIndex(BaseListIndex(16));
+    Input()->setText(QStringLiteral("ff1a"));
+    OpenSteps();
+    Words()->setChecked(true);
+    const QString pdf = PdfPath(QStringLiteral("steps-a7-words.pdf"));
+    form_->SetPrintPrompt(std::make_unique<PdfPrompt>(pdf, QPageSize(QPageSize::A7), printErrors_));
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(printErrors_.isEmpty());
+    const QList<QStringList> pages = PdfPages(pdf);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    QStringList lines;
+    for (const QString& line : CopiedWhole().split(u'\n')) {
+      if (!line.simplified().isEmpty()) lines << line.simplified();
+    }
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+      const QStringList& page = pages[i];
+      // Shortened in its middle to the page's width.
+      QVERIFY2(page.first().startsWith(QStringLiteral("Ход решения: ")), qPrintable(page.first()));
+      QVERIFY(page.first().endsWith(QStringLiteral(" с основанием 2")));
+      QVERIFY(page.first().contains(u'…'));
+      QCOMPARE(page.last(), QStringLiteral("Страница %1 из %2").arg(i + 1).arg(pages.size()));
+      // The page's body, its wrapped rows joined, is the next whole lines.
+      const QString body = page.mid(1, page.size() - 2).join(u' ');
+      QString taken;
+      while (next < lines.size() && taken.size() < body.size()) {
+        taken += (taken.isEmpty() ? QString() : QStringLiteral(" ")) + lines[next++];
+      }
+      QCOMPARE(body, taken);
+    }
+    QCOMPARE(next, lines.size());
+  }
+
+  // The program's own print dialog opens over the steps, and cancelling it
+  // prints nothing and reports nothing.
+  void theRealPrintDialogOpensAndIsCancelled() {
+    Open1aInBase16();
+    bool seen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, Steps(), [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      seen = dialog->parentWidget() == form_;
+      dialog->reject();
+    });
+    poll.start(50);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    poll.stop();
+    QVERIFY(seen);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(Steps()->isVisible());
+  }
+
+  // F5, F7 and F10 are the main window's, from the steps window too.
+  void mainWindowKeysActFromTheStepsWindow() {
+    Open1aInBase16();
+    answers_.fileName = PathOf(QStringLiteral("results"));
+    Press(Qt::Key_F5);
+    QCOMPARE(answers_.askedFileName, 1);
+    // The results file, in Windows-1251: "Число:      1a".
+    QVERIFY(ReadAll(PathOf(QStringLiteral("results.txt"))).startsWith("\xd7\xe8\xf1\xeb\xee:      1a\r\n"));
+    QCOMPARE(QApplication::activeWindow(), Steps());
+
+    Horner()->setFocus();
+    Press(Qt::Key_F7);
+    QCOMPARE(QApplication::activeWindow(), Steps());
+    QCOMPARE(QApplication::focusWidget(), TargetList());
+
+    QWidget* steps = Steps();
+    Press(Qt::Key_F10);
+    QTRY_VERIFY(!form_->isVisible());
+    QVERIFY(!steps->isVisible());
+  }
+
+  // The pictures for the README, taken from a real X display, with
+  // Horner's scheme and in words: every line shows whole, nothing is
+  // drawn into the text's right margin, where a clipped line would reach.
+  void picturesShowEveryLineWhole_data() {
+    QTest::addColumn<bool>("words");
+    QTest::newRow("horner") << false;
+    QTest::newRow("words") << true;
+  }
+
+  void picturesShowEveryLineWhole() {
+    QFETCH(bool, words);
+    Open1aInBase16();
+    Horner()->setChecked(true);
+    Words()->setChecked(words);
+    Text()->setFocus();
     QCoreApplication::processEvents();
     QWidget* steps = Steps();
     QPixmap picture = steps->screen()->grabWindow(steps->winId());
     if (picture.isNull()) picture = steps->grab();
     QCOMPARE(picture.deviceIndependentSize().toSize(), steps->size());
-    const QString file = qEnvironmentVariable("RADIXON_SCREENSHOT");
-    if (!file.isEmpty()) QVERIFY(picture.save(file));
+    QCOMPARE(Text()->horizontalScrollBar()->maximum(), 0);
+    const QImage image = picture.toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QWidget* view = Text()->viewport();
+    const QRect viewRect(view->mapTo(steps, QPoint(0, 0)) * ratio, view->size() * ratio);
+    const int margin = qFloor((Text()->document()->documentMargin() - 1) * ratio);
+    const QColor base = view->palette().color(QPalette::Base);
+    for (int y = viewRect.top(); y <= viewRect.bottom(); ++y) {
+      for (int x = viewRect.right() - margin + 1; x <= viewRect.right(); ++x) {
+        QVERIFY2(image.pixelColor(x, y) == base, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+      }
+    }
+    // The lines reach well down the view: the picture is of text.
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = viewRect.top(); y <= viewRect.bottom(); ++y) {
+      for (int x = viewRect.left(); x < viewRect.center().x(); ++x) {
+        if (image.pixelColor(x, y) == base) continue;
+        if (inkTop < 0) inkTop = y;
+        inkBottom = y;
+        break;
+      }
+    }
+    QVERIFY(inkTop >= 0 && inkBottom - inkTop > viewRect.height() / 3);
+    const QString folder = qEnvironmentVariable("RADIXON_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+      QVERIFY(picture.save(QStringLiteral("%1/steps-%2-qt.png").arg(folder, words ? "words" : "horner")));
+    }
   }
 };
 
