@@ -5,14 +5,19 @@
 // core's text.
 #pragma once
 
+#include "filestore.h"
 #include "form.h"
 #include "savecommand.h"
+#include "steps.h"
 #include "wintext.h"
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The window class, named as the form of calculations.
 inline const std::wstring kCalculatorClassName = ToWide(kCalculatorFormName);
@@ -33,13 +38,16 @@ HWND CreateCalculatorWindow(HWND owner);
 // window is only activated, where it is.
 void ShowCalculatorWindow(HWND calculator, HWND other);
 
-// Replace the save command's dialogs and file system, so that tests can
-// answer them.
+// Replace the save command's dialogs and file system, and the printing
+// (the print dialog and the printer), so that tests can answer them.
+using CalculatorPrinter =
+    std::function<bool(HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words)>;
 void SetCalculatorSavePrompts(HWND calculator, std::unique_ptr<SavePrompts> prompts);
 void SetCalculatorFileStore(HWND calculator, std::unique_ptr<FileStore> store);
+void SetCalculatorPrinter(HWND calculator, CalculatorPrinter printer);
 
-// Handles Message if it is for the window and is one of its own keys
-// (Tab, Escape, Ctrl+S, Ctrl+P); returns whether it did, so the loop does
-// not dispatch it again. The function keys are left to the main window's
-// shortcuts, which act here as they do there.
+// Handles Message if it is for the window and is one of its keys: Ctrl+S,
+// Ctrl+P, the main window's keys that act here too (F5, F7, F8, F10), Tab,
+// Enter and Escape. Returns whether it did, so the loop does not dispatch
+// it again.
 bool TranslateCalculatorMessage(HWND calculator, MSG& message);

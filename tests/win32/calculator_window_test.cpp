@@ -12,12 +12,14 @@
 #include "steps.h"
 #include "stepswindow.h"
 #include "temp_folder.h"
+#include "textprint.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -191,32 +193,33 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
 // With the steps window beside the main window, it opens on the other side
 // where it fits there.
 TEST_F(CalculatorWindowTest, OpensOnTheSideTheStepsWindowDoesNotTake) {
+  Press(VK_F8);
+  HWND calculator = Calculator();
+  ASSERT_NE(calculator, nullptr);
+  Press(VK_ESCAPE);
+  Activate();
   Press(VK_F7);
   HWND steps = FindWindowW(kStepsClassName.c_str(), nullptr);
   ASSERT_NE(steps, nullptr);
-  Activate();
-  Press(VK_F8);
-  ASSERT_NE(Calculator(), nullptr);
-  const int calculatorWidth = WindowRectOf(Calculator()).width;
-  Press(VK_ESCAPE);
-  Activate();
-  Press(VK_F7);  // already open: only activated
-  const int stepsWidth = WindowRectOf(steps).width;
-  const int mainWidth = WindowRectOf(form_).width;
-  if (calculatorWidth + mainWidth + stepsWidth > GetSystemMetrics(SM_CXSCREEN)) {
-    GTEST_SKIP() << "the three windows are wider than the screen at " << ExpectedDpi() << " DPI";
-  }
-  // The main window with room for the calculations on its left and the
-  // steps on its right.
   ShowWindow(steps, SW_HIDE);
+  // Both at their smallest, and the main window with room for the
+  // calculations on its left and the steps on its right.
+  for (HWND window : {calculator, steps}) {
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SetWindowPos(window, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  const int calculatorWidth = WindowRectOf(calculator).width;
+  ASSERT_LE(calculatorWidth + WindowRectOf(form_).width + WindowRectOf(steps).width, GetSystemMetrics(SM_CXSCREEN));
   SetWindowPos(form_, nullptr, calculatorWidth, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Activate();
   Press(VK_F7);
-  ASSERT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + mainWidth);
+  ASSERT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
   Activate();
   Press(VK_F8);
-  const Rect calculator = WindowRectOf(Calculator());
-  EXPECT_EQ(calculator.x + calculator.width, WindowRectOf(form_).x);
-  EXPECT_EQ(calculator.y, WindowRectOf(form_).y);
+  const Rect beside = WindowRectOf(calculator);
+  EXPECT_EQ(beside.x + beside.width, WindowRectOf(form_).x);
+  EXPECT_EQ(beside.y, WindowRectOf(form_).y);
 }
 
 // The text follows the expression once the keys have been handled, not
@@ -278,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Bases, AnswerBaseTest,
 TEST_F(CalculatorWindowTest, APeriodicFractionShowsItsPeriod) {
   OpenWith(L"0,1");
   ChooseAnswerBase(2);
-  EXPECT_EQ(FirstLine().substr(0, 18), L"Ответ: 0,0(0011)2");
-  EXPECT_EQ(CopyAll().substr(0, 18), L"Ответ: 0,0(0011)₂");
+  EXPECT_EQ(FirstLine(), L"Ответ: 0,0(0011)2 = 1/10");
+  EXPECT_EQ(CopyAll().substr(0, 26), L"Ответ: 0,0(0011)₂ = 1/10\r\n");
 }
 
 struct MistakeCase {
@@ -354,9 +357,13 @@ TEST_F(CalculatorWindowTest, EscapeClosesItAndTheMainWindowClosesIt) {
   EXPECT_TRUE(IsWindowVisible(calculator));
   EXPECT_EQ(GetFocus(), Expression());
   EXPECT_EQ(FirstLine(), L"Ответ: 410");
-  // The main window's shortcuts act here too.
-  Press(VK_F3);
-  EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(536, ExpectedDpi()));
+  // The main window's F7 acts here too.
+  Press(VK_F7);
+  HWND steps = FindWindowW(kStepsClassName.c_str(), nullptr);
+  ASSERT_NE(steps, nullptr);
+  EXPECT_TRUE(IsWindowVisible(steps));
+  SetForegroundWindow(calculator);
+  Pump(form_);
   Press(VK_ESCAPE);
   EXPECT_FALSE(IsWindowVisible(calculator));
   // Owned by the main window: closed with it.
@@ -421,6 +428,8 @@ TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   SetFocus(TextControl());
   const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+  // Up from the bottom: "Печать…", then "Сохранить…".
+  PressTogether({VK_UP});
   PressTogether({VK_UP});
   PressTogether({VK_RETURN});
   Pump(form_);
@@ -439,6 +448,123 @@ TEST_F(SaveTextTest, AMistakeHasNothingToSave) {
   Pump(form_);
   EXPECT_TRUE(log_.empty());
   EXPECT_TRUE(folder_.Files().empty());
+}
+
+// A printed page read back from its enhanced metafile: the text of each
+// line, the runs that start at the left margin and those after them; the
+// last run, the page's number, apart.
+struct PrintedPage {
+  std::vector<std::wstring> lines;
+  std::wstring foot;
+};
+
+struct PrintedRun {
+  std::wstring text;
+  LONG x = 0;
+};
+
+int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+  if (record->iType != EMR_EXTTEXTOUTW) return 1;
+  const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+  const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
+  if (text->emrtext.nChars > 0) {
+    reinterpret_cast<std::vector<PrintedRun>*>(data)->push_back(
+        {std::wstring(chars, text->emrtext.nChars), text->emrtext.ptlReference.x});
+  }
+  return 1;
+}
+
+// Prints Lines under Title onto A4 pages at 96 DPI, each an enhanced
+// metafile, as the printer would get them, and reads them back.
+std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines) {
+  std::vector<PrintedPage> pages;
+  HDC screen = GetDC(nullptr);
+  const PageSink sink{[screen](int) { return CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr); },
+                      [&pages](HDC page) {
+                        HENHMETAFILE metafile = CloseEnhMetaFile(page);
+                        std::vector<PrintedRun> runs;
+                        EnumEnhMetaFile(nullptr, metafile, ReadRecord, &runs, nullptr);
+                        DeleteEnhMetaFile(metafile);
+                        PrintedPage read;
+                        if (!runs.empty()) read.foot = runs.back().text;
+                        for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+                          if (runs[i].x == runs.front().x || read.lines.empty()) read.lines.emplace_back();
+                          read.lines.back() += runs[i].text;
+                        }
+                        pages.push_back(std::move(read));
+                        return true;
+                      }};
+  PrintLines(screen, {794, 1123, 96, 96}, title, lines, false, sink);
+  ReleaseDC(nullptr, screen);
+  return pages;
+}
+
+// Ctrl+P prints the text as shown under the calculation's title; a mistake
+// has nothing to print.
+TEST_F(CalculatorWindowTest, CtrlPPrintsTheTextUnderItsTitle) {
+  OpenWith(kExamSum);
+  std::vector<PrintedPage> pages;
+  int printed = 0;
+  SetCalculatorPrinter(Calculator(), [&](HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines,
+                                         bool words) {
+    ++printed;
+    EXPECT_EQ(owner, Calculator());
+    EXPECT_FALSE(words);
+    EXPECT_EQ(ToWide(title), ToWide(CalculationTitle(ToU16(kExamSum), 10)));
+    EXPECT_EQ(lines, DrawnLines(Calculate(ToU16(kExamSum), 10).steps));
+    pages = PrintToMetafiles(title, lines);
+    return true;
+  });
+  SetFocus(List());
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  ASSERT_EQ(printed, 1);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_GE(pages[0].lines.size(), 2u);
+  EXPECT_EQ(pages[0].lines[0], ToWide(CalculationTitle(ToU16(kExamSum), 10)));
+  EXPECT_EQ(pages[0].lines[1], L"Ответ: 103910");
+  EXPECT_EQ(pages[0].foot, L"Страница 1 из 1");
+  ClearExpression();
+  TypeExpression(L"1 +");
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  EXPECT_EQ(printed, 1);
+}
+
+// The real print dialog, once: Escape closes it and nothing is printed
+// nor reported.
+int dialogsSeen = 0;
+
+void CALLBACK EscapeFromDialog(HWND, UINT, UINT_PTR, DWORD) {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
+          *reinterpret_cast<HWND*>(data) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  if (found == nullptr) return;
+  ++dialogsSeen;
+  SetForegroundWindow(found);
+  PressTogether({VK_ESCAPE});
+}
+
+TEST_F(CalculatorWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) {
+  OpenWith(L"2+2");
+  dialogsSeen = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, EscapeFromDialog);
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(dialogsSeen, 1);
+  EXPECT_TRUE(IsWindowVisible(Calculator()));
 }
 
 // Through oleacc, as a screen reader reads it: the expression and the list
