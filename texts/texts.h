@@ -56,11 +56,6 @@ inline constexpr std::u16string_view kPrintCommand = u"Печать…";
 // A printed page's number at its foot: "Страница 2 из 3".
 inline constexpr std::u16string_view kPageBefore = u"Страница ";
 inline constexpr std::u16string_view kPageOf = u" из ";
-// A print that could not start: the printer's or the file's name between
-// the quotes, then why.
-inline constexpr std::u16string_view kPrintFailedBefore = u"Не удалось напечатать на «";
-inline constexpr std::u16string_view kPrintNoPrinter = u"»: принтер недоступен.";
-inline constexpr std::u16string_view kPrintNoFile = u"»: файл нельзя записать.";
 // A print that failed, with the system's reason after it.
 inline constexpr std::u16string_view kPrintFailed = u"Не удалось напечатать: ";
 // A print that could not start: the printer's or the file's name between
