@@ -1,5 +1,5 @@
 // Benchmarks of the window "Вычисления", offscreen: a key in the expression
-// to the answer drawn for the basic exam's sum, and a key in the main
+// to the answer drawn, for the basic exam's sum and the final exam's, and a key in the main
 // window with the calculations never opened and opened then closed, which
 // should cost the same.
 #include "calculation.h"
@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -20,10 +21,13 @@
 namespace {
 
 const QString kExamTask = QStringLiteral("10111101₂ + 1101₈ + 111₁₆");
+// The final exam's: its answer in base 2 has 4,029 digits, and the steps
+// are the longest of the exams'.
+const QString kFinalExamTask = QStringLiteral("4^2014 + 2^2015 - 8");
 
 // The first line drawn, its runs side by side, as the core gives it.
-QString AnswerLine(const QString& expression) {
-  const std::vector<DrawnLine> lines = DrawnLines(Calculate(ToU16(expression), 10).steps);
+QString AnswerLine(const QString& expression, Radix base) {
+  const std::vector<DrawnLine> lines = DrawnLines(Calculate(ToU16(expression), base).steps);
   QString answer;
   if (lines.empty()) return answer;
   for (const StepRun& run : lines.front().runs) answer += ToQString(run.text);
@@ -33,10 +37,10 @@ QString AnswerLine(const QString& expression) {
 // F8 in the main window, as the menu's command.
 void OpenCalculator(TForm1& form) { form.findChild<QAction*>(QStringLiteral("N13"))->trigger(); }
 
-// Alternates typing "1" at the start of the exam's sum (110111101₂ is
-// binary still) and Backspace, each key then drawn: the zero timer that
-// works the calculation out, and the paint of the text.
-void BM_KeyToAnswerShown(benchmark::State& state) {
+// Alternates typing "1" at the start of Task (110111101₂ is binary still,
+// 14^2014 a power still) and Backspace, each key then drawn: the zero timer
+// that works the calculation out, and the paint of the text.
+void BM_KeyToAnswerShown(benchmark::State& state, const QString& task, Radix base) {
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("window not exposed");
@@ -47,7 +51,8 @@ void BM_KeyToAnswerShown(benchmark::State& state) {
   }
   auto* expression = calculator->findChild<QLineEdit*>(QStringLiteral("Edit20"));
   auto* text = calculator->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit2"));
-  expression->setText(kExamTask);
+  calculator->findChild<QComboBox*>(QStringLiteral("ComboBox3"))->setCurrentIndex(BaseListIndex(base));
+  expression->setText(task);
   expression->setCursorPosition(0);
   bool digit = true;
   for (auto _ : state) {
@@ -56,14 +61,17 @@ void BM_KeyToAnswerShown(benchmark::State& state) {
     text->viewport()->repaint();
     digit = !digit;
   }
-  if (expression->text() != (digit ? kExamTask : QStringLiteral("1") + kExamTask)) {
+  if (expression->text() != (digit ? task : QStringLiteral("1") + task)) {
     return state.SkipWithError("keys lost");
   }
-  if (text->document()->firstBlock().text() != AnswerLine(expression->text())) {
+  if (text->document()->firstBlock().text() != AnswerLine(expression->text(), base)) {
     state.SkipWithError("answer not shown");
   }
 }
-BENCHMARK(BM_KeyToAnswerShown)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_KeyToAnswerShown, basic_exam_to_10, kExamTask, 10)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_KeyToAnswerShown, final_exam_to_2, kFinalExamTask, 2)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The main window's key, as window_bench times it, beside a window of
 // calculations that is never made, or was shown and closed.

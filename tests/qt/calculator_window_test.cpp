@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +188,8 @@ class CalculatorWindowTest : public QObject {
   }
 
   void init() {
+    // A text drawn with a cursor out of its range is a line lost or kept.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
     form_ = new TForm1;
     form_->show();
     form_->activateWindow();
@@ -544,9 +547,11 @@ class CalculatorWindowTest : public QObject {
     QFETCH(QString, file);
     OpenWith(expression);
     AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
-    QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
+    // The answer in the base chosen, and drawn.
+    const QString index = QStringLiteral("_{%1}").arg(base);
+    QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index), kSettle);
     Expression()->setFocus();
-    QCoreApplication::processEvents();
+    QTest::qWait(100);
     QWidget* calculator = Calculator();
     QPixmap picture = calculator->screen()->grabWindow(calculator->winId());
     if (picture.isNull()) picture = calculator->grab();
