@@ -243,7 +243,8 @@ void TForm1::BuildMenus() {
 QAction* TForm1::ActionFor(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
 
 void TForm1::ShareCommands(QWidget* window) const {
-  window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::Exit)});
+  window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::ShowCalculator),
+                      ActionFor(Command::Exit)});
 }
 
 TForm1::~TForm1() = default;
@@ -338,6 +339,9 @@ void TForm1::N10Click() {
 
 void TForm1::N13Click() {
   // Made at the first F8: until then the calculations cost nothing.
-  if (calculator_ == nullptr) calculator_ = new CalculatorWindow(this);
+  if (calculator_ == nullptr) {
+    calculator_ = new CalculatorWindow(this);
+    ShareCommands(calculator_);
+  }
   calculator_->Open(steps_);
 }

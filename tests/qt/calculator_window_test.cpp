@@ -87,6 +87,7 @@ class ScriptedPrompts final : public SavePrompts {
 
   std::optional<std::u16string> AskFileName() override {
     ++answers_.askedFileName;
+    if (answers_.fileName.isEmpty()) return std::nullopt;
     return ToU16(answers_.fileName);
   }
   bool ConfirmReplace(std::u16string_view) override { return true; }
@@ -510,6 +511,40 @@ class CalculatorWindowTest : public QObject {
     }
     QVERIFY(read.contains(QStringLiteral("Ответ:103910")));
     QVERIFY(read.contains(QStringLiteral("Страница1из1")));
+  }
+
+  // The main window's keys act here too, as in the steps window: save the
+  // results (F5), the steps (F7), quit (F10); and F8 there comes back here.
+  void theMainWindowsKeysActHere_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F5 saves the results") << int(Qt::Key_F5);
+    QTest::newRow("F7 shows the steps") << int(Qt::Key_F7);
+    QTest::newRow("F10 quits") << int(Qt::Key_F10);
+  }
+
+  void theMainWindowsKeysActHere() {
+    QFETCH(int, key);
+    Answers answers;  // no name: the save is cancelled
+    form_->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    OpenWith(QStringLiteral("1"));
+    Press(static_cast<Qt::Key>(key));
+    switch (key) {
+      case Qt::Key_F5:
+        QCOMPARE(answers.askedFileName, 1);
+        break;
+      case Qt::Key_F7: {
+        auto* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+        QVERIFY(steps != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(steps));
+        Press(Qt::Key_F8);
+        QVERIFY(QTest::qWaitForWindowActive(Calculator()));
+        QCOMPARE(QApplication::focusWidget(), Expression());
+        break;
+      }
+      default:
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->isVisible(), kSettle);
+        QVERIFY(!Calculator()->isVisible());
+    }
   }
 
   // What a screen reader is given: the input by its caption, the list by
