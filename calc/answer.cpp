@@ -68,12 +68,13 @@ StepLine DigitCounts(const std::string& digits) {
   return line;
 }
 
-void AddNotation(StepLine& line, const Expansion& e, Radix base, bool withSign) {
-  const std::u16string text = NotationText(e, withSign);
+// The answer's notation in full; the steps' lines that repeat it, shortened.
+void AddNotation(StepLine& line, const Expansion& e, Radix base, bool withSign, bool full = false) {
+  const std::u16string text = full ? NotationText(e, withSign) : ShortNotationText(e, withSign);
   if (!e.period.empty() || e.cut) {
     Expansion unsigned_ = e;
     unsigned_.negative = e.negative && withSign;
-    Spoken(line, RunKind::Plain, text, NotationSpoken(unsigned_));
+    Spoken(line, RunKind::Plain, text, full ? NotationSpoken(unsigned_) : text);
   } else {
     Plain(line, text);
   }
@@ -207,11 +208,26 @@ std::u16string NotationText(const Expansion& e, bool withSign) {
   return text;
 }
 
+std::u16string ShortNotationText(const Expansion& e, bool withSign) {
+  // Digits that go on past what is shown keep only their head.
+  const auto head = [](std::string_view digits) {
+    const std::size_t shown = std::min(digits.size(), 2 * kNumberEnds);
+    return Cat({Widen(digits.substr(0, shown)), texts::kStepsEchoGap});
+  };
+  std::u16string text(e.negative && withSign ? u"-" : u"");
+  text += Shortened(e.whole);
+  if (e.IsWhole()) return text;
+  const bool periodShown = e.shape.periodic && !e.period.empty();
+  text += Cat({u",", e.cut && !periodShown ? head(e.before) : Shortened(e.before)});
+  if (periodShown) text += Cat({u"(", e.cut ? head(e.period) : Shortened(e.period), u")"});
+  return text;
+}
+
 StepPart AnswerPart(const Fraction& value, const Expansion& e, Radix target) {
   StepPart part;
   StepLine answer;
   Plain(answer, texts::kStepsAnswer);
-  AddNotation(answer, e, target, true);
+  AddNotation(answer, e, target, true, true);
   if (!value.IsWhole()) Plain(answer, Cat({u" = ", OrdinaryText(value)}));
   part.lines.push_back(std::move(answer));
   if (e.cut) part.lines.push_back(CutNote(e));

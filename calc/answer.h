@@ -15,6 +15,8 @@ namespace calc {
 
 // Returns the notation without its base: "-101,1", "0,0(0011)", "0,12(345…)".
 [[nodiscard]] std::u16string NotationText(const Expansion& e, bool withSign);
+// The same with each run of digits shortened as the steps shorten numbers.
+[[nodiscard]] std::u16string ShortNotationText(const Expansion& e, bool withSign);
 
 // "Ответ: 0,0(0011)₂ = 1/10", a note where the digits are cut short, and
 // for a whole answer the counts of its digits.

@@ -4,6 +4,7 @@
 #include "runs.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -149,6 +150,24 @@ std::variant<Fraction, Mistake> Apply(Op op, const Fraction& left, const Fractio
   }
 }
 
+// How much work the expression may take, in squared binary digits of the
+// operands of the operations that multiply or reduce long numbers: about
+// ten of the longest such operations, half a second.
+constexpr double kWorkBudget = 10.0 * (2.0 * kMaxBits) * (2.0 * kMaxBits);
+
+// The work of one operation, roughly as it grows with its operands' widths.
+double WorkOf(Op op, const Fraction& left, const Fraction& right) {
+  const bool reduces = !left.IsWhole() || !right.IsWhole();
+  if (op != Op::Multiply && op != Op::Divide && op != Op::Power && !reduces) return 0;
+  auto width = static_cast<double>(Width(left) + Width(right) + 64);
+  if (op == Op::Power && right.IsWhole() && BitWidth(right.num) <= 17) {
+    width = std::min(static_cast<double>(kMaxBits),
+                     static_cast<double>(Width(left)) * std::abs(static_cast<double>(static_cast<std::int64_t>(right.num)))) +
+            64;
+  }
+  return width * width;
+}
+
 // A minus before a number only makes it negative: no line of its own.
 bool HasLine(const Expression& expression, const Node& node) {
   if (node.op == Op::Number) return false;
@@ -165,6 +184,7 @@ std::variant<Evaluation, Mistake> Evaluate(const Expression& expression) {
   // its operands' were taken.
   std::vector<Fraction> stack;
   std::size_t lineIndex = 0;
+  double work = 0;
   for (const Node& node : expression.nodes) {
     if (node.op == Op::Number) {
       auto value = LiteralValue(expression.numbers[node.left]);
@@ -185,6 +205,8 @@ std::variant<Evaluation, Mistake> Evaluate(const Expression& expression) {
     }
     Fraction right = std::move(stack.back());
     stack.pop_back();
+    work += WorkOf(node.op, stack.back(), right);
+    if (work > kWorkBudget) return Mistake{std::u16string(texts::kCalcTooLong), node.at};
     auto result = Apply(node.op, stack.back(), right, node.at);
     if (auto* mistake = std::get_if<Mistake>(&result)) return std::move(*mistake);
     Fraction& value = std::get<Fraction>(result);

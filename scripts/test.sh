@@ -29,6 +29,10 @@ if command -v clang++ >/dev/null; then
   # A finding is written to build/fuzz/ and named in the output above.
   build/fuzz/tests/fuzz/engine_fuzz -artifact_prefix=build/fuzz/ -max_total_time="${FUZZ_SECONDS:-20}" -max_len=1200 \
     -print_final_stats=1 "$corpus" tests/fuzz/seeds
+  # The calculations' reader and evaluator, from seeds of their own.
+  calc_corpus=$(mktemp -d)
+  build/fuzz/tests/fuzz/calc_fuzz -artifact_prefix=build/fuzz/ -max_total_time="${FUZZ_SECONDS:-20}" -max_len=1200 \
+    -timeout=10 -print_final_stats=1 "$calc_corpus" tests/fuzz/calc_seeds
   echo "Fuzzing found nothing."
 else
   echo "clang++ not found: the fuzzer was not run."

@@ -246,6 +246,8 @@ inline constexpr std::u16string_view kCalcExponentNotWhole = u" не целое 
 inline constexpr std::u16string_view kCalcHugeExponent = u"Показатель степени больше 65536 по модулю";
 inline constexpr std::u16string_view kCalcTooWide = u"Значение выходит за предел в 65 536 двоичных цифр";
 inline constexpr std::u16string_view kCalcTooDeep = u"Слишком много вложенных скобок или знаков подряд";
+inline constexpr std::u16string_view kCalcTooLong =
+    u"Выражение требует слишком долгих вычислений с длинными числами, упростите его";
 // Under a fraction cut short: "Показано цифр дробной части: 1000 из 1500.",
 // or for a period "Показано цифр дробной части: 1000. Цифр до периода: 3.
 // Цифр в периоде: 1008." (or "Период длиннее показанного.").

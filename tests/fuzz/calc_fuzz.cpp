@@ -1,0 +1,70 @@
+// Fuzzes the calculations: the first byte picks the answer's base and how
+// the rest is read, either each byte as one character (ASCII as itself, the
+// bytes above it as the expressions' other characters: subscripts,
+// superscripts, the signs outside ASCII) or pairs of bytes as any UTF-16
+// text. Whatever the text, the result is an answer or
+// one line of a mistake that points inside the text, and its steps stay
+// bounded. Any breach aborts.
+#include "calculation.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+constexpr std::u16string_view kBeyondAscii = u"−·×÷₀₁₂₃₄₅₆₇₈₉⁻⁰¹²³⁴⁹\u00A0\u200B";
+
+// The steps' size whatever the input: the longest answer (65,536 binary
+// digits and 1,000 after the comma) drawn and read aloud, and a bounded
+// number of bounded lines.
+constexpr std::size_t kMaxCharacters = 2 * (65536 + 1100) + 100000;
+constexpr std::size_t kMaxLines = 2000;
+
+void CheckCalculation(std::u16string_view expression, Radix target) {
+  const Calculation c = Calculate(expression, target);
+  if (!c.error.empty()) {
+    Check(c.steps.parts.empty());
+    Check(c.errorAt && *c.errorAt <= expression.size());
+    Check(c.error.find(u'\n') == std::u16string::npos);
+    return;
+  }
+  Check(!c.errorAt);
+  if (c.steps.parts.empty()) {
+    Check(expression.find_first_not_of(u" \t\u00A0\u2009\u202F") == std::u16string_view::npos);
+    return;
+  }
+  const StepLine& answer = c.steps.parts.front().lines.front();
+  Check(answer.front().text.starts_with(u"Ответ: "));
+  std::size_t characters = 0;
+  std::size_t lines = 0;
+  for (const StepPart& part : c.steps.parts) {
+    characters += part.heading.size();
+    for (const StepLine& line : part.lines) {
+      ++lines;
+      for (const StepRun& run : line) characters += run.text.size() + run.spoken.size();
+    }
+  }
+  Check(characters <= kMaxCharacters && lines <= kMaxLines);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const auto target = static_cast<Radix>(kMinRadix + data[0] % kRadixCount);
+  std::u16string expression;
+  if (data[0] & 0x80) {
+    for (std::size_t i = 1; i + 1 < size; i += 2) expression += static_cast<char16_t>(data[i] | data[i + 1] << 8);
+  } else {
+    for (std::size_t i = 1; i < size; ++i) {
+      expression += data[i] < 0x80 ? static_cast<char16_t>(data[i]) : kBeyondAscii[data[i] % kBeyondAscii.size()];
+    }
+  }
+  CheckCalculation(expression, target);
+  return 0;
+}
