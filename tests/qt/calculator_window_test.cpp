@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -298,6 +299,22 @@ class CalculatorWindowTest : public QObject {
     Press(Qt::Key_Backspace);
     Press(Qt::Key_Backspace);
     QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+  }
+
+  // Keys come first: a burst of them is worked out once, after the last,
+  // for the expression as it then stands.
+  void aBurstOfKeysIsOneUpdate() {
+    OpenWith(QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1_{10}"), kSettle);
+    int updates = 0;
+    connect(Text()->document(), &QTextDocument::contentsChanged, Calculator(), [&updates] { ++updates; });
+    // Queued as a fast typist's keys are, before the program gets to them.
+    for (const QChar c : QStringLiteral("+2+3")) {
+      QCoreApplication::postEvent(Expression(), new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, c));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 6_{10}"), kSettle);
+    QCOMPARE(Expression()->text(), QStringLiteral("1+2+3"));
+    QCOMPARE(updates, 1);
   }
 
   // 1039 in other bases: a new choice in the list works it out again.
