@@ -584,13 +584,15 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(Calculator(), QStringLiteral("Label24"))->buddy(), Expression());
   }
 
-  // The screenshots for the README: the exam's sum, and 0,1 in base 2.
+  // The screenshots for the README: the exam's sum, and 0,1 in base 2;
+  // and one of a mistake, kept in the build folder.
   void screenshot_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<int>("base");
     QTest::addColumn<QString>("file");
     QTest::newRow("exam") << kExamTask << 10 << "calculator-qt-exam";
     QTest::newRow("fraction") << "0,1" << 2 << "calculator-qt-fraction";
+    QTest::newRow("mistake") << "1 + 12_2" << 10 << "calculator-qt-mistake";
   }
 
   void screenshot() {
@@ -599,9 +601,9 @@ class CalculatorWindowTest : public QObject {
     QFETCH(QString, file);
     OpenWith(expression);
     AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
-    // The answer in the base chosen, and drawn.
+    // The answer in the base chosen, or the mistake's line, and drawn.
     const QString index = QStringLiteral("_{%1}").arg(base);
-    QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index), kSettle);
+    QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index) || Warning()->isVisible(), kSettle);
     Expression()->setFocus();
     QTest::qWait(100);
     QWidget* calculator = Calculator();
