@@ -8,8 +8,10 @@
 // 2. With the window open on the basic exam's sum, its last character and
 //    Backspace in turn at the end of the expression: the time until the
 //    window has worked the expression out, shown the text and painted, as
-//    the user sees it. The same keys in a bare edit of this process measure
-//    Wine's own cost of a key.
+//    the user sees it.
+// Each is timed in blocks of keys that take turns with the same keys in a
+// bare edit of this process, so that a busy machine weighs on both alike;
+// the ratio to the bare edit is the figure to compare.
 // The text shown is checked against the core's for the exam's sum.
 #include "bench_helpers.h"
 #include "calculation.h"
@@ -70,8 +72,26 @@ std::wstring ShownText(const std::vector<DrawnLine>& lines) {
   return text;
 }
 
-void Report(const char* what, const std::vector<double>& times) {
-  std::printf("%s: median %.3f ms, p99 %.3f ms\n", what, Median(times), Percentile(times, 0.99));
+struct Paired {
+  std::vector<double> window;
+  std::vector<double> bare;
+};
+
+// Keys as KeyTimes gives them, in Edit and in Bare by turns, Block keys at
+// a time.
+Paired PairedKeyTimes(HWND form, HWND edit, HWND bare, const std::wstring& start, wchar_t last, int keys) {
+  constexpr int kBlock = 50;
+  Paired paired;
+  for (int done = 0; done < keys; done += kBlock) {
+    for (const double t : KeyTimes(form, edit, start, last, kBlock)) paired.window.push_back(t);
+    for (const double t : KeyTimes(form, bare, start, last, kBlock)) paired.bare.push_back(t);
+  }
+  return paired;
+}
+
+void Report(const char* what, const Paired& times) {
+  std::printf("%s: median %.3f ms, p99 %.3f ms; bare edit median %.3f ms; ratio %.2f\n", what, Median(times.window),
+              Percentile(times.window, 0.99), Median(times.bare), Median(times.window) / Median(times.bare));
 }
 
 }  // namespace
@@ -86,9 +106,11 @@ int wmain(int argc, wchar_t** argv) {
   SetForegroundWindow(form);
   Drain(form);
   HWND input = GetDlgItem(form, kInputId);
+  HWND bare = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
+                              300, 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 
   const std::wstring decimal = L"922337203685477580";
-  const std::vector<double> neverOpened = KeyTimes(form, input, decimal, L'7', keys);
+  const Paired neverOpened = PairedKeyTimes(form, input, bare, decimal, L'7', keys);
 
   SendMessageW(form, WM_COMMAND, MAKEWPARAM(CommandId(Command::ShowCalculator), 0), 0);
   Drain(form);
@@ -100,7 +122,7 @@ int wmain(int argc, wchar_t** argv) {
   HWND expression = GetDlgItem(calculator, CalculatorControlId(1));
   HWND text = GetDlgItem(calculator, CalculatorControlId(kCalculatorControls.size() - 1));
   const std::wstring sum = L"10111101₂ + 1101₈ + 111₁₆";
-  const std::vector<double> calculation = KeyTimes(form, expression, sum.substr(0, sum.size() - 1), sum.back(), keys);
+  const Paired calculation = PairedKeyTimes(form, expression, bare, sum.substr(0, sum.size() - 1), sum.back(), keys);
   // The last key was Backspace: the sum without its last digit.
   const std::u16string shownFor = ToU16(sum.substr(0, sum.size() - 1));
   const bool same = RichText(text) == ShownText(DrawnLines(Calculate(shownFor, 10).steps));
@@ -109,17 +131,12 @@ int wmain(int argc, wchar_t** argv) {
   Drain(form);
   SetForegroundWindow(form);
   SetFocus(input);
-  const std::vector<double> afterClosed = KeyTimes(form, input, decimal, L'7', keys);
-
-  HWND bare = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
-                              300, 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const std::vector<double> bareKeys = KeyTimes(form, bare, sum.substr(0, sum.size() - 1), sum.back(), keys);
+  const Paired afterClosed = PairedKeyTimes(form, input, bare, decimal, L'7', keys);
 
   std::printf("%d keys each\n", keys);
   Report("main window key, calculations never opened", neverOpened);
   Report("main window key, calculations opened and closed", afterClosed);
   Report("key in the expression to the text shown, exam's sum", calculation);
-  Report("the same keys in a bare edit", bareKeys);
   if (!same) std::printf("THE TEXT SHOWN IS NOT THE CORE'S\n");
   DestroyWindow(bare);
   DestroyWindow(form);
