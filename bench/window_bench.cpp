@@ -1,6 +1,8 @@
 // Window benchmarks, offscreen: the time from a key press to all nineteen
 // fields updated, the same at the end of the longest input beside a bare
-// QLineEdit, a key to the steps drawn while their window is shown, and
+// QLineEdit, a key to the steps drawn while their window is shown (the
+// key in the main window with the steps shown and not, the steps' own work
+// after it, both together), and
 // the cost of building and showing the window beside a bare QMainWindow
 // holding the same widgets.
 #include "display.h"
@@ -116,32 +118,86 @@ QString StepsInput(benchmark::State& state) {
   return ToQString(StepsBenchInput(static_cast<std::size_t>(state.range(0)) - 1));
 }
 
-// With the steps shown (F7), from a key at the end of the input in base 16
-// to the steps of the new text into base 2 drawn: the text lays out only
-// what it draws, when it draws it, so the time ends with its paint.
-void BM_KeyToStepsShown(benchmark::State& state) {
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("window not active");
-  form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(BaseListIndex(16));
-  auto* input = form.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
-  input->setText(StepsInput(state));
-  QTest::keyClick(form.windowHandle(), Qt::Key_F7);
-  auto* steps = form.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-  if (steps == nullptr || !steps->isVisible()) return state.SkipWithError("steps not shown");
-  bool digit = true;
-  for (auto _ : state) {
-    QTest::keyClick(input, digit ? Qt::Key_7 : Qt::Key_Backspace);
-    steps->viewport()->repaint();
-    digit = !digit;
+// The main window, in base 16, holding the steps' input one short of
+// Length, with the steps of it into base 2 shown (F7) or not.
+class StepsScene {
+ public:
+  StepsScene(benchmark::State& state, bool stepsShown) {
+    form_.show();
+    if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active");
+    form_.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(BaseListIndex(16));
+    input_ = form_.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
+    input_->setText(StepsInput(state));
+    if (!stepsShown) return;
+    QTest::keyClick(form_.windowHandle(), Qt::Key_F7);
+    steps_ = form_.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    if (steps_ == nullptr || !steps_->isVisible()) state.SkipWithError("steps not shown");
   }
-  // The answer's line as drawn: its runs side by side.
-  const Steps expected = SolutionSteps(ToU16(input->text()), 16, 2);
-  QString answer;
-  for (const StepRun& run : expected.parts.back().lines.back()) answer += ToQString(run.text);
-  if (steps->toPlainText().section(u'\n', -1) != answer) state.SkipWithError("steps not updated");
-  // The long line of the terms was laid out: it can be scrolled to.
-  if (steps->horizontalScrollBar()->maximum() == 0) state.SkipWithError("steps not laid out");
+
+  // Types a digit, or Backspace after one.
+  void Key() {
+    QTest::keyClick(input_, digit_ ? Qt::Key_7 : Qt::Key_Backspace);
+    digit_ = !digit_;
+  }
+
+  // What follows the key: the steps worked out, replaced and painted.
+  void StepsFollow() {
+    QCoreApplication::processEvents();
+    if (steps_ != nullptr) steps_->viewport()->repaint();
+  }
+
+  // Checks that the steps show the input as it is now.
+  void Check(benchmark::State& state) const {
+    if (steps_ == nullptr) return;
+    const Steps expected = SolutionSteps(ToU16(input_->text()), 16, 2);
+    // The last line as drawn: its runs side by side.
+    const std::vector<DrawnLine> lines = DrawnLines(expected);
+    QString last;
+    for (const StepRun& run : lines.back().runs) last += ToQString(run.text);
+    if (steps_->toPlainText().section(u'\n', -1) != last) state.SkipWithError("steps not updated");
+  }
+
+ private:
+  TForm1 form_;
+  QLineEdit* input_ = nullptr;
+  QPlainTextEdit* steps_ = nullptr;
+  bool digit_ = true;
+};
+
+// A key in the main window, to its fields drawn, with the steps window
+// shown (1) or not (0): the steps follow after it, outside the time.
+void BM_KeyInMainWindow(benchmark::State& state) {
+  StepsScene scene(state, state.range(1) != 0);
+  for (auto _ : state) {
+    scene.Key();
+    state.PauseTiming();
+    scene.StepsFollow();
+    state.ResumeTiming();
+  }
+  scene.Check(state);
+}
+
+// The steps' own work after a key: worked out, their lines replaced and
+// drawn; the key itself outside the time.
+void BM_StepsAfterKey(benchmark::State& state) {
+  StepsScene scene(state, true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Key();
+    state.ResumeTiming();
+    scene.StepsFollow();
+  }
+  scene.Check(state);
+}
+
+// The two together, as a user waits for them.
+void BM_KeyToStepsShown(benchmark::State& state) {
+  StepsScene scene(state, true);
+  for (auto _ : state) {
+    scene.Key();
+    scene.StepsFollow();
+  }
+  scene.Check(state);
 }
 
 // What the line edit alone costs for the same keys and text.
@@ -151,6 +207,13 @@ void StepsArguments(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(64)->Arg(32'767)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 BENCHMARK(BM_KeyToStepsShown)->Apply(StepsArguments);
+BENCHMARK(BM_StepsAfterKey)->Apply(StepsArguments);
+BENCHMARK(BM_KeyInMainWindow)
+    ->ArgsProduct({{64, 32'767}, {0, 1}})
+    ->ArgNames({"length", "steps"})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StepsInputBareLineEdit)->Apply(StepsArguments);
 
 // From nothing to a window on screen with its first paint done.

@@ -850,12 +850,15 @@ class StepsWindowTest : public QObject {
     const QImage image = picture.toImage();
     const qreal ratio = image.devicePixelRatio();
     QWidget* view = Text()->viewport();
-    const QRect viewRect(view->mapTo(steps, QPoint(0, 0)) * ratio, view->size() * ratio);
+    // Less one pixel at each edge, where a style may draw the frame.
+    const int edge = qCeil(ratio);
+    const QRect viewRect =
+        QRect(view->mapTo(steps, QPoint(0, 0)) * ratio, view->size() * ratio).adjusted(0, edge, -edge, -edge);
     const int margin = qFloor((Text()->document()->documentMargin() - 1) * ratio);
     const QColor base = view->palette().color(QPalette::Base);
     for (int y = viewRect.top(); y <= viewRect.bottom(); ++y) {
       for (int x = viewRect.right() - margin + 1; x <= viewRect.right(); ++x) {
-        QVERIFY2(image.pixelColor(x, y) == base, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        QVERIFY2(image.pixel(x, y) == base.rgb(), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
       }
     }
     // The lines reach well down the view: the picture is of text.
@@ -863,7 +866,7 @@ class StepsWindowTest : public QObject {
     int inkBottom = -1;
     for (int y = viewRect.top(); y <= viewRect.bottom(); ++y) {
       for (int x = viewRect.left(); x < viewRect.center().x(); ++x) {
-        if (image.pixelColor(x, y) == base) continue;
+        if (image.pixel(x, y) == base.rgb()) continue;
         if (inkTop < 0) inkTop = y;
         inkBottom = y;
         break;
