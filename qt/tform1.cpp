@@ -243,10 +243,6 @@ void TForm1::BuildMenus() {
 QAction* TForm1::ActionFor(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
 
 void TForm1::ShareCommands(QWidget* window) const {
-  window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::Exit)});
-}
-
-void TForm1::ShareCommands(QWidget* window) const {
   window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::ShowCalculator),
                       ActionFor(Command::Exit)});
 }

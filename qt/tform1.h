@@ -67,9 +67,6 @@ class TForm1 : public QMainWindow {
   void ApplyViewMode(ViewMode mode);
   QAction* ActionFor(Command command) const;
   // Gives Window, one of the program's other windows, the main window's
-  // F5, F7 and F10, which then act while it is the active window too.
-  void ShareCommands(QWidget* window) const;
-  // Gives Window, one of the program's other windows, the main window's
   // F5, F7, F8 and F10, which then act while it is the active window too.
   void ShareCommands(QWidget* window) const;
 
