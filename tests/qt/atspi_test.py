@@ -5,7 +5,7 @@ accessibility bus, inside the private D-Bus session that dbus-run-session
 gives, presses real keys through the accessibility registry and reads what
 the program tells assistive technology: the selector's caption and value,
 the warning line as a notification, silence from the hidden fields, and
-the window of the steps with its list's caption and its text.
+the window of the steps with its list's caption and its text, in words.
 
 usage: dbus-run-session -- /usr/bin/python3 atspi_test.py RADIXON_BINARY
 """
@@ -241,14 +241,20 @@ class ScreenReaderView(unittest.TestCase):
             wait_for("the list to have the focus", lambda: self.has_focus(target))
             self.assertEqual(target.description, "Перевести в систему:")
             self.assertEqual(target.queryValue().currentValue, 2)
+            # A screen reader runs: the steps come in words from the start,
+            # and the text a reader reads is the words.
+            words = next(n for n in nodes if n.getRole() == self.pyatspi.ROLE_CHECK_BOX and n.name == "Словами")
+            self.assertTrue(self.state(words).contains(self.pyatspi.STATE_CHECKED))
             text = next(n for n in nodes if n.getRole() == self.pyatspi.ROLE_TEXT)
             self.assertEqual(text.name, "Ход решения")
             content = text.queryText()
             shown = content.getText(0, content.characterCount)
-            self.assertIn("26 : 2 = 13, остаток 0", shown)
-            self.assertIn("Ответ: ", shown)
+            self.assertIn("26 разделить на 2 равно 13, остаток 0", shown)
+            self.assertIn("Ответ: 26 по основанию 10 равно 11010 по основанию 2", shown)
+            self.assertNotIn("₂", shown)
 
-            self.press(0xFF09)  # Tab, from the list to the text
+            for _ in range(3):
+                self.press(0xFF09)  # Tab, from the list past the check boxes to the text
             wait_for("the text to have the focus", lambda: self.has_focus(text))
         finally:
             self.press(0xFF1B)  # Esc
