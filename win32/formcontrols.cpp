@@ -70,7 +70,6 @@ int LineHeightOf(HWND window, HFONT font) {
   return static_cast<int>(metrics.tmHeight);
 }
 
-// Widens a caption whose text is wider than its box; left and top stay.
 // The slack keeps the last glyph whole where a static control clips a text
 // that fills its box exactly, as Wine's does.
 void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect) {
@@ -101,9 +100,28 @@ void FitBaseList(HWND baseList, int height, UINT dpi) {
   }
 }
 
-// The height a drop-down list is given is that of its open list.
 int OpenListHeight(const Rect& rect, UINT dpi) {
   return rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, dpi);
+}
+
+void PlaceControls(std::span<const ControlEntry> entries, std::span<const HWND> controls, std::span<const Rect> rects,
+                   HFONT font, UINT dpi) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    Rect rect = rects[i];
+    const ControlKind kind = entries[i].kind;
+    if (kind == ControlKind::Caption) FitCaption(controls[i], font, dpi, rect);
+    const int height = kind == ControlKind::BaseList ? OpenListHeight(rect, dpi) : rect.height;
+    SetWindowPos(controls[i], nullptr, rect.x, rect.y, rect.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (kind == ControlKind::BaseList) FitBaseList(controls[i], rect.height, dpi);
+  }
+}
+
+void SetControlFonts(std::span<const ControlEntry> entries, std::span<const HWND> controls, HFONT font) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].kind != ControlKind::StepsText) {
+      SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+  }
 }
 
 void AddBaseItems(HWND baseList) {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,16 @@ void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect);
 
 // Gives the closed base list the height of its row.
 void FitBaseList(HWND baseList, int height, UINT dpi);
+
+// Puts each of Controls, made from the entry of Entries at its index, at
+// its rectangle of Rects (at Dpi): a caption widened to its text in Font, a
+// base list at the height of its row. For the resizable windows, on every
+// new size.
+void PlaceControls(std::span<const ControlEntry> entries, std::span<const HWND> controls, std::span<const Rect> rects,
+                   HFONT font, UINT dpi);
+
+// Gives every one of Controls Font, but the worked text, which has its own.
+void SetControlFonts(std::span<const ControlEntry> entries, std::span<const HWND> controls, HFONT font);
 
 // Fills a base list with the bases 2 to 16.
 void AddBaseItems(HWND baseList);

@@ -78,6 +78,7 @@ void Refresh(StepsState& state) {
 // The steps follow the main window: after it has drawn its change, and
 // after the last of the keys that are still waiting.
 void Follow(StepsState& state) {
+  if (!state.followPending) return;
   if (HIWORD(GetQueueStatus(QS_KEY)) != 0) {
     SetTimer(state.window, kFollowTimer, USER_TIMER_MINIMUM, nullptr);
     return;
@@ -107,25 +108,16 @@ SIZE ClientSizeOf(HWND window) {
 
 // Puts every control where the form has it for the client size, in the
 // font of the window's DPI.
-void ApplyLayout(StepsState& state) {
+void ApplyLayout(const StepsState& state) {
   const SIZE client = ClientSizeOf(state.window);
   const auto rects = StepsLayoutFor(static_cast<int>(client.cx), static_cast<int>(client.cy), state.dpi);
-  for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
-    Rect rect = rects[i];
-    const ControlKind kind = kStepsControls[i].kind;
-    if (kind == ControlKind::Caption) FitCaption(state.controls[i], state.font, state.dpi, rect);
-    const int height = kind == ControlKind::BaseList ? OpenListHeight(rect, state.dpi) : rect.height;
-    SetWindowPos(state.controls[i], nullptr, rect.x, rect.y, rect.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (kind == ControlKind::BaseList) FitBaseList(state.controls[i], rect.height, state.dpi);
-  }
+  PlaceControls(kStepsControls, state.controls, rects, state.font, state.dpi);
 }
 
 void SetFonts(StepsState& state) {
   HFONT old = state.font;
   state.font = CreateFormFont(state.dpi);
-  for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
-    if (i != kTextIndex) SendMessageW(state.controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(state.font), TRUE);
-  }
+  SetControlFonts(kStepsControls, state.controls, state.font);
   if (old != nullptr) DeleteObject(old);
 }
 

@@ -257,13 +257,16 @@ void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi
   state->halfPoints = halfPoints;
   POINT scroll{};
   SendMessageW(edit, EM_GETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-  SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
+  // The stream marks the text for a repaint itself; the scroll is put back
+  // before it is drawn.
+  StreamRtf(edit, rtf);
+  if (scroll.x != 0 || scroll.y != 0) SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
+}
+
+void StreamRtf(HWND edit, const std::string& rtf) {
   RtfSource source{&rtf, 0};
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadRtf};
   SendMessageW(edit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
-  SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
-  SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(edit, nullptr, TRUE);
 }
 
 const std::vector<DrawnLine>& StepLinesOf(HWND edit) {

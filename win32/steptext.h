@@ -59,3 +59,5 @@ bool TranslateStepTextKeys(HWND edit, const MSG& message);
 // same text.
 [[nodiscard]] int StepTextHalfPoints(UINT dpi);
 [[nodiscard]] std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints);
+// Streams Rtf into the RichEdit Edit in place of its text.
+void StreamRtf(HWND edit, const std::string& rtf);

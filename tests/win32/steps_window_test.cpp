@@ -746,16 +746,26 @@ std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::
 // An A4 page at 96 DPI.
 constexpr PageFormat kA4{794, 1123, 96, 96};
 
-TEST_F(StepsWindowTest, CtrlPPrintsTheStepsAsDrawnUnderTheTitle) {
+class StepsPrintTest : public StepsWindowTest {
+ protected:
+  // Ctrl+P with the focus on Focus, the pages printed on A4.
+  std::vector<PrintedPage> PrintByKeys(HWND focus) {
+    std::vector<PrintedPage> pages;
+    SetStepsPrinter(Steps(),
+                    [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
+                      pages = PrintToMetafiles(title, lines, words, kA4);
+                      return true;
+                    });
+    SetFocus(focus);
+    PressTogether({VK_CONTROL, 'P'});
+    Pump(form_);
+    return pages;
+  }
+};
+
+TEST_F(StepsPrintTest, CtrlPPrintsTheStepsAsDrawnUnderTheTitle) {
   OpenWith(16, L"1a");
-  std::vector<PrintedPage> pages;
-  SetStepsPrinter(Steps(), [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
-    pages = PrintToMetafiles(title, lines, words, kA4);
-    return true;
-  });
-  SetFocus(TextControl());
-  PressTogether({VK_CONTROL, 'P'});
-  Pump(form_);
+  const std::vector<PrintedPage> pages = PrintByKeys(TextControl());
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].lines,
             (std::vector<std::wstring>{L"Ход решения: перевод числа 1a из системы с основанием 16 в систему с основанием 2", L"Перевод в десятичную систему",
@@ -806,17 +816,10 @@ TEST_F(StepsWindowTest, PagesBreakBetweenLinesAndAreNumbered) {
   EXPECT_EQ(printed, drawn);
 }
 
-TEST_F(StepsWindowTest, PrintsTheWordsWhenShown) {
+TEST_F(StepsPrintTest, PrintsTheWordsWhenShown) {
   OpenWith(16, L"1a");
   Toggle(Words());
-  std::vector<PrintedPage> pages;
-  SetStepsPrinter(Steps(), [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
-    pages = PrintToMetafiles(title, lines, words, kA4);
-    return true;
-  });
-  SetFocus(List());
-  PressTogether({VK_CONTROL, 'P'});
-  Pump(form_);
+  const std::vector<PrintedPage> pages = PrintByKeys(List());
   ASSERT_EQ(pages.size(), 1u);
   const std::vector<std::wstring>& lines = pages[0].lines;
   EXPECT_NE(std::find(lines.begin(), lines.end(), L"26 разделить на 2 равно 13, остаток 0"), lines.end());
@@ -882,8 +885,8 @@ TEST_F(StepsWindowTest, AccessibilityReadsTheWordsWhenShown) {
   EXPECT_EQ(read.find(L'₁'), std::wstring::npos);
 }
 
-// The pictures of docs/: the steps of "1a" in base 16 by Horner's scheme,
-// and in words. What they must show is checked on them: every line whole
+// The pictures of docs/: the steps of "1a" in base 16 to base 8 by
+// Horner's scheme, and in words. What they must show is checked on them: every line whole
 // inside the text, and the text drawn.
 struct Picture {
   const char* name;
@@ -896,6 +899,12 @@ class StepsPictureTest : public StepsWindowTest, public testing::WithParamInterf
 TEST_P(StepsPictureTest, ShowsEveryLineWhole) {
   const Picture& picture = GetParam();
   OpenWith(16, L"1a");
+  ChooseTarget(8);
+  // Made taller, as a user would, so that the picture holds every line.
+  const Rect frame = WindowRectOf(Steps());
+  SetWindowPos(Steps(), nullptr, 0, 0, frame.width, frame.height + ScaleForDpi(133, ExpectedDpi()),
+               SWP_NOMOVE | SWP_NOZORDER);
+  Pump(form_);
   if (picture.horner) Toggle(Horner());
   if (picture.words) Toggle(Words());
   SetFocus(List());
