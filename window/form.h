@@ -284,11 +284,12 @@ inline constexpr int kCalculatorMinimumHeight = 220;
 // The base the answer is written in when the window first opens.
 inline constexpr Radix kDefaultAnswerBase = 10;
 
-inline constexpr std::array<ControlEntry, 6> kCalculatorControls{{
+inline constexpr std::array<ControlEntry, 7> kCalculatorControls{{
     {u"Label24", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kExpressionCaption},
     {u"Edit20", ControlKind::Expression, {8, 24, kCalculatorClientWidth - 16, 21}, -1, {}, false, true},
     {u"Label25", ControlKind::Caption, {8, 53, 121, 13}, -1, texts::kAnswerBaseCaption},
     {u"ComboBox3", ControlKind::BaseList, {8, 69, 145, 21}},
+    {u"CheckBox3", ControlKind::CheckBox, {176, 71, 120, 17}, -1, texts::kWordsCheck},
     {u"Label26", ControlKind::Warning, {8, 98, kCalculatorClientWidth - 16, 30}, -1, {}, false, true},
     {u"RichEdit2", ControlKind::StepsText, {8, 132, kCalculatorClientWidth - 16, kCalculatorClientHeight - 140},
      -1, {}, true},

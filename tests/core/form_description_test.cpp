@@ -189,21 +189,23 @@ TEST(FormDescriptionTest, StepsWindowHoldsItsListAndChecksAboveItsText) {
 
 TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
   EXPECT_EQ(kCalculatorFormTitle, u"Вычисления");
-  ASSERT_EQ(kCalculatorControls.size(), 6u);
+  ASSERT_EQ(kCalculatorControls.size(), 7u);
   EXPECT_EQ(kCalculatorControls[0].name, u"Label24");
   EXPECT_EQ(CaptionOf(kCalculatorControls[0]), u"Выражение:");
   EXPECT_EQ(kCalculatorControls[1].name, u"Edit20");
   EXPECT_EQ(kCalculatorControls[1].kind, ControlKind::Expression);
   EXPECT_EQ(CaptionOf(kCalculatorControls[2]), u"Ответ в системе:");
   EXPECT_EQ(kCalculatorControls[3].kind, ControlKind::BaseList);
-  EXPECT_EQ(kCalculatorControls[4].kind, ControlKind::Warning);
-  EXPECT_EQ(kCalculatorControls[5].name, u"RichEdit2");
+  EXPECT_EQ(kCalculatorControls[4].name, u"CheckBox3");
+  EXPECT_EQ(CaptionOf(kCalculatorControls[4]), u"Словами");
+  EXPECT_EQ(kCalculatorControls[5].kind, ControlKind::Warning);
+  EXPECT_EQ(kCalculatorControls[6].name, u"RichEdit2");
   EXPECT_EQ(kDefaultAnswerBase, 10);
   constexpr int w = kCalculatorClientWidth;
   constexpr int h = kCalculatorClientHeight;
   // The expression widens with the window, the text fills it, the list stays.
   EXPECT_EQ(FilledRect(kCalculatorControls[1], w + 100, h + 50, w, h), (Rect{8, 24, w + 84, 21}));
-  EXPECT_EQ(FilledRect(kCalculatorControls[5], w + 100, h + 50, w, h), (Rect{8, 132, w + 84, h - 90}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[6], w + 100, h + 50, w, h), (Rect{8, 132, w + 84, h - 90}));
   EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, w, h), (Rect{8, 69, 145, 21}));
 }
 
