@@ -12,10 +12,11 @@
 namespace {
 
 // Appends Text to Line as a run of Kind, joined to the last run when that
-// is of the same kind, so that a line holds as few runs as it reads.
+// is of the same kind and has no reading of its own, so that a line holds
+// as few runs as it reads.
 void Add(StepLine& line, RunKind kind, std::u16string_view text) {
   if (text.empty()) return;
-  if (!line.empty() && line.back().kind == kind) {
+  if (!line.empty() && line.back().kind == kind && line.back().spoken.empty()) {
     line.back().text += text;
   } else {
     line.push_back({kind, std::u16string(text)});
@@ -24,17 +25,30 @@ void Add(StepLine& line, RunKind kind, std::u16string_view text) {
 
 void Plain(StepLine& line, std::u16string_view text) { Add(line, RunKind::Plain, text); }
 
-std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+// Appends characters of the input, or a note that stands as one term: read
+// as they stand, never broken.
+void Verbatim(StepLine& line, std::u16string text, std::u16string spoken) {
+  line.push_back({RunKind::Plain, std::move(text), std::move(spoken)});
+}
+
+void Verbatim(StepLine& line, const std::u16string& text) { Verbatim(line, text, text); }
+
+[[nodiscard]] std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 // Returns Value in Radix without a sign; the magnitude of the most negative
 // value, 2^63, is only an unsigned number.
-std::u16string UnsignedText(std::uint64_t value, Radix radix) {
+[[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix) {
   std::array<char, 64> chars{};
   const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), value, radix);
   return Widen({chars.data(), static_cast<std::size_t>(result.ptr - chars.data())});
 }
 
-std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
+[[nodiscard]] std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
+
+[[nodiscard]] std::uint64_t Magnitude(std::int64_t value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  return value < 0 ? 0 - bits : bits;
+}
 
 // A number with its base below it: "26₁₀".
 void Numeral(StepLine& line, std::u16string_view text, Radix base) {
@@ -42,14 +56,77 @@ void Numeral(StepLine& line, std::u16string_view text, Radix base) {
   Add(line, RunKind::Index, Decimal(base));
 }
 
+// A power: "16¹".
+void Power(StepLine& line, std::u16string_view base, std::u16string_view exponent) {
+  Plain(line, base);
+  Add(line, RunKind::Exponent, exponent);
+}
+
+// An exact integer of the digit rule's sums, with its sign: a weight is at
+// most 16^255 and a text adds fewer than 2^64 digits, which WideUint holds.
+struct Exact {
+  WideUint magnitude;
+  bool negative = false;
+
+  // Whether a signed 64-bit value holds it, so that the fields show it
+  // unchanged.
+  [[nodiscard]] bool Fits() const {
+    const auto low = magnitude.ToUint64();
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<Value>::max());
+    return low && *low <= kMax + (negative ? 1 : 0);
+  }
+
+  // Sets this to this·Factor + Addend: one step of Horner's scheme.
+  void MultiplyAdd(Radix factor, std::int64_t addend) {
+    magnitude *= factor;
+    const WideUint size(Magnitude(addend));
+    if (addend == 0) return;
+    if (negative == (addend < 0) || magnitude == WideUint()) {
+      magnitude += size;
+      negative = addend < 0;
+    } else if (magnitude >= size) {
+      magnitude -= size;
+      if (magnitude == WideUint()) negative = false;
+    } else {
+      magnitude = size - magnitude;
+      negative = !negative;
+    }
+  }
+
+  // Returns it in decimal, "-" before a negative one.
+  [[nodiscard]] std::u16string Text() const {
+    return (negative ? u"-" : u"") + Widen(magnitude.ToDecimal());
+  }
+};
+
+// One step of Horner's scheme: Before·base + Digit = After.
+struct HornerStep {
+  Exact before;
+  std::int64_t digit;
+  Exact after;
+};
+
+// The input's value worked out exactly. The weights repeat every 256
+// characters, so the digits that share a weight are first added in 64 bits
+// (exactly: a digit is at most 168 either way) into 256 sums at most; for a
+// text of at most 256 characters those are its digits. Horner's scheme over
+// them, from the highest weight down, gives the exact sum in one pass and
+// 256 wide steps at most, whatever the text's length.
+struct Evaluation {
+  std::array<std::int64_t, 256> byExponent{};
+  std::size_t exponents = 0;  // how many sums there are: the count, at most 256
+  Exact sum;
+  // The steps shown: every one up to kMaxShownTerms, else the first and the
+  // last; none when they are not asked for.
+  std::vector<HornerStep> shown;
+};
+
 // What every part needs of the input.
 struct Reading {
-  std::u16string_view input;
-  const Readout& readout;  // what the fields show
+  const Readout& readout;  // what the fields read and show
   std::string_view codes;  // one byte per code point
   Radix base;
   Radix target;
-  Value value;
   std::u16string echo;  // the input as the steps name it
 
   [[nodiscard]] std::u16string FieldText(Radix radix) const {
@@ -57,72 +134,68 @@ struct Reading {
   }
 };
 
-// Returns the input as typed, or for a long one its first and last
-// characters around a gap. A surrogate pair is one character, as the codes
-// count it: a high surrogate followed by a low one, so it reads the same
-// from either end.
-std::u16string Echo(std::u16string_view input, std::size_t count) {
-  if (input.empty()) return u"0";
-  if (count <= kMaxShownTerms) return std::u16string(input);
-  const auto isPairEnd = [&](std::size_t end) {
-    return end >= 2 && input[end - 1] >= 0xDC00 && input[end - 1] <= 0xDFFF &&
-           input[end - 2] >= 0xD800 && input[end - 2] <= 0xDBFF;
-  };
-  std::size_t headEnd = 0;
-  for (std::size_t i = 0; i < kEchoHalf; ++i) headEnd += CodePointWidth(input, headEnd);
-  std::size_t tailStart = input.size();
-  for (std::size_t i = 0; i < kEchoHalf; ++i) tailStart -= isPairEnd(tailStart) ? 2 : 1;
-  std::u16string echo(input.substr(0, headEnd));
-  echo += texts::kStepsEchoGap;
-  echo += input.substr(tailStart);
-  return echo;
-}
-
-// The exact sum of the digit rule's terms, with its sign.
-struct ExactSum {
-  WideUint magnitude;
-  bool negative = false;
-
-  // Whether a signed 64-bit value holds the sum, so that the fields show it
-  // unchanged.
-  [[nodiscard]] bool Fits() const {
-    const auto low = magnitude.ToUint64();
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<Value>::max());
-    return low && *low <= kMax + (negative ? 1 : 0);
-  }
-};
-
-// Sums the terms by exponent first: the digits that share a weight are added
-// in 64 bits, exactly (a digit is at most 168 either way), then the 256
-// weights are applied once by Horner's rule, the positive and the negative
-// sums apart, so a long text costs one pass and 512 wide steps.
-ExactSum SumTerms(const Reading& r) {
-  std::array<std::int64_t, 256> byExponent{};
+[[nodiscard]] Evaluation Evaluate(const Reading& r, bool keepSteps) {
+  Evaluation e;
   const std::size_t count = r.codes.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The table holds each digit sign-extended, so the pass has no branch.
-    byExponent[(count - 1 - i) % 256] +=
+    e.byExponent[(count - 1 - i) % 256] +=
         static_cast<std::int64_t>(kDigitWords[static_cast<unsigned char>(r.codes[i])]);
   }
-  WideUint up;
-  WideUint down;
-  for (std::size_t exponent = std::min<std::size_t>(count, 256); exponent-- > 0;) {
-    up *= r.base;
-    down *= r.base;
-    const std::int64_t sum = byExponent[exponent];
-    if (sum >= 0) {
-      up += WideUint(static_cast<std::uint64_t>(sum));
-    } else {
-      down += WideUint(0 - static_cast<std::uint64_t>(sum));
-    }
+  e.exponents = std::min<std::size_t>(count, 256);
+  const bool all = e.exponents <= kMaxShownTerms;
+  for (std::size_t step = 0; step < e.exponents; ++step) {
+    const std::int64_t digit = e.byExponent[e.exponents - 1 - step];
+    const bool shown = keepSteps && (all || step == 0 || step + 1 == e.exponents);
+    if (shown) e.shown.push_back({e.sum, digit, {}});
+    e.sum.MultiplyAdd(r.base, digit);
+    if (shown) e.shown.back().after = e.sum;
   }
-  if (down > up) return {down - up, true};
-  return {up - down, false};
+  return e;
 }
 
-// One term as "d·b^e" or its value, with the sign that joins it to the terms
-// before it: "-16·10¹" first, " - 16·10⁰" later.
-void Sign(StepLine& line, int digit, bool first) {
+// The line breaks and paragraph marks a paste may bring, which would break
+// a line of the steps where they are echoed.
+[[nodiscard]] bool BreaksLine(char16_t c) {
+  return c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\u0085' || c == u'\u2028' ||
+         c == u'\u2029';
+}
+
+// Returns the input as typed, or for a long one its first and last
+// characters around a gap, with a line break shown as "¶". A surrogate pair
+// is one character, as the codes count it: a high surrogate followed by a
+// low one, so it reads the same from either end.
+[[nodiscard]] std::u16string Echo(std::u16string_view input, std::size_t count) {
+  if (input.empty()) return u"0";
+  std::u16string echo;
+  if (count <= kMaxShownTerms) {
+    echo = input;
+  } else {
+    const auto isPairEnd = [&](std::size_t end) {
+      return end >= 2 && input[end - 1] >= 0xDC00 && input[end - 1] <= 0xDFFF && input[end - 2] >= 0xD800 &&
+             input[end - 2] <= 0xDBFF;
+    };
+    std::size_t headEnd = 0;
+    for (std::size_t i = 0; i < kEchoHalf; ++i) headEnd += CodePointWidth(input, headEnd);
+    std::size_t tailStart = input.size();
+    for (std::size_t i = 0; i < kEchoHalf; ++i) tailStart -= isPairEnd(tailStart) ? 2 : 1;
+    echo = input.substr(0, headEnd);
+    echo += texts::kStepsEchoGap;
+    echo += input.substr(tailStart);
+  }
+  std::replace_if(echo.begin(), echo.end(), BreaksLine, u'¶');
+  return echo;
+}
+
+// The input, read as it stands.
+void AddEcho(StepLine& line, const Reading& r) {
+  Verbatim(line, r.echo);
+  Add(line, RunKind::Index, Decimal(r.base));
+}
+
+// The sign that joins a term to those before it: "-" before the first,
+// " - " or " + " before the others.
+void Sign(StepLine& line, std::int64_t digit, bool first) {
   if (first) {
     if (digit < 0) Plain(line, u"-");
   } else {
@@ -135,47 +208,49 @@ struct Term {
   unsigned exponent;
 };
 
-Term TermAt(const Reading& r, std::size_t index) {
+[[nodiscard]] Term TermAt(const Reading& r, std::size_t index) {
   const std::size_t count = r.codes.size();
   return {DigitValue(static_cast<unsigned char>(r.codes[index])),
           static_cast<unsigned>((count - 1 - index) % 256)};
 }
 
-void AddTerm(StepLine& line, const Reading& r, Term term, bool first) {
-  Sign(line, term.digit, first);
-  Plain(line, Decimal(static_cast<std::uint64_t>(term.digit < 0 ? -term.digit : term.digit)));
-  Plain(line, u"·");
-  Plain(line, Decimal(r.base));
-  Add(line, RunKind::Exponent, Decimal(term.exponent));
-}
-
-void AddTermValue(StepLine& line, Term term, const WideUint& weight, bool first) {
-  Sign(line, term.digit, first);
-  const auto magnitude = static_cast<std::uint32_t>(term.digit < 0 ? -term.digit : term.digit);
-  Plain(line, Widen((weight * magnitude).ToDecimal()));
-}
-
+// "… (пропущено слагаемых: 298) …", one term of the sum.
 void AddLeftOut(StepLine& line, std::size_t count) {
   Plain(line, u" + ");
-  Plain(line, texts::kStepsLeftOutBefore);
-  Plain(line, Decimal(count));
-  Plain(line, texts::kStepsLeftOutAfter);
+  Verbatim(line, std::u16string(texts::kStepsLeftOutBefore) + Decimal(count) + std::u16string(texts::kStepsLeftOutAfter));
+}
+
+// Adds the terms, each written by Write, with the count of those left out
+// between the first and the last of a long text.
+template <class Write>
+void AddTerms(StepLine& line, const std::vector<Term>& terms, std::size_t count, Write write) {
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (count > kMaxShownTerms && i == 1) AddLeftOut(line, count - 2);
+    Sign(line, terms[i].digit, i == 0);
+    write(i);
+  }
+}
+
+// The exact sum as decimal; what the fields show when it fits.
+void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
+  Numeral(line, sum.Fits() ? r.FieldText(10) : sum.Text(), 10);
 }
 
 // "1a₁₆ = 1·16¹ + 10·16⁰ = 16 + 10 = 26₁₀", or for a long text its first
 // and last terms around the count of those left out.
-StepLine ExpansionLine(const Reading& r, const ExactSum& sum) {
+[[nodiscard]] StepLine ExpansionLine(const Reading& r, const Exact& sum) {
   StepLine line;
-  Numeral(line, r.echo, r.base);
+  AddEcho(line, r);
   Plain(line, u" = ");
   const std::size_t count = r.codes.size();
   std::vector<Term> terms;
   std::vector<WideUint> weights;
   if (count <= kMaxShownTerms) {
     WideUint weight(1);
+    terms.resize(count);
     weights.resize(count);
     for (std::size_t i = count; i-- > 0;) {
-      terms.insert(terms.begin(), TermAt(r, i));
+      terms[i] = TermAt(r, i);
       weights[i] = weight;
       weight *= r.base;
     }
@@ -183,78 +258,173 @@ StepLine ExpansionLine(const Reading& r, const ExactSum& sum) {
     terms = {TermAt(r, 0), TermAt(r, count - 1)};
     weights = {WideUint::Power(r.base, terms[0].exponent), WideUint(1)};
   }
-  const bool gap = count > kMaxShownTerms;
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (gap && i == 1) AddLeftOut(line, count - 2);
-    AddTerm(line, r, terms[i], i == 0);
-  }
+  const auto size = [&](std::size_t i) { return static_cast<std::uint32_t>(Magnitude(terms[i].digit)); };
+  AddTerms(line, terms, count, [&](std::size_t i) {
+    Plain(line, Decimal(size(i)));
+    Plain(line, u"·");
+    Power(line, Decimal(r.base), Decimal(terms[i].exponent));
+  });
   if (count > 1) {
     Plain(line, u" = ");
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-      if (gap && i == 1) AddLeftOut(line, count - 2);
-      AddTermValue(line, terms[i], weights[i], i == 0);
-    }
+    AddTerms(line, terms, count, [&](std::size_t i) { Plain(line, Widen((weights[i] * size(i)).ToDecimal())); });
   }
   Plain(line, u" = ");
-  if (sum.Fits()) {
-    Numeral(line, r.FieldText(10), 10);
-  } else {
-    if (sum.negative) Plain(line, u"-");
-    Plain(line, Widen(sum.magnitude.ToDecimal()));
+  AddSum(line, r, sum);
+  return line;
+}
+
+// "1·16 + 10 = 26": one step of Horner's scheme.
+[[nodiscard]] StepLine HornerLine(const HornerStep& step, Radix base) {
+  StepLine line;
+  Plain(line, step.before.Text());
+  Plain(line, u"·");
+  Plain(line, Decimal(base));
+  Sign(line, step.digit, false);
+  Plain(line, Decimal(Magnitude(step.digit)));
+  Plain(line, u" = ");
+  Plain(line, step.after.Text());
+  return line;
+}
+
+// The weights repeat: "... снова умножается на 16⁰."
+[[nodiscard]] StepLine ExponentNote(const Reading& r) {
+  StepLine note;
+  Plain(note, texts::kStepsExponentNoteBefore);
+  Power(note, Decimal(r.base), u"0");
+  Plain(note, texts::kStepsExponentNoteAfter);
+  return note;
+}
+
+// Horner's scheme, one line per digit from the first, then the value. Each
+// step is exact; as with the powers, the value wraps once, at the end, by
+// the wrap line that follows, which gives what the program's running
+// 64-bit sum gives. A text longer than 256 characters is worked over the
+// sums of the digits that share a weight.
+void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Evaluation& e) {
+  if (r.codes.size() > 256) {
+    lines.push_back(ExponentNote(r));
+    lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsHornerSums)}});
   }
+  for (std::size_t i = 0; i < e.shown.size(); ++i) {
+    if (e.exponents > kMaxShownTerms && i == 1) {
+      StepLine gap;
+      Plain(gap, texts::kStepsHornerLeftOutBefore);
+      Plain(gap, Decimal(e.exponents - 2));
+      Plain(gap, texts::kStepsHornerLeftOutAfter);
+      lines.push_back(std::move(gap));
+    }
+    lines.push_back(HornerLine(e.shown[i], r.base));
+  }
+  StepLine value;
+  AddEcho(value, r);
+  Plain(value, u" = ");
+  AddSum(value, r, e.sum);
+  lines.push_back(std::move(value));
+}
+
+// Characters that show nothing, or nothing that tells them apart, and a
+// lone surrogate, which shows nothing of its own: named by their code.
+[[nodiscard]] bool IsInvisible(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C ||
+         (c >= 0x115F && c <= 0x1160) || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) ||
+         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+         c == 0x3000 || c == 0x3164 || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+         c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A) ||
+         (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// "U+200B": a code point as Unicode names it.
+[[nodiscard]] std::u16string CodeName(char32_t c) {
+  std::array<char, 8> chars{};
+  const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), static_cast<std::uint32_t>(c), 16);
+  std::u16string digits = Widen({chars.data(), static_cast<std::size_t>(result.ptr - chars.data())});
+  for (char16_t& digit : digits) {
+    if (digit >= u'a') digit = static_cast<char16_t>(digit - u'a' + u'A');
+  }
+  return u"U+" + std::u16string(digits.size() < 4 ? 4 - digits.size() : 0, u'0') + digits;
+}
+
+// "Символ «g» не является цифрой системы счисления с основанием 16; он
+// считается как 16.", with the words of the warning line; a character
+// outside Windows-1251 also says that it is read as "?", and an invisible
+// one is named by its code.
+[[nodiscard]] StepLine CharacterLine(std::u16string_view character, char32_t point, unsigned char code,
+                                     Radix base) {
+  // The warning's words around the character, without its quotes.
+  const std::u16string_view before = texts::kInvalidDigitBefore.substr(0, texts::kInvalidDigitBefore.size() - 1);
+  const std::u16string_view after = texts::kInvalidDigitAfter.substr(1);
+  const bool outside = code == '?' && point != U'?';
+  StepLine line;
+  if (IsInvisible(point)) {
+    Plain(line, texts::kStepsInvisibleCharacter);
+    Verbatim(line, CodeName(point));
+  } else {
+    Plain(line, before);
+    const std::u16string quoted = u"«" + std::u16string(character) + u"»";
+    Verbatim(line, quoted, point == U' ' ? std::u16string(texts::kStepsSpaceSpoken) : quoted);
+    if (outside) Plain(line, u" (" + CodeName(point) + u")");
+  }
+  Plain(line, after);
+  Plain(line, Decimal(base));
+  Plain(line, outside ? texts::kStepsReadAsQuestionMark : texts::kStepsCountsAs);
+  const int digit = DigitValue(code);
+  if (digit < 0) Plain(line, u"-");
+  Plain(line, Decimal(Magnitude(digit)));
+  Plain(line, u".");
   return line;
 }
 
 // Names each character that is not a digit of the base once, in the order
-// typed, with the value it counts as.
-void NameNonDigits(std::vector<StepLine>& lines, const Reading& r) {
+// typed, with the value it counts as; the fields' reading found the first.
+void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t first) {
   std::array<bool, 256> isDigit{};
   for (unsigned code = 0; code < isDigit.size(); ++code) {
     isDigit[code] = IsDigitOfBase(static_cast<unsigned char>(code), r.base);
   }
+  const std::u16string_view input = r.readout.input;
   std::vector<char32_t> named;
-  std::size_t at = 0;
-  for (const char code : r.codes) {
-    const auto byte = static_cast<unsigned char>(code);
-    // A digit of the base is one UTF-16 unit.
+  // Every character before the first non-digit is a digit, one UTF-16 unit.
+  std::size_t at = first;
+  for (std::size_t i = first; i < r.codes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(r.codes[i]);
     if (isDigit[byte]) {
       ++at;
       continue;
     }
-    const std::size_t width = CodePointWidth(r.input, at);
-    const std::u16string_view character = r.input.substr(at, width);
+    const std::size_t width = CodePointWidth(input, at);
+    const std::u16string_view character = input.substr(at, width);
     at += width;
-    const char32_t point = width == 2 ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00)
-                                      : character[0];
+    const char32_t point =
+        width == 2 ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
     if (std::find(named.begin(), named.end(), point) != named.end()) continue;
     if (named.size() == kMaxShownTerms) {
       lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsMoreCharacters)}});
       return;
     }
     named.push_back(point);
-    StepLine line;
-    Plain(line, InvalidDigitWarning(character, r.base));
-    Plain(line, texts::kStepsCountsAs);
-    const int digit = DigitValue(byte);
-    if (digit < 0) Plain(line, u"-");
-    Plain(line, Decimal(static_cast<std::uint64_t>(digit < 0 ? -digit : digit)));
-    Plain(line, u".");
-    lines.push_back(std::move(line));
+    lines.push_back(CharacterLine(character, point, byte, r.base));
   }
 }
 
-StepPart ToDecimal(const Reading& r, const ExactSum& sum) {
-  StepPart part{std::u16string(texts::kStepsToDecimalHeading), {ExpansionLine(r, sum)}};
-  NameNonDigits(part.lines, r);
-  if (r.codes.size() > 256) {
-    StepLine note;
-    Plain(note, texts::kStepsExponentNoteBefore);
-    Plain(note, Decimal(r.base));
-    Add(note, RunKind::Exponent, u"0");
-    Plain(note, texts::kStepsExponentNoteAfter);
-    part.lines.push_back(std::move(note));
+// Whether the input looks like a negative number or a fraction, which the
+// digit rule reads as characters with a value.
+[[nodiscard]] bool LooksSignedOrFractional(std::u16string_view input) {
+  return input.starts_with(u'-') || input.find_first_of(u".,") != std::u16string_view::npos;
+}
+
+[[nodiscard]] StepPart ToDecimal(const Reading& r, const Evaluation& e, StepsOptions options) {
+  StepPart part{std::u16string(texts::kStepsToDecimalHeading), {}};
+  if (LooksSignedOrFractional(r.readout.input)) {
+    part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsSignsAreCharacters)}});
   }
-  if (!sum.Fits()) {
+  if (options.horner) {
+    AddHornerLines(part.lines, r, e);
+  } else {
+    part.lines.push_back(ExpansionLine(r, e.sum));
+  }
+  if (r.readout.firstInvalid) NameNonDigits(part.lines, r, *r.readout.firstInvalid);
+  if (r.codes.size() > 256 && !options.horner) part.lines.push_back(ExponentNote(r));
+  if (!e.sum.Fits()) {
     StepLine wrap;
     Plain(wrap, texts::kStepsWrapBefore);
     Add(wrap, RunKind::Exponent, u"64");
@@ -265,17 +435,13 @@ StepPart ToDecimal(const Reading& r, const ExactSum& sum) {
   return part;
 }
 
-std::uint64_t Magnitude(Value value) {
-  const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? 0 - bits : bits;
-}
-
-std::u16string DigitText(unsigned digit) { return UnsignedText(digit, 16); }
+[[nodiscard]] std::u16string DigitText(unsigned digit) { return UnsignedText(digit, 16); }
 
 // "26 : 2 = 13, остаток 0" down to the quotient 0, then the remainders.
-StepPart FromDecimal(const Reading& r) {
+[[nodiscard]] StepPart FromDecimal(const Reading& r) {
   StepPart part{std::u16string(texts::kStepsFromDecimalHeading) + Decimal(r.target), {}};
-  if (r.value == 0) {
+  const Value value = r.readout.value;
+  if (value == 0) {
     StepLine line;
     Plain(line, texts::kStepsZeroNoDivision);
     Numeral(line, u"0", 10);
@@ -284,8 +450,8 @@ StepPart FromDecimal(const Reading& r) {
     part.lines.push_back(std::move(line));
     return part;
   }
-  const std::uint64_t magnitude = Magnitude(r.value);
-  if (r.value < 0) {
+  const std::uint64_t magnitude = Magnitude(value);
+  if (value < 0) {
     StepLine line;
     Plain(line, texts::kStepsDivideMagnitude);
     Plain(line, Decimal(magnitude));
@@ -293,9 +459,8 @@ StepPart FromDecimal(const Reading& r) {
   }
   for (std::uint64_t dividend = magnitude; dividend > 0; dividend /= r.target) {
     const auto remainder = static_cast<unsigned>(dividend % r.target);
-    std::u16string text = Decimal(dividend) + u" : " + Decimal(r.target) + u" = " +
-                          Decimal(dividend / r.target) + std::u16string(texts::kStepsRemainder) +
-                          Decimal(remainder);
+    std::u16string text = Decimal(dividend) + u" : " + Decimal(r.target) + u" = " + Decimal(dividend / r.target) +
+                          std::u16string(texts::kStepsRemainder) + Decimal(remainder);
     if (remainder >= 10) text += u" (" + DigitText(remainder) + u")";
     part.lines.push_back({{RunKind::Plain, std::move(text)}});
   }
@@ -303,7 +468,7 @@ StepPart FromDecimal(const Reading& r) {
   Plain(upward, texts::kStepsRemaindersUpward);
   Numeral(upward, UnsignedText(magnitude, r.target), r.target);
   part.lines.push_back(std::move(upward));
-  if (r.value < 0) {
+  if (value < 0) {
     StepLine sign;
     Plain(sign, texts::kStepsMinusSign);
     Numeral(sign, r.FieldText(r.target), r.target);
@@ -313,7 +478,7 @@ StepPart FromDecimal(const Reading& r) {
 }
 
 // The bits in one digit of Base, for the bases 2, 4, 8 and 16; 0 for others.
-unsigned BitsPerDigit(Radix base) {
+[[nodiscard]] unsigned BitsPerDigit(Radix base) {
   switch (base) {
     case 2: return 1;
     case 4: return 2;
@@ -323,7 +488,7 @@ unsigned BitsPerDigit(Radix base) {
   }
 }
 
-std::u16string Bits(std::uint64_t value, unsigned width) {
+[[nodiscard]] std::u16string Bits(std::uint64_t value, unsigned width) {
   std::u16string bits(width, u'0');
   for (unsigned i = 0; i < width; ++i) {
     if ((value >> (width - 1 - i)) & 1) bits[i] = u'1';
@@ -331,14 +496,14 @@ std::u16string Bits(std::uint64_t value, unsigned width) {
   return bits;
 }
 
-bool ShortcutApplies(const Reading& r) {
-  return !r.codes.empty() && r.base != r.target && BitsPerDigit(r.base) != 0 &&
-         BitsPerDigit(r.target) != 0 && !r.readout.firstInvalid && !r.readout.wrapped;
+[[nodiscard]] bool ShortcutApplies(const Reading& r) {
+  return !r.codes.empty() && r.base != r.target && BitsPerDigit(r.base) != 0 && BitsPerDigit(r.target) != 0 &&
+         !r.readout.firstInvalid && !r.readout.wrapped;
 }
 
 // Splits Bits from the right into groups of Width, the leftmost one filled
 // with zeros.
-std::vector<std::u16string> GroupsOf(std::u16string_view bits, unsigned width) {
+[[nodiscard]] std::vector<std::u16string> GroupsOf(std::u16string_view bits, unsigned width) {
   std::u16string padded((width - bits.size() % width) % width, u'0');
   padded += bits;
   std::vector<std::u16string> groups;
@@ -346,10 +511,16 @@ std::vector<std::u16string> GroupsOf(std::u16string_view bits, unsigned width) {
   return groups;
 }
 
-std::u16string Joined(const std::vector<std::u16string>& groups) {
+[[nodiscard]] std::u16string Joined(const std::vector<std::u16string>& groups) {
   std::u16string text;
   for (const auto& group : groups) text += (text.empty() ? u"" : u" ") + group;
   return text;
+}
+
+[[nodiscard]] std::vector<std::u16string> Characters(std::u16string_view text) {
+  std::vector<std::u16string> characters;
+  for (const char16_t c : text) characters.emplace_back(1, c);
+  return characters;
 }
 
 // "1₁₆ = 0001₂, a₁₆ = 1010₂": each digit beside its group, or each group
@@ -364,82 +535,97 @@ void AddPairs(StepLine& line, const std::vector<std::u16string>& left, Radix lef
   }
 }
 
-// Each digit to its group of bits, the bits regrouped from the right, each
-// group to its digit.
-StepPart Shortcut(const Reading& r) {
-  StepPart part{std::u16string(texts::kStepsShortcutHeading), {}};
-  const std::size_t firstSignificant = std::min(r.codes.find_first_not_of('0'), r.codes.size() - 1);
-  if (firstSignificant > 0) part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsLeadingZeros)}});
-  // Every character is an ASCII digit here, so the codes are the input.
-  const std::u16string digits = Widen(std::string_view(r.codes).substr(firstSignificant));
+// Each digit to its group of bits, and the groups together: the value's
+// bits.
+void DigitsToBits(std::vector<StepLine>& lines, const Reading& r, std::u16string_view digits,
+                  std::u16string_view bits) {
   const unsigned inBits = BitsPerDigit(r.base);
-  const unsigned outBits = BitsPerDigit(r.target);
-  std::u16string bits = UnsignedText(static_cast<std::uint64_t>(r.value), 2);
-  if (r.base != 2) {
-    std::vector<std::u16string> digitTexts;
-    std::vector<std::u16string> groups;
-    for (const char16_t digit : digits) {
-      digitTexts.emplace_back(1, digit);
-      groups.push_back(Bits(static_cast<unsigned>(DigitValue(static_cast<unsigned char>(digit))), inBits));
-    }
-    StepLine each;
-    Plain(each, texts::kStepsDigitToGroupBefore);
-    Plain(each, texts::kStepsGroupWith[inBits - 2]);
-    Plain(each, u": ");
-    AddPairs(each, digitTexts, r.base, groups, 2);
-    part.lines.push_back(std::move(each));
-    StepLine together;
-    Numeral(together, digits, r.base);
-    Plain(together, u" = ");
-    const std::u16string joined = Joined(groups);
-    Numeral(together, joined, 2);
-    if (joined != bits) {
-      Plain(together, u" = ");
-      Numeral(together, bits, 2);
-    }
-    part.lines.push_back(std::move(together));
+  std::vector<std::u16string> groups;
+  for (const char16_t digit : digits) {
+    groups.push_back(Bits(static_cast<unsigned>(DigitValue(static_cast<unsigned char>(digit))), inBits));
   }
-  if (r.target == 2) return part;
-  const std::vector<std::u16string> groups = GroupsOf(bits, outBits);
+  StepLine each;
+  Plain(each, texts::kStepsDigitToGroupBefore);
+  Plain(each, texts::kStepsGroupWith[inBits - 2]);
+  Plain(each, u": ");
+  AddPairs(each, Characters(digits), r.base, groups, 2);
+  lines.push_back(std::move(each));
+  StepLine together;
+  Numeral(together, digits, r.base);
+  Plain(together, u" = ");
+  const std::u16string joined = Joined(groups);
+  Numeral(together, joined, 2);
+  if (joined != bits) {
+    Plain(together, u" = ");
+    Numeral(together, bits, 2);
+  }
+  lines.push_back(std::move(together));
+}
+
+// The bits split from the right into the target's groups.
+void Regroup(std::vector<StepLine>& lines, std::u16string_view bits, const std::vector<std::u16string>& groups,
+             unsigned outBits) {
   StepLine regroup;
   Plain(regroup, texts::kStepsRegroupBefore);
   Plain(regroup, texts::kStepsGroupsInto[outBits - 2]);
   Plain(regroup, bits.size() % outBits == 0 ? texts::kStepsRegroupAfter : texts::kStepsRegroupPadded);
   Plain(regroup, Joined(groups));
-  part.lines.push_back(std::move(regroup));
+  lines.push_back(std::move(regroup));
+}
+
+// Each group to its digit of the target, and the result.
+void BitsToDigits(std::vector<StepLine>& lines, const Reading& r, std::u16string_view bits,
+                  const std::vector<std::u16string>& groups, unsigned outBits) {
   const std::u16string result = r.FieldText(r.target);
-  std::vector<std::u16string> resultDigits;
-  for (const char16_t digit : result) resultDigits.emplace_back(1, digit);
   StepLine each;
   Plain(each, texts::kStepsGroupToDigitBefore);
   Plain(each, texts::kStepsGroupEach[outBits - 2]);
   Plain(each, texts::kStepsGroupToDigitAfter);
-  AddPairs(each, groups, 2, resultDigits, r.target);
-  part.lines.push_back(std::move(each));
+  AddPairs(each, groups, 2, Characters(result), r.target);
+  lines.push_back(std::move(each));
   StepLine done;
   Numeral(done, bits, 2);
   Plain(done, u" = ");
   Numeral(done, result, r.target);
-  part.lines.push_back(std::move(done));
+  lines.push_back(std::move(done));
+}
+
+// Each digit to its group of bits, the bits regrouped from the right, each
+// group to its digit.
+[[nodiscard]] StepPart Shortcut(const Reading& r) {
+  StepPart part{std::u16string(texts::kStepsShortcutHeading), {}};
+  const std::size_t firstSignificant = std::min(r.codes.find_first_not_of('0'), r.codes.size() - 1);
+  if (firstSignificant > 0) part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsLeadingZeros)}});
+  // Every character is an ASCII digit here, so the codes are the input.
+  const std::u16string digits = Widen(r.codes.substr(firstSignificant));
+  const std::u16string bits = UnsignedText(static_cast<std::uint64_t>(r.readout.value), 2);
+  if (r.base != 2) DigitsToBits(part.lines, r, digits, bits);
+  if (r.target != 2) {
+    const unsigned outBits = BitsPerDigit(r.target);
+    const std::vector<std::u16string> groups = GroupsOf(bits, outBits);
+    Regroup(part.lines, bits, groups, outBits);
+    BitsToDigits(part.lines, r, bits, groups, outBits);
+  }
   return part;
 }
 
 // Bits grouped by four from the right; every width here is a multiple of 4.
-std::u16string Nibbles(std::uint64_t value, unsigned width) {
+[[nodiscard]] std::u16string Nibbles(std::uint64_t value, unsigned width) {
   return Joined(GroupsOf(Bits(value, width), 4));
 }
 
-StepLine CodeLine(std::u16string_view label, std::uint64_t value, unsigned width) {
+[[nodiscard]] StepLine CodeLine(std::u16string_view label, std::uint64_t value, unsigned width) {
   return {{RunKind::Plain, std::u16string(label) + Nibbles(value, width)}};
 }
 
 // How the machine keeps a negative value: in the smallest of 8, 16, 32 and
 // 64 bits in which its magnitude fits beside the sign bit.
-StepPart Negative(const Reading& r) {
+[[nodiscard]] StepPart Negative(const Reading& r) {
   StepPart part{std::u16string(texts::kStepsNegativeHeading), {}};
-  const std::uint64_t magnitude = Magnitude(r.value);
+  const Value value = r.readout.value;
+  const std::uint64_t magnitude = Magnitude(value);
   const StepLine keeps{{RunKind::Plain, std::u16string(texts::kStepsMachineKeeps)}};
-  if (r.value == std::numeric_limits<Value>::min()) {
+  if (value == std::numeric_limits<Value>::min()) {
     StepLine why;
     Plain(why, texts::kStepsMostNegativeBefore);
     Add(why, RunKind::Exponent, u"63");
@@ -455,7 +641,7 @@ StepPart Negative(const Reading& r) {
   const std::uint64_t direct = sign | magnitude;
   const std::uint64_t inverse = direct ^ (sign - 1);
   // What the machine holds: the value's own low bits.
-  const std::uint64_t complement = static_cast<std::uint64_t>(r.value) & (sign | (sign - 1));
+  const std::uint64_t complement = static_cast<std::uint64_t>(value) & (sign | (sign - 1));
   StepLine fits;
   Plain(fits, texts::kStepsWidthBefore);
   Plain(fits, Decimal(magnitude));
@@ -464,14 +650,28 @@ StepPart Negative(const Reading& r) {
   Plain(fits, texts::kStepsWidthAfter);
   part.lines = {fits, CodeLine(texts::kStepsDirectCode, direct, width),
                 CodeLine(texts::kStepsInverseCode, inverse, width),
-                CodeLine(texts::kStepsComplementCode, complement, width), keeps};
+                CodeLine(texts::kStepsComplementCode, complement, width)};
+  // -128, -32768 and -2^31 fill the width below, sign bit and all, with
+  // their complement: there it is their only code.
+  if (w > 0 && magnitude == std::uint64_t{1} << (kWidths[w - 1] - 1)) {
+    StepLine below;
+    Plain(below, texts::kStepsOnlyComplementBefore);
+    Plain(below, texts::kStepsOnlyComplementWidths[w - 1]);
+    Plain(below, texts::kStepsOnlyComplementMiddle);
+    Plain(below, u"-" + Decimal(magnitude));
+    Plain(below, texts::kStepsOnlyComplementAfter);
+    Plain(below, Nibbles(magnitude, kWidths[w - 1]));
+    Plain(below, u".");
+    part.lines.push_back(std::move(below));
+  }
+  part.lines.push_back(keeps);
   return part;
 }
 
-StepPart Answer(const Reading& r) {
+[[nodiscard]] StepPart Answer(const Reading& r) {
   StepLine line;
   Plain(line, texts::kStepsAnswer);
-  Numeral(line, r.echo, r.base);
+  AddEcho(line, r);
   Plain(line, u" = ");
   Numeral(line, r.FieldText(r.target), r.target);
   return {{}, {std::move(line)}};
@@ -483,87 +683,23 @@ Steps SolutionSteps(std::u16string_view input, Radix base, Radix target, const C
   return SolutionSteps(ReadoutFor(input, base, codePage), target);
 }
 
-Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions /*options*/) {
-  const Radix base = readout.base;
-  Reading r{readout.input, readout, readout.codes, base, target, readout.value,
-            Echo(readout.input, readout.codes.size())};
+Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions options) {
+  // Which part appears when: the table in steps.h.
+  const Reading r{readout, readout.codes, readout.base, target, Echo(readout.input, readout.codes.size())};
   Steps steps;
   if (!r.codes.empty()) {
-    const ExactSum sum = SumTerms(r);
-    if (base != 10 || readout.firstInvalid || readout.wrapped || !sum.Fits()) {
-      steps.parts.push_back(ToDecimal(r, sum));
-    }
+    const bool plainDecimal = r.base == 10 && !readout.firstInvalid && !readout.wrapped;
+    if (!plainDecimal) steps.parts.push_back(ToDecimal(r, Evaluate(r, options.horner), options));
     if (target != 10) steps.parts.push_back(FromDecimal(r));
     if (ShortcutApplies(r)) steps.parts.push_back(Shortcut(r));
-    if (r.value < 0) steps.parts.push_back(Negative(r));
+    if (readout.value < 0) steps.parts.push_back(Negative(r));
   }
   steps.parts.push_back(Answer(r));
   return steps;
 }
 
 std::u16string StepsTitle(const Readout& readout, Radix target) {
-  return std::u16string(texts::kStepsTitle) + u": " + readout.input + u", " + Decimal(readout.base) + u" → " +
-         Decimal(target);
-}
-
-std::u16string PlainRunText(RunKind kind, std::u16string_view text) {
-  static constexpr std::u16string_view kSubscripts = u"₀₁₂₃₄₅₆₇₈₉";
-  static constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-  std::u16string plain(text);
-  if (kind == RunKind::Plain) return plain;
-  const std::u16string_view digits = kind == RunKind::Index ? kSubscripts : kSuperscripts;
-  for (char16_t& c : plain) {
-    if (c >= u'0' && c <= u'9') c = digits[c - u'0'];
-  }
-  return plain;
-}
-
-std::u16string PlainLineText(const StepLine& line) {
-  std::u16string text;
-  for (const StepRun& run : line) text += PlainRunText(run.kind, run.text);
-  return text;
-}
-
-std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd) {
-  std::u16string text;
-  const auto newLine = [&] {
-    if (!text.empty()) text += lineEnd;
-  };
-  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
-    const StepPart& part = steps.parts[i];
-    if (i > 0) text += lineEnd;  // the empty line between parts
-    if (!part.heading.empty()) {
-      newLine();
-      text += part.heading;
-    }
-    for (const StepLine& line : part.lines) {
-      newLine();
-      text += PlainLineText(line);
-    }
-  }
-  return text;
-}
-
-std::vector<DrawnLine> DrawnLines(const Steps& steps) {
-  std::vector<DrawnLine> lines;
-  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
-    const StepPart& part = steps.parts[i];
-    if (i > 0) lines.push_back({DrawnKind::Blank, {}, {}});
-    if (!part.heading.empty()) lines.push_back({DrawnKind::Heading, {{RunKind::Plain, part.heading}}, part.heading});
-    for (const StepLine& line : part.lines) lines.push_back({DrawnKind::Line, line, PlainLineText(line)});
-  }
-  return lines;
-}
-
-std::u16string DrawnLineText(const DrawnLine& line, bool words) {
-  return words ? line.spoken : PlainLineText(line.runs);
-}
-
-std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd, bool words) {
-  std::u16string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += lineEnd;
-    text += DrawnLineText(lines[i], words);
-  }
-  return text;
+  return std::u16string(texts::kStepsPageTitleBefore) + Echo(readout.input, readout.codes.size()) +
+         std::u16string(texts::kStepsPageTitleFrom) + Decimal(readout.base) +
+         std::u16string(texts::kStepsPageTitleTo) + Decimal(target);
 }

@@ -8,13 +8,30 @@
 // 1a₁₆) or an exponent (drawn smaller and raised: the 1 of 16¹). Index and
 // exponent runs hold only the digits 0 to 9. Every character of the steps is
 // a Windows-1251 character (so every font that shows the window's Russian
-// shows them), except the characters of the input, echoed as typed.
+// shows them), except the characters of the input, echoed as typed (a line
+// or paragraph separator in it echoed as "¶", so that it never breaks a
+// line).
 //
-// How a window draws them: for each part, its heading on a line of its own
-// (when not empty), then each line; one empty line between parts. That is
-// exactly the layout of StepsPlainText, so a window's copy of the whole
-// text or of any selection gives what StepsPlainText and PlainRunText give
-// for the same characters.
+// Which part appears when (SolutionSteps), for a non-empty input:
+//
+//   part                         shown when
+//   into decimal                 the input is not a plain decimal numeral:
+//                                its base is not 10, or it holds a
+//                                character that is not a digit of its
+//                                base, or its value wrapped
+//   out of decimal               the target is not 10
+//   the shortcut through binary  the base and the target differ, both are
+//                                2, 4, 8 or 16, every character is a digit
+//                                of the base and the value did not wrap
+//     digits to bits               the base is not 2
+//     regrouping, bits to digits   the target is not 2
+//   the negative in the machine  the value is negative
+//   the answer                   always (alone for an empty input)
+//
+// How a window draws them: DrawnLines gives every line drawn, in order,
+// each with its text in words; copying, saving and printing give
+// DrawnLineText of the same lines, so a window's copy of any selection is
+// what PlainRunText gives for the characters selected.
 #pragma once
 
 #include "codepage.h"
@@ -37,7 +54,10 @@ struct StepRun {
   RunKind kind = RunKind::Plain;
   std::u16string text;
   // How the run is read aloud where the general reading of its text would
-  // not do; empty for the general reading (see DrawnLines).
+  // not do; empty for the general reading (see SpokenText). A run with a
+  // reading of its own is also never broken inside: it holds the input's own
+  // characters, which are neither signs nor words, or a note that stands
+  // inside a formula as one term.
   std::u16string spoken = {};
 
   friend bool operator==(const StepRun&, const StepRun&) = default;
@@ -102,7 +122,7 @@ struct StepsOptions {
 // Returns one line as copied, without a line end.
 [[nodiscard]] std::u16string PlainLineText(const StepLine& line);
 
-// Returns the whole steps as copied: the layout described above, lines
+// Returns the whole steps as copied: DrawnText of their DrawnLines, lines
 // separated by LineEnd (u"\n" for Linux, u"\r\n" for Windows), with no line
 // end after the last line.
 [[nodiscard]] std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd);
@@ -122,13 +142,43 @@ struct DrawnLine {
 };
 
 // The widest line drawn, in characters, so that every line fits the steps
-// window at its default size.
-inline constexpr std::size_t kStepsLineWidth = 72;
+// window at its default size: measured on the steps of many inputs, the
+// widest line of 58 characters (digits around a "…") is 484 px wide in
+// DejaVu Sans at 13 px, the widest of the fonts the windows draw in (Tahoma,
+// Wine's Microsoft Sans Serif, at 10 pt: 415 px), where the text has 500 px
+// at 96 DPI; a heading, drawn bold, is no wider.
+inline constexpr std::size_t kStepsLineWidth = 58;
+
+// What a continuation line starts with, before the sign it repeats.
+inline constexpr std::u16string_view kContinuationIndent = u"    ";
 
 // Returns the lines of Steps in the order drawn: for each part its heading
-// (when not empty), then its lines, broken to kStepsLineWidth; one blank
-// line between parts.
+// (when not empty), then its lines, each broken by BrokenLines; one blank
+// line between parts. This is the one place where parts become lines.
 [[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps);
+
+// Returns Line as drawn lines of Kind, none wider than Width characters
+// where the line can be broken, as a formula is broken in print: at a sign
+// between terms (" = ", " + ", " - ", " − ", " · ", " × ", " : ", " ÷ " in
+// a plain run), which ends the line and starts the next one again ("16 +" /
+// "    + 10"), after a comma in a formula, and in a sentence, or where no
+// sign can serve, between words. A number, an index, an exponent, a
+// monospaced run and a run with a reading of its own are never broken,
+// except that a number or an echo of the input too wide for a line of its
+// own is cut between its characters where the line is full. The
+// continuations start with kContinuationIndent, as copied and saved; each
+// line's words leave out the sign it repeats, so the sign is heard once.
+[[nodiscard]] std::vector<DrawnLine> BrokenLines(DrawnKind kind, const StepLine& line,
+                                                 std::size_t width = kStepsLineWidth);
+
+// Returns Line in words, as a teacher reads it aloud: an index run is read
+// " по основанию N", an exponent run " в степени N", the signs between
+// terms as words (" = " "равно", " + " "плюс", " - " and " − " "минус",
+// "·" and " × " "умножить на", " : " and " ÷ " "разделить на"), a "-" or
+// "−" before a number "минус", and a run with a reading of its own as that
+// reading. No subscript or superscript digit, "·" or " : " of the steps'
+// own is left.
+[[nodiscard]] std::u16string SpokenText(const StepLine& line);
 
 // Returns one drawn line as copied, without a line end: its runs' plain
 // text, or with Words its spoken text.

@@ -72,19 +72,24 @@ void CheckReduction(std::u16string_view text, Radix base) {
   }
 }
 
-// The steps end in the answer, which is the target's field text below its
-// base, and they stay short whatever the input.
+// The steps, by the powers and by Horner's scheme, end in the answer, which
+// is the target's field text below its base, and their drawn lines stay
+// short whatever the input, in words too.
 void CheckSteps(std::u16string_view text, Radix base, Radix target) {
-  const Steps steps = SolutionSteps(text, base, target);
-  const StepLine& answer = steps.parts.back().lines.back();
   const Readout readout = ReadoutFor(text, base);
   const std::string_view field = readout.results.ForBase(target);
   const std::u16string baseText = FormatInBase(target, 10).u16();
-  Check(answer.size() >= 2 && answer.back() == StepRun{RunKind::Index, baseText});
-  const std::u16string& shown = answer[answer.size() - 2].text;
-  Check(shown.size() >= field.size() &&
-        std::equal(field.begin(), field.end(), shown.end() - static_cast<std::ptrdiff_t>(field.size())));
-  Check(StepsPlainText(steps, u"\r\n").size() < 16000);
+  for (const bool horner : {false, true}) {
+    const Steps steps = SolutionSteps(readout, target, {.horner = horner});
+    const StepLine& answer = steps.parts.back().lines.back();
+    Check(answer.size() >= 2 && answer.back() == StepRun{RunKind::Index, baseText});
+    const std::u16string& shown = answer[answer.size() - 2].text;
+    Check(shown.size() >= field.size() &&
+          std::equal(field.begin(), field.end(), shown.end() - static_cast<std::ptrdiff_t>(field.size())));
+    const std::vector<DrawnLine> lines = DrawnLines(steps);
+    Check(DrawnText(lines, u"\r\n", false).size() < 16000);
+    Check(DrawnText(lines, u"\r\n", true).size() < 32000);
+  }
 }
 
 }  // namespace
