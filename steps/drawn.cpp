@@ -14,22 +14,32 @@ namespace {
 // Appends Run to Line, joined to the last run when both are of one kind
 // and read alike: by the general reading, or as they stand (the pieces of
 // an input cut where it is wider than a line).
-void Append(StepLine& line, const StepRun& run) {
-  if (run.text.empty()) return;
+// Appends Text of a run of Kind to Line: read by the general reading, as
+// it stands (Verbatim), or, for a whole run, as Spoken says.
+void AppendText(StepLine& line, RunKind kind, std::u16string_view text, bool verbatim,
+                std::u16string_view spoken = {}) {
+  if (text.empty()) return;
   StepRun* last = line.empty() ? nullptr : &line.back();
-  if (last && last->kind == run.kind && last->spoken.empty() && run.spoken.empty()) {
-    last->text += run.text;
-  } else if (last && last->kind == run.kind && Verbatim(*last) && Verbatim(run)) {
-    last->text += run.text;
-    last->spoken += run.spoken;
-  } else {
-    line.push_back(run);
+  if (last && last->kind == kind && spoken.empty()) {
+    if (!verbatim && last->spoken.empty()) {
+      last->text += text;
+      return;
+    }
+    if (verbatim && Verbatim(*last)) {
+      last->text += text;
+      last->spoken += text;
+      return;
+    }
   }
+  line.push_back({kind, std::u16string(text), verbatim ? std::u16string(text) : std::u16string(spoken)});
 }
 
-void AppendPlain(StepLine& line, std::u16string_view text) {
-  Append(line, {RunKind::Plain, std::u16string(text)});
+void Append(StepLine& line, const StepRun& run) {
+  const bool verbatim = Verbatim(run);
+  AppendText(line, run.kind, run.text, verbatim, verbatim ? std::u16string_view() : run.spoken);
 }
+
+void AppendPlain(StepLine& line, std::u16string_view text) { AppendText(line, RunKind::Plain, text, false); }
 
 // How well a line breaks at a joint, best first: after a comma or a colon
 // in a formula, at "=", at "+" or "-", at "·" or ":", between words, and
@@ -95,29 +105,70 @@ struct Joint {
   bool inside = false;  // between two characters of one number: no space
 };
 
-// A line cut at every place it may break: Pieces[i] stands between
-// Joints[i - 1] and Joints[i].
+// A place in a line: a run and a unit of its text.
+struct Place {
+  std::size_t run = 0;
+  std::size_t at = 0;
+};
+
+// A line cut at every place it may break, without copying it: piece I runs
+// from Starts[I] to Ends[I], between Joints[I - 1] and Joints[I].
 struct Cut {
-  std::vector<StepLine> pieces{{}};
+  std::vector<Place> starts{{}};
+  std::vector<Place> ends;
   std::vector<std::size_t> widths{0};
   std::vector<Joint> joints;
 };
 
+// Calls Visit with each run of piece I, cut to the piece: the whole run
+// where the piece holds it whole.
+template <class Visit>
+void ForEachRun(const StepLine& line, const Cut& cut, std::size_t i, Visit visit) {
+  const Place start = cut.starts[i];
+  const Place end = cut.ends[i];
+  for (std::size_t r = start.run; r < line.size() && r <= end.run; ++r) {
+    const std::u16string_view text = line[r].text;
+    const std::size_t from = r == start.run ? start.at : 0;
+    const std::size_t to = r == end.run ? end.at : text.size();
+    if (from < to) visit(line[r], from, to);
+  }
+}
+
+// Appends piece I of Line to Runs.
+void AppendPiece(StepLine& runs, const StepLine& line, const Cut& cut, std::size_t i) {
+  ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
+    if (from == 0 && to == run.text.size()) {
+      Append(runs, run);
+    } else {
+      // Only plain text of the steps' own and the input are cut.
+      AppendText(runs, run.kind, std::u16string_view(run.text).substr(from, to - from), !run.spoken.empty());
+    }
+  });
+}
+
+// Returns the text of piece I where it is at most Most characters wide,
+// else nothing: enough to tell a short word or number.
+[[nodiscard]] std::u16string ShortText(const StepLine& line, const Cut& cut, std::size_t i, std::size_t most) {
+  if (cut.widths[i] > most) return {};
+  std::u16string text;
+  ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
+    text += PlainRunText(run.kind, std::u16string_view(run.text).substr(from, to - from));
+  });
+  return text;
+}
+
 [[nodiscard]] Cut CutAtJoints(const StepLine& line) {
   Cut cut;
-  const auto addText = [&](std::u16string_view text) {
-    AppendPlain(cut.pieces.back(), text);
-    cut.widths.back() += Width(text);
-  };
-  const auto join = [&](Joint joint) {
+  const auto join = [&](Joint joint, Place end, Place next) {
     cut.joints.push_back(joint);
-    cut.pieces.emplace_back();
+    cut.ends.push_back(end);
+    cut.starts.push_back(next);
     cut.widths.push_back(0);
   };
   bool formula = false;
-  for (const StepRun& run : line) {
+  for (std::size_t r = 0; r < line.size(); ++r) {
+    const StepRun& run = line[r];
     if (!Breakable(run)) {
-      Append(cut.pieces.back(), run);
       cut.widths.back() += Width(run.text);
       continue;
     }
@@ -125,79 +176,85 @@ struct Cut {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] != u' ') continue;
-      addText(text.substr(start, i - start));
+      cut.widths.back() += Width(text.substr(start, i - start));
       if (SignAt(text, i)) {
-        join({text[i + 1], SignRank(text[i + 1])});
+        join({text[i + 1], SignRank(text[i + 1])}, {r, i}, {r, i + 3});
         formula = true;
         i += 2;
       } else {
         // After a comma or a colon a formula's list goes on; elsewhere a
         // space is between words.
         const char16_t before = i > 0 ? text[i - 1] : u'\0';
-        join({0, before == u',' || before == u';' || before == u':' ? kAfterComma : kBetweenWords});
+        join({0, before == u',' || before == u';' || before == u':' ? kAfterComma : kBetweenWords}, {r, i},
+             {r, i + 1});
       }
       start = i + 1;
     }
-    addText(text.substr(start));
+    cut.widths.back() += Width(text.substr(start));
   }
+  cut.ends.push_back({line.size(), 0});
   for (std::size_t j = 0; j < cut.joints.size(); ++j) {
     Joint& joint = cut.joints[j];
     if (joint.sign) continue;
     // In a sentence every space is alike.
     if (!formula) joint.rank = kBetweenWords;
-    const std::u16string before = PlainLineText(cut.pieces[j]);
-    if (IsShortWord(before) || IsShortNumber(before) || IsShortNumber(PlainLineText(cut.pieces[j + 1]))) {
+    const std::u16string before = ShortText(line, cut, j, 4);
+    if (IsShortWord(before) || IsShortNumber(before) || IsShortNumber(ShortText(line, cut, j + 1, 4))) {
       joint.rank = kKeptTogether;
     }
   }
   return cut;
 }
 
-// Returns Cut with every piece wider than Room cut between its
-// characters, where its plain runs have them; an index or an exponent stays
-// with the character before it.
-[[nodiscard]] Cut CutWidePieces(Cut cut, std::size_t room) {
+// Returns Cut with every piece wider than Room cut between the characters
+// of its plain runs and its echoes of the input; an index or an exponent
+// stays with the character before it.
+[[nodiscard]] Cut CutWidePieces(const StepLine& line, Cut cut, std::size_t room) {
   if (std::none_of(cut.widths.begin(), cut.widths.end(), [&](std::size_t w) { return w > room; })) return cut;
-  Cut narrow{{}, {}, {}};
-  for (std::size_t i = 0; i < cut.pieces.size(); ++i) {
+  Cut narrow{{}, {}, {}, {}};
+  for (std::size_t i = 0; i < cut.widths.size(); ++i) {
     if (i > 0) narrow.joints.push_back(cut.joints[i - 1]);
-    narrow.pieces.emplace_back();
-    narrow.widths.push_back(0);
-    for (const StepRun& run : cut.pieces[i]) {
-      const bool splittable = cut.widths[i] > room && run.kind == RunKind::Plain && (run.spoken.empty() || Verbatim(run));
-      if (!splittable) {
-        Append(narrow.pieces.back(), run);
-        narrow.widths.back() += Width(run.text);
-        continue;
+    narrow.starts.push_back(cut.starts[i]);
+    narrow.widths.push_back(cut.widths[i]);
+    if (cut.widths[i] <= room) {
+      narrow.ends.push_back(cut.ends[i]);
+      continue;
+    }
+    narrow.widths.back() = 0;
+    ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
+      if (run.kind != RunKind::Plain || !(run.spoken.empty() || Verbatim(run))) {
+        narrow.widths.back() += Width(std::u16string_view(run.text).substr(from, to - from));
+        return;
       }
-      for (std::size_t at = 0; at < run.text.size();) {
-        const std::size_t units = CodePointWidth(run.text, at);
-        if (narrow.widths.back() > 0) {
+      const std::size_t r = static_cast<std::size_t>(&run - line.data());
+      for (std::size_t at = from; at < to;) {
+        if (at > from) {
           narrow.joints.push_back({0, kInsideNumber, true});
-          narrow.pieces.emplace_back();
+          narrow.ends.push_back({r, at});
+          narrow.starts.push_back({r, at});
           narrow.widths.push_back(0);
         }
-        const std::u16string character = run.text.substr(at, units);
-        Append(narrow.pieces.back(), {RunKind::Plain, character, run.spoken.empty() ? u"" : character});
         narrow.widths.back() += 1;
-        at += units;
+        at += CodePointWidth(run.text, at);
       }
-    }
+    });
+    narrow.ends.push_back(cut.ends[i]);
   }
   return narrow;
 }
 
-// A joint inside a line (" + ", " "), at the end of the line it breaks
-// (" +"), and at the start of the next ("+ ").
-[[nodiscard]] std::u16string InnerText(const Joint& joint) {
-  if (joint.inside) return {};
-  return joint.sign ? std::u16string{u' ', joint.sign, u' '} : u" ";
-}
-[[nodiscard]] std::u16string EndText(const Joint& joint) {
-  return joint.sign ? std::u16string{u' ', joint.sign} : u"";
-}
-[[nodiscard]] std::u16string HeadText(const Joint& joint) {
-  return joint.sign ? std::u16string{joint.sign, u' '} : u"";
+// Appends a joint as it stands inside a line (" + ", " "), at the end of
+// the line it breaks (" +"), or at the start of the next ("+ ").
+enum class JointAt { Inside, End, Head };
+
+void AppendJoint(StepLine& line, const Joint& joint, JointAt where) {
+  const char16_t text[] = {u' ', joint.sign, u' '};
+  const std::u16string_view all(text, 3);
+  if (!joint.sign) {
+    if (where == JointAt::Inside && !joint.inside) AppendPlain(line, u" ");
+    return;
+  }
+  AppendPlain(line, where == JointAt::Inside ? all : where == JointAt::End ? all.substr(0, 2) : all.substr(1));
 }
 [[nodiscard]] std::size_t InnerWidth(const Joint& joint) { return joint.inside ? 0 : joint.sign ? 3 : 1; }
 [[nodiscard]] std::size_t EndWidth(const Joint& joint) { return joint.sign ? 2 : 0; }
@@ -256,8 +313,17 @@ struct Cut {
 
 // Reads the signs of a plain text as words.
 void ReadPlain(std::u16string_view text, std::u16string& words) {
+  const auto plain = [](char16_t c) { return c != u' ' && c != u'-' && c != u'−' && c != u'·' && !IsSign(c); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
+    if (plain(c)) {
+      // A stretch with nothing to read as a word is copied at once.
+      std::size_t end = i + 1;
+      while (end < text.size() && plain(text[end])) ++end;
+      words.append(text.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
     const bool spacedBefore = i == 0 || text[i - 1] == u' ';
     const bool spacedAfter = i + 1 == text.size() || text[i + 1] == u' ';
     if (IsSign(c) && spacedBefore && spacedAfter) {
@@ -276,12 +342,21 @@ void ReadPlain(std::u16string_view text, std::u16string& words) {
   }
 }
 
-// One drawn line of Kind from a line's runs, its words as read aloud.
-[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine runs, const StepLine& content, bool continued) {
+// One drawn line of Kind from the runs of a line or of a piece of it,
+// after the head of a continuation (its indent and the sign it repeats),
+// which is not read aloud.
+[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine content, std::u16string_view head) {
   std::u16string words = kind == DrawnKind::Heading ? PlainLineText(content) : SpokenText(content);
   words = Trimmed(std::move(words));
-  if (continued) words.insert(0, kContinuationIndent);
-  return {kind, std::move(runs), std::move(words)};
+  if (!head.empty()) {
+    words.insert(0, kContinuationIndent);
+    if (!content.empty() && content.front().kind == RunKind::Plain && content.front().spoken.empty()) {
+      content.front().text.insert(0, head);
+    } else {
+      content.insert(content.begin(), StepRun{RunKind::Plain, std::u16string(head)});
+    }
+  }
+  return {kind, std::move(content), std::move(words)};
 }
 
 }  // namespace
@@ -306,11 +381,16 @@ std::u16string PlainLineText(const StepLine& line) {
 
 std::u16string SpokenText(const StepLine& line) {
   std::u16string words;
+  std::size_t size = 0;
+  for (const StepRun& run : line) size += run.text.size();
+  words.reserve(2 * size);
   // Consecutive plain runs are read as one text, so a sign is seen with
   // the spaces around it.
   std::u16string plain;
+  const StepRun* single = nullptr;  // the one plain run not yet read, when there is one
   const auto flush = [&] {
-    ReadPlain(plain, words);
+    ReadPlain(single ? std::u16string_view(single->text) : std::u16string_view(plain), words);
+    single = nullptr;
     plain.clear();
   };
   for (const StepRun& run : line) {
@@ -321,7 +401,11 @@ std::u16string SpokenText(const StepLine& line) {
       flush();
       words += run.kind == RunKind::Index ? texts::kStepsSaidIndex : texts::kStepsSaidExponent;
       words += run.text;
+    } else if (!single && plain.empty()) {
+      single = &run;
     } else {
+      if (single) plain = single->text;
+      single = nullptr;
       plain += run.text;
     }
   }
@@ -330,28 +414,30 @@ std::u16string SpokenText(const StepLine& line) {
 }
 
 std::vector<DrawnLine> BrokenLines(DrawnKind kind, const StepLine& line, std::size_t width) {
+  std::size_t whole = 0;
+  for (const StepRun& run : line) whole += Width(run.text);
+  if (whole <= width) return {Drawn(kind, line, {})};
   // What is wider than a continuation line has room for, between the sign
   // it starts with and the sign it ends with, is cut too.
-  const Cut cut = CutWidePieces(CutAtJoints(line), width - std::min(width, kContinuationIndent.size() + 4));
+  const Cut cut = CutWidePieces(line, CutAtJoints(line), width - std::min(width, kContinuationIndent.size() + 4));
   std::vector<DrawnLine> lines;
   std::size_t first = 0;
   const Joint* repeated = nullptr;  // the joint the line before broke at
   while (true) {
-    StepLine runs;
+    StepLine head;
     if (repeated) {
-      AppendPlain(runs, kContinuationIndent);
-      AppendPlain(runs, HeadText(*repeated));
+      AppendPlain(head, kContinuationIndent);
+      AppendJoint(head, *repeated, JointAt::Head);
     }
-    const std::size_t end = BreakAfter(cut, first, Width(PlainLineText(runs)), width);
-    // The line without its head, as it is read aloud.
+    const std::u16string headText = head.empty() ? std::u16string() : head.front().text;
+    const std::size_t end = BreakAfter(cut, first, Width(headText), width);
     StepLine content;
-    for (std::size_t i = first; i <= end && i < cut.pieces.size(); ++i) {
-      if (i > first) AppendPlain(content, InnerText(cut.joints[i - 1]));
-      for (const StepRun& run : cut.pieces[i]) Append(content, run);
+    for (std::size_t i = first; i <= end && i < cut.widths.size(); ++i) {
+      if (i > first) AppendJoint(content, cut.joints[i - 1], JointAt::Inside);
+      AppendPiece(content, line, cut, i);
     }
-    if (end < cut.joints.size()) AppendPlain(content, EndText(cut.joints[end]));
-    for (const StepRun& run : content) Append(runs, run);
-    lines.push_back(Drawn(kind, std::move(runs), content, repeated != nullptr));
+    if (end < cut.joints.size()) AppendJoint(content, cut.joints[end], JointAt::End);
+    lines.push_back(Drawn(kind, std::move(content), headText));
     if (end >= cut.joints.size()) return lines;
     repeated = &cut.joints[end];
     first = end + 1;
