@@ -11,7 +11,9 @@
 #include "texts.h"
 #include "warningline.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -60,6 +62,13 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
         control = list;
         break;
       }
+      case ControlKind::CheckBox: {
+        words_ = new QCheckBox(ToQString(CaptionOf(entry)), this);
+        const int needed = words_->sizeHint().width();
+        if (needed > entry.rect.width) words_->setMinimumWidth(needed);
+        control = words_;
+        break;
+      }
       case ControlKind::Warning: {
         warning_ = new WarningLine(this);
         warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,6 +96,12 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
     controls_[i] = control;
   }
   resize(kCalculatorClientWidth, kCalculatorClientHeight);
+
+  // Words from the start where a screen reader is running, as in the steps
+  // window; the user's choice is kept while the window is.
+  words_->setChecked(QAccessible::isActive());
+  text_->SetWords(words_->isChecked());
+  connect(words_, &QCheckBox::toggled, text_, &StepsText::SetWords);
 
   // One zero timer: every change restarts it, so a burst of keys already
   // queued is handled first and then worked out once, for the last state.

@@ -13,6 +13,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTimer;
@@ -76,6 +77,7 @@ class CalculatorWindow final : public QWidget {
   std::array<QWidget*, kCalculatorControls.size()> controls_{};
   QLineEdit* expression_ = nullptr;
   QComboBox* answerBase_ = nullptr;
+  QCheckBox* words_ = nullptr;
   WarningLine* warning_ = nullptr;
   StepsText* text_ = nullptr;
   QTimer* update_ = nullptr;

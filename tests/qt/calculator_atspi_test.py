@@ -4,8 +4,9 @@ Runs the real program as atspi_test.py does (its own X display,
 accessibility bus and D-Bus session), opens the window with F8 through the
 accessibility registry's keys, types the basic exam's sum and reads what
 the program tells assistive technology: the input named by its caption,
-the list by its caption with the base as its value, the answer and a step
-in the text, and a mistake's line as a notification.
+the list by its caption with the base as its value, "Словами" on because a
+screen reader runs, the answer and a step in the text as spoken words, and
+a mistake's line as a notification.
 
 usage: dbus-run-session -- /usr/bin/python3 calculator_atspi_test.py RADIXON_BINARY
 """
@@ -97,9 +98,19 @@ class CalculatorScreenReaderView(unittest.TestCase):
 
         # Typed as keys, the bases after "_"; the subscript digits have no
         # keys of their own on a keyboard either.
+        # A screen reader runs: the text comes in words from the start, and
+        # what a reader reads is the words, with no index or sign to guess.
+        words = next(n for n in descendants(self.window)
+                     if n.getRole() == self.pyatspi.ROLE_CHECK_BOX and n.name == "Словами")
+        self.assertTrue(self.state(words).contains(self.pyatspi.STATE_CHECKED))
+
         self.type_text("10111101_2 + 1101_8 + 111_16")
-        wait_for("the answer", lambda: "Ответ: 1039" in self.shown_text(steps))
-        self.assertIn("189 + 577 = 766", self.shown_text(steps))
+        wait_for("the answer", lambda: "Ответ: 1039 по основанию 10" in self.shown_text(steps))
+        shown = self.shown_text(steps)
+        self.assertTrue(shown.startswith("Ответ: 1039 по основанию 10\n"), shown)
+        self.assertIn("189 плюс 577 равно 766", shown)
+        for sign in ("₁₀", "₂", "+", "="):
+            self.assertNotIn(sign, shown)
 
         # A mistake: its line appears as a notification, the answer goes.
         self.type_text(" + 2_2")

@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -70,9 +71,10 @@ QStringList DrawnLinesOf(const QTextDocument& document) {
   return lines;
 }
 
-// The core's text for an expression, as copied, saved and printed.
-QString CoreText(const QString& expression, Radix target) {
-  return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\n", false));
+// The core's text for an expression, as copied, saved and printed, in
+// signs or in words.
+QString CoreText(const QString& expression, Radix target, bool words = false) {
+  return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\n", words));
 }
 
 struct Answers {
@@ -138,6 +140,7 @@ class CalculatorWindowTest : public QObject {
   }
   QLineEdit* Expression() const { return Find<QLineEdit>(Calculator(), QStringLiteral("Edit20")); }
   QComboBox* AnswerBase() const { return Find<QComboBox>(Calculator(), QStringLiteral("ComboBox3")); }
+  QCheckBox* Words() const { return Find<QCheckBox>(Calculator(), QStringLiteral("CheckBox3")); }
   QLabel* Warning() const { return Find<QLabel>(Calculator(), QStringLiteral("Label26")); }
   StepsText* Text() const { return Find<StepsText>(Calculator(), QStringLiteral("RichEdit2")); }
   QStringList Shown() const { return DrawnLinesOf(*Text()->document()); }
@@ -405,6 +408,50 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Expression());
   }
 
+  // "Словами", reached by Tab after the list: the text as read aloud, with
+  // no index, exponent or sign left to guess; it follows the expression in
+  // words, and is kept once closed and opened again.
+  void wordsSwitchFollowAndAreKept() {
+    OpenWith(kExamTask);
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
+    QCOMPARE(Words()->text(), QStringLiteral("Словами"));
+    QVERIFY(Words()->sizeHint().width() <= Words()->width());
+    QVERIFY(Calculator()->rect().contains(Words()->geometry()));
+    // No screen reader runs here.
+    QVERIFY(!Words()->isChecked());
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Words());
+    Press(Qt::Key_Space);
+    QVERIFY(Words()->isChecked());
+    const QString shown = Text()->toPlainText();
+    QCOMPARE(shown.section(u'\n', 0, 0), QStringLiteral("Ответ: 1039 по основанию 10"));
+    QVERIFY2(shown.contains(QStringLiteral("189 плюс 577 равно 766")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[·₀-₉⁰-⁹¹²³=+]"))), qPrintable(shown));
+    // What a screen reader reads is what a copy gives.
+    QAccessibleTextInterface* content = QAccessible::queryAccessibleInterface(Text())->textInterface();
+    QCOMPARE(content->text(0, content->characterCount()), shown);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Text());
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+    QCOMPARE(Calculator()->Text(), CoreText(kExamTask, 10, true));
+
+    Expression()->setFocus();
+    Type(QStringLiteral(" + 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1040 по основанию 10"), kSettle);
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!Calculator()->isVisible(), kSettle);
+    OpenCalculator();
+    QVERIFY(Words()->isChecked());
+    QCOMPARE(FirstLine(), QStringLiteral("Ответ: 1040 по основанию 10"));
+    // And back to the signs.
+    Words()->setChecked(false);
+    QCOMPARE(FirstLine(), QStringLiteral("Ответ: 1040_{10}"));
+    QCOMPARE(Calculator()->Text(), CoreText(kExamTask + QStringLiteral(" + 1"), 10));
+  }
+
   void closesWithTheMainWindow() {
     OpenCalculator();
     CalculatorWindow* calculator = Calculator();
@@ -418,6 +465,9 @@ class CalculatorWindowTest : public QObject {
     OpenWith(kExamTask);
     QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
     Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), AnswerBase());
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Words());
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Text());
     QVERIFY(Text()->isReadOnly());
@@ -433,18 +483,23 @@ class CalculatorWindowTest : public QObject {
   // with LF line ends, the name given ".txt".
   void savesTheCoresText_data() {
     QTest::addColumn<bool>("contextMenu");
-    QTest::newRow("Ctrl+S") << false;
-    QTest::newRow("context menu") << true;
+    QTest::addColumn<bool>("words");
+    QTest::newRow("Ctrl+S") << false << false;
+    QTest::newRow("context menu") << true << false;
+    QTest::newRow("Ctrl+S, in words") << false << true;
   }
 
   void savesTheCoresText() {
     QFETCH(bool, contextMenu);
+    QFETCH(bool, words);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Answers answers;
     answers.fileName = folder.filePath(QStringLiteral("сумма"));
     OpenCalculator();
     Calculator()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    Words()->setChecked(words);
+    Expression()->setFocus();
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
@@ -463,8 +518,8 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(answers.askedFileName, 1);
     QCOMPARE(answers.errors, QStringList());
     const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("сумма.txt")));
-    QVERIFY(saved.startsWith("Ответ: 1039₁₀\n"));
-    QCOMPARE(saved, CoreText(kExamTask, 10).toUtf8());
+    QVERIFY(saved.startsWith(words ? "Ответ: 1039 по основанию 10\n" : "Ответ: 1039₁₀\n"));
+    QCOMPARE(saved, CoreText(kExamTask, 10, words).toUtf8());
     QVERIFY(!saved.contains('\r'));
   }
 
@@ -473,12 +528,15 @@ class CalculatorWindowTest : public QObject {
   // and the page's number.
   void printsTheCoresText_data() {
     QTest::addColumn<bool>("contextMenu");
-    QTest::newRow("Ctrl+P") << false;
-    QTest::newRow("context menu") << true;
+    QTest::addColumn<bool>("words");
+    QTest::newRow("Ctrl+P") << false << false;
+    QTest::newRow("context menu") << true << false;
+    QTest::newRow("Ctrl+P, in words") << false << true;
   }
 
   void printsTheCoresText() {
     QFETCH(bool, contextMenu);
+    QFETCH(bool, words);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
@@ -489,6 +547,8 @@ class CalculatorWindowTest : public QObject {
       prompt = made.get();
       Calculator()->SetPrintPrompt(std::move(made));
     }
+    Words()->setChecked(words);
+    Expression()->setFocus();
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
@@ -511,22 +571,25 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(reader.waitForFinished(10'000));
     QCOMPARE(reader.exitCode(), 0);
     const QString pages = QString::fromUtf8(reader.readAllStandardOutput());
-    // Lowered and raised digits come back as plain ones, and spaces as the
-    // reader places them: compared without spaces.
-    const auto squeezed = [](QString text) { return text.remove(u' '); };
+    // Lowered and raised digits come back as plain ones, and spaces and the
+    // wrapping of a line of words as the reader places them: compared
+    // without either.
+    const auto squeezed = [](QString text) { return text.remove(u' ').remove(u'\n'); };
     const QString read = squeezed(pages);
     QVERIFY2(read.contains(squeezed(ToQString(CalculationTitle(ToU16(kExamTask), 10)))), qPrintable(pages));
     qsizetype from = 0;
     for (const DrawnLine& line : DrawnLines(Calculate(ToU16(kExamTask), 10).steps)) {
-      QString drawn;
-      for (const StepRun& run : line.runs) drawn += ToQString(run.text);
+      QString drawn = words ? ToQString(line.spoken) : QString();
+      if (!words) {
+        for (const StepRun& run : line.runs) drawn += ToQString(run.text);
+      }
       drawn = squeezed(drawn);
       if (drawn.isEmpty()) continue;
       const qsizetype at = read.indexOf(drawn, from);
       QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + drawn));
       from = at + drawn.size();
     }
-    QVERIFY(read.contains(QStringLiteral("Ответ:103910")));
+    QVERIFY(read.contains(words ? QStringLiteral("Ответ:1039пооснованию10") : QStringLiteral("Ответ:103910")));
     QVERIFY(read.contains(QStringLiteral("Страница1из1")));
   }
 
