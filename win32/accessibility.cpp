@@ -209,3 +209,8 @@ std::wstring CaptionBefore(HWND control) {
   HWND caption = GetWindow(control, GW_HWNDPREV);
   return caption != nullptr ? TextOf(caption) : std::wstring();
 }
+
+bool ScreenReaderRuns() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}

@@ -24,6 +24,10 @@ void AnnotateAccessible(HWND control, AccessibleText text);
 // The text of the caption made right before Control, which names it.
 [[nodiscard]] std::wstring CaptionBefore(HWND control);
 
+// Whether the system says a screen reader runs: the windows of worked text
+// then start in words.
+[[nodiscard]] bool ScreenReaderRuns();
+
 // Marks Control as a polite live region for UI Automation, so that a screen
 // reader speaks it when the window announces its change
 // (EVENT_OBJECT_LIVEREGIONCHANGED) without the focus leaving where it is.

@@ -39,10 +39,12 @@ constexpr UINT_PTR kRecomputeTimer = 1;
 
 constexpr std::size_t kExpressionIndex = 1;
 constexpr std::size_t kListIndex = 3;
-constexpr std::size_t kWarningIndex = 4;
-constexpr std::size_t kTextIndex = 5;
+constexpr std::size_t kWordsIndex = 4;
+constexpr std::size_t kWarningIndex = 5;
+constexpr std::size_t kTextIndex = 6;
 static_assert(kCalculatorControls[kExpressionIndex].kind == ControlKind::Expression);
 static_assert(kCalculatorControls[kListIndex].kind == ControlKind::BaseList);
+static_assert(kCalculatorControls[kWordsIndex].name == u"CheckBox3");
 static_assert(kCalculatorControls[kWarningIndex].kind == ControlKind::Warning);
 static_assert(kCalculatorControls[kTextIndex].kind == ControlKind::StepsText);
 
@@ -59,6 +61,7 @@ struct CalculatorState final : WindowState {
   std::array<HWND, kCalculatorControls.size()> controls{};
   HWND expression = nullptr;
   HWND list = nullptr;
+  HWND words = nullptr;
   HWND warning = nullptr;
   HWND text = nullptr;
   // The main window's keys that act here too.
@@ -92,7 +95,7 @@ void Recompute(CalculatorState& state) {
     ShowWindow(state.warning, state.error.empty() ? SW_HIDE : SW_SHOWNA);
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
   }
-  ShowStepLines(state.text, DrawnLines(calculation.steps), false, state.dpi);
+  ShowStepLines(state.text, DrawnLines(calculation.steps), Checked(state.words), state.dpi);
 }
 
 // A change of the expression or the base: the text follows after the
@@ -122,13 +125,14 @@ void RunScheduled(CalculatorState& state) {
 void Save(CalculatorState& state) {
   const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
   if (lines.empty()) return;
-  SaveText(DrawnText(lines, u"\n", false), *state.savePrompts, *state.fileStore);
+  SaveText(DrawnText(lines, u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
 }
 
 void Print(CalculatorState& state) {
   const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
   if (lines.empty()) return;
-  state.printer(state.window, CalculationTitle(ToU16(TextOf(state.expression)), state.target), lines, false);
+  state.printer(state.window, CalculationTitle(ToU16(TextOf(state.expression)), state.target), lines,
+                StepWordsOf(state.text));
 }
 
 SIZE ClientSizeOf(HWND window) {
@@ -169,15 +173,13 @@ void ApplyLayout(CalculatorState& state) {
 void SetFonts(CalculatorState& state) {
   HFONT old = state.font;
   state.font = CreateFormFont(state.dpi);
-  for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
-    if (i != kTextIndex) SendMessageW(state.controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(state.font), TRUE);
-  }
+  SetControlFonts(kCalculatorControls, state.controls, state.font);
   if (old != nullptr) DeleteObject(old);
 }
 
 // The controls in the form's order: each caption right before the control
 // it names, so that accessibility finds the name, and Tab goes from the
-// expression to the list to the text.
+// expression to the list, to "Словами" and to the text.
 BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   if (!LoadStepsTextLibrary()) return FALSE;
   auto* state = new CalculatorState;
@@ -198,10 +200,12 @@ BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   }
   state->expression = state->controls[kExpressionIndex];
   state->list = state->controls[kListIndex];
+  state->words = state->controls[kWordsIndex];
   state->warning = state->controls[kWarningIndex];
   state->text = state->controls[kTextIndex];
   AddBaseItems(state->list);
   SendMessageW(state->list, CB_SETCURSEL, BaseListIndex(state->target), 0);
+  if (ScreenReaderRuns()) SendMessageW(state->words, BM_SETCHECK, BST_CHECKED, 0);
   KeepPastesOnOneLine(state->expression);
   AttachStepText(state->text, {[state] { Save(*state); }, [state] { Print(*state); }});
   AnnotateAccessible(state->list, {[list = state->list] { return std::optional(CaptionBefore(list)); },
@@ -237,6 +241,9 @@ void OnCommand(HWND window, int id, HWND control, UINT code) {
     state.target = BaseAtListIndex(index);
     ScheduleRecompute(state);
   }
+  if (control == state.words && code == BN_CLICKED) {
+    ShowStepLines(state.text, StepLinesOf(state.text), Checked(state.words), state.dpi);
+  }
 }
 
 // The mistake's line in the warning's colour, as the main window's.
@@ -269,7 +276,7 @@ void OnDpiChanged(HWND window, UINT dpi, const RECT* suggested) {
   SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyLayout(state);
-  ShowStepLines(state.text, StepLinesOf(state.text), false, dpi);
+  ShowStepLines(state.text, StepLinesOf(state.text), StepWordsOf(state.text), dpi);
 }
 
 LRESULT CALLBACK CalculatorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,6 @@
 // The window of calculations ("Вычисления") in Win32: an expression, the
-// base of its answer, the mistake's line and the worked text as read-only
-// rich text, beside the main window. The core works the expression out;
+// base of its answer, "Словами", the mistake's line and the worked text as
+// read-only rich text, beside the main window. The core works the expression out;
 // this window draws what it gives, copies, saves and prints it as the
 // core's text.
 #pragma once
@@ -28,8 +28,8 @@ inline const std::wstring kCalculatorClassName = ToWide(kCalculatorFormName);
 }
 
 // Creates the window owned by Owner, hidden, at the size the form gives it,
-// with an empty expression and the answer's base on 10. Returns nullptr if
-// it cannot.
+// with an empty expression, the answer's base on 10 and the words on where
+// the system says a screen reader runs. Returns nullptr if it cannot.
 HWND CreateCalculatorWindow(HWND owner);
 
 // Shows the window beside its owner on the side that Other (a second

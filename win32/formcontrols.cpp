@@ -130,6 +130,8 @@ void AddBaseItems(HWND baseList) {
   }
 }
 
+bool Checked(HWND checkBox) { return SendMessageW(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
 bool PutOnClipboard(HWND owner, std::wstring_view text) {
   if (!OpenClipboard(owner)) return false;
   EmptyClipboard();

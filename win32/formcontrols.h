@@ -59,6 +59,9 @@ void SetControlFonts(std::span<const ControlEntry> entries, std::span<const HWND
 // Fills a base list with the bases 2 to 16.
 void AddBaseItems(HWND baseList);
 
+// Whether a check box is checked.
+[[nodiscard]] bool Checked(HWND checkBox);
+
 // Puts Text on the clipboard as CF_UNICODETEXT; returns whether it did.
 bool PutOnClipboard(HWND owner, std::wstring_view text);
 

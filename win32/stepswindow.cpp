@@ -66,8 +66,6 @@ struct StepsState final : WindowState {
 
 StepsState* StateOf(HWND steps) { return static_cast<StepsState*>(WindowStateOf(steps)); }
 
-bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 // Puts the steps of the reading into the text, for the target and the
 // check boxes as they stand.
 void Refresh(StepsState& state) {
@@ -119,13 +117,6 @@ void SetFonts(StepsState& state) {
   state.font = CreateFormFont(state.dpi);
   SetControlFonts(kStepsControls, state.controls, state.font);
   if (old != nullptr) DeleteObject(old);
-}
-
-// Whether the system says a screen reader runs: the steps then start in
-// words.
-bool ScreenReaderRuns() {
-  BOOL running = FALSE;
-  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
 
 // The controls in the form's order, which is the Tab order: the caption

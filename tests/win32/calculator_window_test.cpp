@@ -47,9 +47,10 @@ Rect WindowRectOf(HWND window) {
 
 std::string Name(std::u16string_view name) { return {name.begin(), name.end()}; }
 
-// The core's text for an expression, as copied (CR LF) and saved.
-std::wstring CoreText(std::wstring_view expression, Radix target) {
-  return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\r\n", false));
+// The core's text for an expression, as copied (CR LF) and saved, drawn or
+// in words.
+std::wstring CoreText(std::wstring_view expression, Radix target, bool words = false) {
+  return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\r\n", words));
 }
 
 // Answers the save dialog with a path and records what it was asked.
@@ -93,6 +94,7 @@ class CalculatorWindowTest : public FormTest {
 
   HWND Expression() const { return CalculatorControl(u"Edit20"); }
   HWND List() const { return CalculatorControl(u"ComboBox3"); }
+  HWND Words() const { return CalculatorControl(u"CheckBox3"); }
   HWND Warning() const { return CalculatorControl(u"Label26"); }
   HWND TextControl() const { return CalculatorControl(u"RichEdit2"); }
 
@@ -139,6 +141,14 @@ class CalculatorWindowTest : public FormTest {
     return ClipboardText(form_);
   }
 
+  static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+  // Turns a check box over from the keyboard: Space with the focus on it.
+  void Toggle(HWND box) {
+    SetFocus(box);
+    Press(VK_SPACE);
+  }
+
   bool WarningShown() const { return (GetWindowLongW(Warning(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
   // The colour the window gives the warning's text.
@@ -166,6 +176,8 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
   EXPECT_EQ(Text(Expression()), L"");
   EXPECT_EQ(Text(List()), L"10");
   EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 15);
+  EXPECT_EQ(Text(Words()), L"Словами");
+  EXPECT_FALSE(Checked(Words()));
   // An empty expression: no answer and no mistake.
   EXPECT_EQ(RichText(TextControl()), L"");
   EXPECT_FALSE(WarningShown());
@@ -342,6 +354,8 @@ TEST_F(CalculatorWindowTest, EscapeClosesItAndTheMainWindowClosesIt) {
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), List());
   Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), Words());
+  Press(VK_TAB);
   EXPECT_EQ(GetFocus(), TextControl());
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), Expression());
@@ -382,6 +396,43 @@ TEST_F(CalculatorWindowTest, CopiesTheCoresText) {
   PutOnClipboard(form_, L"before");
   SendMessageW(TextControl(), WM_COPY, 0, 0);
   EXPECT_EQ(ClipboardText(form_), L"1039₁₀");
+}
+
+// "Словами": every line as it is read aloud, copied so too; kept while the
+// window is closed and for a new expression.
+TEST_F(CalculatorWindowTest, WordsSwitchTheTextAndAreKept) {
+  OpenWith(kExamSum);
+  Toggle(Words());
+  ASSERT_TRUE(Checked(Words()));
+  EXPECT_EQ(FirstLine(), L"Ответ: 1039 по основанию 10");
+  const std::wstring shown = RichText(TextControl());
+  EXPECT_NE(shown.find(L"\r189 плюс 577 равно 766\r766 плюс 273 равно 1039"), std::wstring::npos);
+  // Nothing left for a reader to guess.
+  EXPECT_EQ(shown.find(L'·'), std::wstring::npos);
+  EXPECT_EQ(shown.find(L'₂'), std::wstring::npos);
+  const std::wstring copied = CopyAll();
+  EXPECT_EQ(copied.substr(0, 29), L"Ответ: 1039 по основанию 10\r\n");
+  EXPECT_NE(copied.find(L"\r\n189 плюс 577 равно 766\r\n766 плюс 273 равно 1039"), std::wstring::npos);
+
+  SetFocus(Expression());
+  Press(VK_ESCAPE);
+  Activate();
+  Press(VK_F8);
+  EXPECT_TRUE(Checked(Words()));
+  TypeExpression(L" + 1");
+  EXPECT_EQ(FirstLine(), L"Ответ: 1040 по основанию 10");
+  // Off: drawn again, the index as plain digits.
+  Toggle(Words());
+  EXPECT_FALSE(Checked(Words()));
+  EXPECT_EQ(FirstLine(), L"Ответ: 104010");
+}
+
+TEST_F(CalculatorWindowTest, WordsStartOnWhenTheSystemSaysAScreenReaderRuns) {
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr, 0));
+  OpenWith(L"2+2");
+  SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0);
+  EXPECT_TRUE(Checked(Words()));
+  EXPECT_EQ(FirstLine(), L"Ответ: 4 по основанию 10");
 }
 
 class SaveTextTest : public CalculatorWindowTest {
@@ -440,6 +491,22 @@ TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   EXPECT_EQ(bytes.substr(0, head.size()), head);
 }
 
+TEST_F(SaveTextTest, SavesTheWordsWhenShown) {
+  OpenWith(L"2+2");
+  Toggle(Words());
+  UsePrompts(L"four");
+  PressTogether({VK_CONTROL, 'S'});
+  Pump(form_);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  // "Ответ: 4 по основанию 10" and its CR LF.
+  const std::string head =
+      "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 4 \xD0\xBF\xD0\xBE "
+      "\xD0\xBE\xD1\x81\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x8E 10\r\n";
+  const std::string bytes = folder_.Bytes(L"four.txt");
+  EXPECT_EQ(bytes.substr(0, head.size()), head);
+  EXPECT_EQ(bytes.find("\xE2\x82"), std::string::npos);
+}
+
 // Nothing to save for a mistake: no question is asked.
 TEST_F(SaveTextTest, AMistakeHasNothingToSave) {
   OpenWith(L"1 +");
@@ -476,7 +543,8 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
 
 // Prints Lines under Title onto A4 pages at 96 DPI, each an enhanced
 // metafile, as the printer would get them, and reads them back.
-std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines) {
+std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines,
+                                          bool words = false) {
   std::vector<PrintedPage> pages;
   HDC screen = GetDC(nullptr);
   const PageSink sink{[screen](int) { return CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr); },
@@ -494,7 +562,7 @@ std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::
                         pages.push_back(std::move(read));
                         return true;
                       }};
-  PrintLines(screen, {794, 1123, 96, 96}, title, lines, false, sink);
+  PrintLines(screen, {794, 1123, 96, 96}, title, lines, words, sink);
   ReleaseDC(nullptr, screen);
   return pages;
 }
@@ -529,6 +597,23 @@ TEST_F(CalculatorWindowTest, CtrlPPrintsTheTextUnderItsTitle) {
   PressTogether({VK_CONTROL, 'P'});
   Pump(form_);
   EXPECT_EQ(printed, 1);
+}
+
+TEST_F(CalculatorWindowTest, PrintsTheWordsWhenShown) {
+  OpenWith(L"2+2");
+  Toggle(Words());
+  std::vector<PrintedPage> pages;
+  SetCalculatorPrinter(Calculator(), [&](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines,
+                                         bool words) {
+    EXPECT_TRUE(words);
+    pages = PrintToMetafiles(title, lines, words);
+    return true;
+  });
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_GE(pages[0].lines.size(), 2u);
+  EXPECT_EQ(pages[0].lines[1], L"Ответ: 4 по основанию 10");
 }
 
 // The real print dialog, once: Escape closes it and nothing is printed
@@ -568,7 +653,8 @@ TEST_F(CalculatorWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) 
 }
 
 // Through oleacc, as a screen reader reads it: the expression and the list
-// by the captions made right before them, the text with the answer.
+// by the captions made right before them, the text with the answer, in
+// words when they are shown.
 TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText) {
   OpenWith(kExamSum);
   const auto accessible = [](HWND control) {
@@ -597,6 +683,12 @@ TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText
   EXPECT_EQ(read(List(), true), L"Ответ в системе:");
   EXPECT_EQ(read(List(), false), L"10");
   EXPECT_EQ(read(TextControl(), false), CoreText(kExamSum, 10));
+  EXPECT_EQ(read(Words(), true), L"Словами");
+  Toggle(Words());
+  const std::wstring words = read(TextControl(), false);
+  EXPECT_EQ(words, CoreText(kExamSum, 10, true));
+  EXPECT_EQ(words.substr(0, 29), L"Ответ: 1039 по основанию 10\r\n");
+  EXPECT_NE(words.find(L"\r\n189 плюс 577 равно 766\r\n"), std::wstring::npos);
 }
 
 // The controls as the form describes them, at the DPI Wine reports, at the
