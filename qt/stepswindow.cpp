@@ -283,7 +283,7 @@ StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)
   owner->installEventFilter(this);
 }
 
-void StepsWindow::Open() {
+void StepsWindow::Open(const QWidget* taken) {
   if (!isVisible()) {
     const QWidget* owner = parentWidget();
     // Not shown yet, this window has no frame of its own: it will get one
@@ -291,8 +291,10 @@ void StepsWindow::Open() {
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
     const QSize outer = size() + frameExtra;
-    const Rect place = BesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
-                                       ToRect(owner->screen()->availableGeometry()));
+    std::optional<Rect> takenRect;
+    if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
+    const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
+                                             ToRect(owner->screen()->availableGeometry()), takenRect);
     move(place.x, place.y);
     show();
   } else {

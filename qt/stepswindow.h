@@ -96,10 +96,11 @@ class StepsWindow final : public QWidget {
   // Readout is what the main window reads now.
   StepsWindow(QWidget* owner, const Readout& readout);
 
-  // Shows the window beside its owner, inside the owner's screen, or only
-  // raises it when it is shown already; activates it with the focus on its
-  // list.
-  void Open();
+  // Shows the window beside its owner, inside the owner's screen, on the
+  // side that Taken (another window beside the owner, or null) does not
+  // take when it is shown, or only raises it when it is shown already;
+  // activates it with the focus on its list.
+  void Open(const QWidget* taken);
 
   // Takes Readout as the main window's new reading. The steps follow once
   // the events at hand are handled, after the main window has drawn its

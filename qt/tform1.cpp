@@ -334,7 +334,7 @@ void TForm1::N10Click() {
       PrintText(*printPrompt_, steps_->Title(), steps_->Text()->Lines(), steps_->Text()->Words());
     });
   }
-  steps_->Open();
+  steps_->Open(calculator_);
 }
 
 void TForm1::N13Click() {

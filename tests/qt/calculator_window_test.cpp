@@ -263,6 +263,42 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(form_->isEnabled());
   }
 
+  // The other way round: with the calculations on the main window's right,
+  // F7 opens the steps on its left, level with it; and with the steps there,
+  // the calculations opened again keep to the right.
+  void theStepsOpenOnTheSideTheCalculationsLeave() {
+    const QRect screen = form_->screen()->availableGeometry();
+    const QSize frameExtra = form_->frameGeometry().size() - form_->geometry().size();
+    const QSize calculatorFrame = QSize(kCalculatorClientWidth, kCalculatorClientHeight) + frameExtra;
+    const QSize stepsFrame = QSize(kStepsClientWidth, kStepsClientHeight) + frameExtra;
+    QVERIFY2(form_->frameGeometry().width() + stepsFrame.width() + calculatorFrame.width() <= screen.width(),
+             "the screen is too small");
+    const QPoint mainAt(screen.left() + stepsFrame.width(), screen.top() + 20);
+    form_->move(mainAt);
+    QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry().topLeft(), mainAt, kSettle);
+    OpenCalculator();
+    const QRect main = form_->frameGeometry();
+    QCOMPARE(Calculator()->frameGeometry().left(), main.right() + 1);
+
+    ActivateMain();
+    Press(Qt::Key_F7);
+    QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+    QVERIFY(steps != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(steps));
+    const QRect placed = steps->frameGeometry();
+    QCOMPARE(placed.size(), stepsFrame);
+    QCOMPARE(placed.right() + 1, main.left());
+    QCOMPARE(placed.top(), main.top());
+    QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(Calculator()->frameGeometry()));
+
+    // Closed and opened again beside the steps: on the right still.
+    Calculator()->close();
+    OpenCalculator();
+    QCOMPARE(Calculator()->frameGeometry().left(), main.right() + 1);
+    QVERIFY(!placed.intersects(Calculator()->frameGeometry()));
+  }
+
   // The menu item and its key, and no window at all until then.
   void madeAtTheFirstF8FromTheViewMenu() {
     auto* item = Find<QAction>(form_, QStringLiteral("N13"));
