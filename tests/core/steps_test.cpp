@@ -66,6 +66,29 @@ const std::u16string kMinus128ToBinary =
     u"Компьютер хранит дополнительный код.\n"
     u"\n";
 
+// How the machine keeps -25, the value of "-5" in base 10: the same in
+// words, the codes read digit by digit.
+const std::u16string kMinusTwentyFiveInTheMachine =
+    u"Отрицательное число в памяти компьютера\n"
+    u"Модуль числа 25 помещается вместе со знаковым битом\n"
+    u"    в 8 бит.\n"
+    u"прямой код: 1001 1001\n"
+    u"обратный код: 1110 0110\n"
+    u"дополнительный код: 1110 0111\n"
+    u"Компьютер хранит дополнительный код.\n"
+    u"\n";
+
+// How the machine keeps -1, the value of sixteen "f" in base 16.
+const std::u16string kMinusOneInTheMachine =
+    u"Отрицательное число в памяти компьютера\n"
+    u"Модуль числа 1 помещается вместе со знаковым битом\n"
+    u"    в 8 бит.\n"
+    u"прямой код: 1000 0001\n"
+    u"обратный код: 1111 1110\n"
+    u"дополнительный код: 1111 1111\n"
+    u"Компьютер хранит дополнительный код.\n"
+    u"\n";
+
 // The wrap of a sum that does not fit in 64 bits, to the value shown.
 std::u16string WrapLines(std::u16string_view shown) {
   return u"Сумма не помещается в 64 бита, поэтому программа берёт её\n"
@@ -254,16 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"1 : 2 = 0, остаток 1\n"
                       u"Остатки снизу вверх: 1₂\n"
                       u"Ставим знак минус: -1₂\n"
-                      u"\n"
-                      u"Отрицательное число в памяти компьютера\n"
-                      u"Модуль числа 1 помещается вместе со знаковым битом\n"
-                      u"    в 8 бит.\n"
-                      u"прямой код: 1000 0001\n"
-                      u"обратный код: 1111 1110\n"
-                      u"дополнительный код: 1111 1111\n"
-                      u"Компьютер хранит дополнительный код.\n"
-                      u"\n"
-                      u"Ответ: ffffffffffffffff₁₆ = -1₂"},
+                      u"\n" +
+                      kMinusOneInTheMachine + u"Ответ: ffffffffffffffff₁₆ = -1₂"},
         // The magnitude 2^63 is divided as an unsigned number.
         StepsCase{"MostNegativeValue", u"8" + Repeat(u'0', 15), 16, 16,
                   u"Перевод в десятичную систему\n"
@@ -446,15 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"1 : 2 = 0, остаток 1\n"
                       u"Остатки снизу вверх: 11001₂\n"
                       u"Ставим знак минус: -11001₂\n"
-                      u"\n"
-                      u"Отрицательное число в памяти компьютера\n"
-                      u"Модуль числа 25 помещается вместе со знаковым битом\n"
-                      u"    в 8 бит.\n"
-                      u"прямой код: 1001 1001\n"
-                      u"обратный код: 1110 0110\n"
-                      u"дополнительный код: 1110 0111\n"
-                      u"Компьютер хранит дополнительный код.\n"
-                      u"\n"
+                      u"\n" +
+                      kMinusTwentyFiveInTheMachine +
                       u"Ответ: -5₁₀ = -11001₂"},
         // "." counts -2: 0*100 - 2*10 + 5.
         StepsCase{"PointFiveIsNotAFraction", u"0.5", 10, 10,
@@ -500,17 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"72057594037927935·16 + 15 = 1152921504606846975\n"
                   u"1152921504606846975·16 + 15 = 18446744073709551615\n"
                   u"ffffffffffffffff₁₆ = 18446744073709551615₁₀\n" +
-                      WrapLines(u"-1") +
-                      u"\n"
-                      u"Отрицательное число в памяти компьютера\n"
-                      u"Модуль числа 1 помещается вместе со знаковым битом\n"
-                      u"    в 8 бит.\n"
-                      u"прямой код: 1000 0001\n"
-                      u"обратный код: 1111 1110\n"
-                      u"дополнительный код: 1111 1111\n"
-                      u"Компьютер хранит дополнительный код.\n"
-                      u"\n"
-                      u"Ответ: ffffffffffffffff₁₆ = -1₁₀",
+                      WrapLines(u"-1") + u"\n" + kMinusOneInTheMachine + u"Ответ: ffffffffffffffff₁₆ = -1₁₀",
                   kHorner},
         // The digits that share a weight are added first: only 2^43 holds a
         // 1, so the steps run 0 up to 2^42 and then 2^43.
@@ -568,15 +566,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"1 разделить на 2 равно 0, остаток 1\n"
                   u"Остатки снизу вверх: 11001 по основанию 2\n"
                   u"Ставим знак минус: минус 11001 по основанию 2\n"
-                  u"\n"
-                  u"Отрицательное число в памяти компьютера\n"
-                  u"Модуль числа 25 помещается вместе со знаковым битом\n"
-                  u"    в 8 бит.\n"
-                  u"прямой код: 1001 1001\n"
-                  u"обратный код: 1110 0110\n"
-                  u"дополнительный код: 1110 0111\n"
-                  u"Компьютер хранит дополнительный код.\n"
-                  u"\n"
+                  u"\n" +
+                  kMinusTwentyFiveInTheMachine +
                   u"Ответ: -5 по основанию 10 равно минус 11001 по основанию 2",
                   {}, true},
         StepsCase{"EmptyShowsOnlyTheAnswer", u"", 16, 2, u"Ответ: 0₁₆ = 0₂"}),
