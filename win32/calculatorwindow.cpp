@@ -55,7 +55,6 @@ struct CalculatorState final : WindowState {
     DestroyAcceleratorTable(ownerShortcuts);
   }
 
-  HWND owner = nullptr;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
   std::array<HWND, kCalculatorControls.size()> controls{};
@@ -184,7 +183,6 @@ BOOL OnCreate(HWND window, LPCREATESTRUCTW create) {
   if (!LoadStepsTextLibrary()) return FALSE;
   auto* state = new CalculatorState;
   AttachWindowState(window, state);
-  state->owner = create->hwndParent;
   state->dpi = GetDpiForWindow(window);
   state->ownerShortcuts = CreateShortcuts(kOwnedWindowCommands);
   state->savePrompts = MakeDialogPrompts(window);
@@ -309,29 +307,6 @@ LRESULT CALLBACK CalculatorProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
 }
 
-Rect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
-
-// Beside the owner on the owner's screen, inside its work area, on the
-// side Other does not take.
-void PlaceBesideOwner(const CalculatorState& state, HWND other) {
-  RECT owner{};
-  RECT own{};
-  GetWindowRect(state.owner, &owner);
-  GetWindowRect(state.window, &own);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(state.owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  std::optional<Rect> taken;
-  if (other != nullptr && IsWindowVisible(other)) {
-    RECT rect{};
-    GetWindowRect(other, &rect);
-    taken = RectOf(rect);
-  }
-  const Rect place = SecondBesidePlacement(RectOf(owner), static_cast<int>(own.right - own.left),
-                                           static_cast<int>(own.bottom - own.top), RectOf(monitor.rcWork), taken);
-  SetWindowPos(state.window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 HWND CreateCalculatorWindow(HWND owner) {
@@ -346,7 +321,7 @@ void ShowCalculatorWindow(HWND calculator, HWND other) {
   CalculatorState* state = StateOf(calculator);
   if (state == nullptr) return;
   if (!IsWindowVisible(calculator)) {
-    PlaceBesideOwner(*state, other);
+    PlaceBesideOwner(calculator, other);
     ShowWindow(calculator, SW_SHOW);
   }
   SetForegroundWindow(calculator);

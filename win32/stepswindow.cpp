@@ -218,22 +218,6 @@ LRESULT CALLBACK StepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
 }
 
-Rect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
-
-// Beside the owner on the owner's screen, inside its work area.
-void PlaceBesideOwner(const StepsState& state) {
-  RECT owner{};
-  RECT own{};
-  GetWindowRect(state.owner, &owner);
-  GetWindowRect(state.window, &own);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(state.owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  const Rect place = BesidePlacement(RectOf(owner), static_cast<int>(own.right - own.left),
-                                     static_cast<int>(own.bottom - own.top), RectOf(monitor.rcWork));
-  SetWindowPos(state.window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 }  // namespace
 
 HWND CreateStepsWindow(HWND owner) {
@@ -244,11 +228,11 @@ HWND CreateStepsWindow(HWND owner) {
                          nullptr);
 }
 
-void ShowStepsWindow(HWND steps, const Readout& readout) {
+void ShowStepsWindow(HWND steps, const Readout& readout, HWND other) {
   StepsState* state = StateOf(steps);
   if (state == nullptr) return;
   if (!IsWindowVisible(steps)) {
-    PlaceBesideOwner(*state);
+    PlaceBesideOwner(steps, other);
     state->readout = readout;
     Refresh(*state);
     ShowWindow(steps, SW_SHOW);

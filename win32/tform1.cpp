@@ -206,7 +206,7 @@ void Recalculate(FormState& state) {
 
 void ShowSteps(FormState& state) {
   if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
-  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout, state.calculator);
 }
 
 HMENU CreateMainMenu() {

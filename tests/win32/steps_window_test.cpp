@@ -8,6 +8,7 @@
 //   RADIXON_SCREENSHOT_DIR=DIR    where the screenshot tests keep their
 //                                 pictures (steps-horner.bmp, steps-words.bmp)
 #include "answering_prompts.h"
+#include "calculatorwindow.h"
 #include "client_capture.h"
 #include "filestore.h"
 #include "form_helpers.h"
@@ -161,6 +162,44 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
                                      L"Быстрый перевод по группам битов\r"
                                      L"Каждую цифру записываем тетрадой: 116 = 00012, a16 = 10102\r"
                                      L"1a16 = 0001 10102 = 110102\r\rОтвет: 1a16 = 110102");
+}
+
+// With the window of calculations beside the main window, it opens on the
+// other side where it fits there.
+TEST_F(StepsWindowTest, OpensOnTheSideTheCalculationsWindowDoesNotTake) {
+  OpenWith(16, L"1a");
+  HWND steps = Steps();
+  Press(VK_ESCAPE);
+  Activate();
+  Press(VK_F8);
+  HWND calculator = FindWindowW(kCalculatorClassName.c_str(), nullptr);
+  ASSERT_NE(calculator, nullptr);
+  ShowWindow(calculator, SW_HIDE);
+  // Both at their smallest, and the main window with room for the steps on
+  // its left and the calculations on its right.
+  for (HWND window : {steps, calculator}) {
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    SetWindowPos(window, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
+  }
+  const int stepsWidth = WindowRectOf(steps).width;
+  ASSERT_LE(stepsWidth + WindowRectOf(form_).width + WindowRectOf(calculator).width, GetSystemMetrics(SM_CXSCREEN));
+  SetWindowPos(form_, nullptr, stepsWidth, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  Activate();
+  Press(VK_F8);
+  ASSERT_EQ(WindowRectOf(calculator).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
+  Activate();
+  Press(VK_F7);
+  const Rect beside = WindowRectOf(steps);
+  EXPECT_EQ(beside.x + beside.width, WindowRectOf(form_).x);
+  EXPECT_EQ(beside.y, WindowRectOf(form_).y);
+  // Closed and opened again with the calculations gone, it takes the right
+  // side again.
+  Press(VK_ESCAPE);
+  ShowWindow(calculator, SW_HIDE);
+  Activate();
+  Press(VK_F7);
+  EXPECT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
 }
 
 // Indices lowered and exponents raised by RichEdit itself, headings bold.
