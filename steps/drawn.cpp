@@ -369,6 +369,7 @@ std::u16string PlainRunText(RunKind kind, std::u16string_view text) {
   const std::u16string_view digits = kind == RunKind::Index ? kSubscripts : kSuperscripts;
   for (char16_t& c : plain) {
     if (c >= u'0' && c <= u'9') c = digits[c - u'0'];
+    if (kind == RunKind::Exponent && c == u'-') c = u'⁻';
   }
   return plain;
 }

@@ -5,8 +5,9 @@
 //
 // The steps are parts, each a heading and lines; a line is a row of runs,
 // each plain text, an index (a base, drawn smaller and lowered: the 16 of
-// 1a₁₆) or an exponent (drawn smaller and raised: the 1 of 16¹). Index and
-// exponent runs hold only the digits 0 to 9. Every character of the steps is
+// 1a₁₆) or an exponent (drawn smaller and raised: the 1 of 16¹). Index runs
+// hold only the digits 0 to 9, exponent runs those and a leading minus (the
+// -3 of 2⁻³ in the calculations). Every character of the steps is
 // a Windows-1251 character (so every font that shows the window's Russian
 // shows them), except the characters of the input, echoed as typed (a line
 // or paragraph separator in it echoed as "¶", so that it never breaks a
@@ -115,8 +116,9 @@ struct StepsOptions {
 [[nodiscard]] std::u16string StepsTitle(const Readout& readout, Radix target);
 
 // Returns the text of a run as copied: index digits become Unicode's
-// subscript digits (₀ to ₉), exponent digits its superscript digits
-// (⁰ to ⁹), and plain text stays as it is.
+// subscript digits (₀ to ₉), exponent digits and minus its superscript
+// digits and minus (⁰ to ⁹, ⁻), and plain text stays as it is; so that a
+// copied 2⁻³ pastes back into an expression as the same power.
 [[nodiscard]] std::u16string PlainRunText(RunKind kind, std::u16string_view text);
 
 // Returns one line as copied, without a line end.

@@ -636,6 +636,8 @@ TEST(StepsPlainTextTest, DigitsBecomeSubscriptsAndSuperscriptsWithEachLineEnd) {
   EXPECT_EQ(StepsPlainText(steps, u"\r\n"),
             u"Заголовок\r\nx₀₁₂₃₄₅₆₇₈₉\r\n16⁰¹²³⁴⁵⁶⁷⁸⁹\r\n\r\nОтвет: 7₁₀");
   EXPECT_EQ(PlainRunText(RunKind::Exponent, u"63"), u"⁶³");
+  // A negative exponent of the calculations copies as it pastes back: 2⁻³.
+  EXPECT_EQ(PlainRunText(RunKind::Exponent, u"-3"), u"⁻³");
   EXPECT_EQ(PlainRunText(RunKind::Plain, u"63"), u"63");
   EXPECT_EQ(PlainRunText(RunKind::Monospace, u"63"), u"63");
   // Drawn, the heading is its own kind of line and the parts stand apart.
