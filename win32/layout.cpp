@@ -9,14 +9,13 @@ std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept {
   return rects;
 }
 
-std::array<Rect, kStepsControls.size()> StepsLayoutFor(int width, int height, unsigned dpi) noexcept {
-  std::array<Rect, kStepsControls.size()> rects;
-  std::transform(kStepsControls.begin(), kStepsControls.end(), rects.begin(), [=](const ControlEntry& entry) {
+std::vector<Rect> ResizedLayoutFor(std::span<const ControlEntry> controls, int designWidth, int designHeight,
+                                   int width, int height, unsigned dpi) {
+  std::vector<Rect> rects(controls.size());
+  std::transform(controls.begin(), controls.end(), rects.begin(), [=](const ControlEntry& entry) {
     Rect rect = ScaleForDpi(entry.rect, dpi);
-    if (entry.fills) {
-      rect.width += width - ScaleForDpi(kStepsClientWidth, dpi);
-      rect.height += height - ScaleForDpi(kStepsClientHeight, dpi);
-    }
+    if (entry.fills || entry.widens) rect.width += width - ScaleForDpi(designWidth, dpi);
+    if (entry.fills) rect.height += height - ScaleForDpi(designHeight, dpi);
     return rect;
   });
   return rects;

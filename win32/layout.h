@@ -1,12 +1,15 @@
-// The form's controls as the Win32 window places them: child window ids and
-// every rectangle at a given DPI. One pure function, which the window
-// applies at creation and on every DPI change.
+// The form's controls as the Win32 windows place them: child window ids and
+// every rectangle at a given DPI, and for the resizable windows at a given
+// size. Pure functions, which the windows apply at creation and on every
+// new size or DPI.
 #pragma once
 
 #include "form.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 // The child window id of control Index of kControls.
 [[nodiscard]] constexpr int ControlId(std::size_t index) noexcept { return 1001 + static_cast<int>(index); }
@@ -39,7 +42,9 @@ inline constexpr int kLabel2Id = ControlId(ControlIndex(u"Label2"));
 // The child window id of control Index of kStepsControls.
 [[nodiscard]] constexpr int StepsControlId(std::size_t index) noexcept { return 2001 + static_cast<int>(index); }
 
-// Returns the rectangle of every control of kStepsControls at Dpi in a
-// client area of Width by Height pixels: the text fills it as FilledRect
-// has it at 96 DPI, its margins to the right and bottom edges scaled.
-[[nodiscard]] std::array<Rect, kStepsControls.size()> StepsLayoutFor(int width, int height, unsigned dpi) noexcept;
+// Returns the rectangle of every one of Controls, those of a resizable
+// window designed at Design (at 96 DPI), at Dpi in a client area of Width
+// by Height pixels: as FilledRect has them at 96 DPI, their margins to the
+// right and bottom edges scaled.
+[[nodiscard]] std::vector<Rect> ResizedLayoutFor(std::span<const ControlEntry> controls, int designWidth,
+                                                 int designHeight, int width, int height, unsigned dpi);

@@ -2,23 +2,18 @@
 // check boxes "По схеме Горнера" and "Словами", and the steps as read-only
 // rich text (steptext.h) beside the main window, which it follows. The
 // steps come from the core; this window draws, copies, saves and prints
-// them.
+// them. What it shares with the window of calculations is ownedwindow.h's:
+// TranslateOwnedWindowMessage handles its keys, SetOwnedSavePrompts and
+// the others replace its dialogs for the tests.
 #pragma once
 
 #include "display.h"
 #include "form.h"
-#include "steps.h"
 #include "wintext.h"
 
 #include <windows.h>
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
-
-class FileStore;
-class SavePrompts;
 
 // The window class, named as the steps window's form.
 inline const std::wstring kStepsClassName = ToWide(kStepsFormName);
@@ -38,17 +33,3 @@ void ShowStepsWindow(HWND steps, const Readout& readout, HWND other);
 // it once the main window has drawn its own change, and a burst of changes
 // gives it one update, with the last; a closed window computes nothing.
 void UpdateStepsWindow(HWND steps, const Readout& readout);
-
-// Handles Message if it is for the window and is one of its keys: Ctrl+S,
-// Ctrl+P, the main window's keys that act here too (F5, F7, F8, F10), Tab
-// and Escape. Returns whether it did, so the loop does not dispatch it
-// again.
-bool TranslateStepsMessage(HWND steps, MSG& message);
-
-// Replace the save command's dialogs and file system, and the printing
-// (the print dialog and the printer), so that tests can answer them.
-using StepsPrinter =
-    std::function<bool(HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words)>;
-void SetStepsSavePrompts(HWND steps, std::unique_ptr<SavePrompts> prompts);
-void SetStepsFileStore(HWND steps, std::unique_ptr<FileStore> store);
-void SetStepsPrinter(HWND steps, StepsPrinter printer);

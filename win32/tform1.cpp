@@ -3,7 +3,6 @@
 #include "aboutbox.h"
 #include "accessibility.h"
 #include "dialogprompts.h"
-#include "colours.h"
 #include "display.h"
 #include "filestore.h"
 #include "formcontrols.h"
@@ -12,9 +11,11 @@
 #include "shortcuts.h"
 #include "singlelinepaste.h"
 #include "calculatorwindow.h"
+#include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
 #include "windowstate.h"
+#include "warningline.h"
 #include "wintext.h"
 
 #include <commctrl.h>
@@ -161,14 +162,7 @@ void ShowReadout(FormState& state) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
   }
-  const std::wstring warning = ToWide(state.readout.warning);
-  if (warning == TextOf(state.warning)) return;
-  // Marked as a live region when it first has something to say: the
-  // accessibility runtime stays out of the start-up.
-  if (!warning.empty() && !state.warningAnnotated) state.warningAnnotated = MarkLiveRegion(state.warning);
-  SetWindowTextW(state.warning, warning.c_str());
-  ShowWindow(state.warning, warning.empty() ? SW_HIDE : SW_SHOWNA);
-  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, state.warning, OBJID_CLIENT, CHILDID_SELF);
+  ShowWarningLine(state.warning, state.readout.warning, state.warningAnnotated);
 }
 
 bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -343,27 +337,12 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
   }
 }
 
-Rgb RgbOf(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
-
-// The warning's colour against the window's, by the core's rule.
-COLORREF WarningTextColour() {
-  HIGHCONTRASTW contrast{sizeof contrast, 0, nullptr};
-  const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
-                    (contrast.dwFlags & HCF_HIGHCONTRASTON);
-  const Rgb colour = WarningColour(RgbOf(GetSysColor(COLOR_BTNFACE)), RgbOf(GetSysColor(COLOR_BTNTEXT)), high);
-  return RGB(colour.red, colour.green, colour.blue);
-}
-
 // The warning line in red. The result fields are read-only edits, which
 // Windows paints in the dialog colour: they get the window colour of the
 // input, as the form has them and the Qt edition shows them.
 HBRUSH OnCtlColorStatic(HWND form, HDC dc, HWND control, int) {
   const FormState& state = *StateOf(form);
-  if (control == state.warning) {
-    SetTextColor(dc, WarningTextColour());
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    return GetSysColorBrush(COLOR_BTNFACE);
-  }
+  if (control == state.warning) return PaintWarningLine(dc);
   if (std::find(state.fields.begin(), state.fields.end(), control) != state.fields.end()) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -434,8 +413,9 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   if (state == nullptr) return false;
   // A window this one owns translates its own keys, this window's that act
   // there too among them.
-  if (state->steps != nullptr && TranslateStepsMessage(state->steps, message)) return true;
-  if (state->calculator != nullptr && TranslateCalculatorMessage(state->calculator, message)) return true;
+  for (HWND owned : {state->steps, state->calculator}) {
+    if (owned != nullptr && TranslateOwnedWindowMessage(owned, message)) return true;
+  }
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
   if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
   return IsDialogMessageW(form, &message) != 0;

@@ -5,18 +5,18 @@
 // and saving give, what accessibility names, and where its controls sit at
 // the DPI Wine reports.
 //   calculator_window_test [--dpi=N]   N: the DPI the prefix must report (96)
+#include "answering_prompts.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
 #include "filestore.h"
-#include "form_helpers.h"
+#include "owned_window_helpers.h"
+#include "ownedwindow.h"
 #include "steps.h"
 #include "stepswindow.h"
 #include "temp_folder.h"
 #include "textprint.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <oleacc.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -31,21 +31,6 @@ namespace {
 const std::wstring kExamSum = L"10111101₂ + 1101₈ + 111₁₆";
 const std::wstring kExamSumTyped = L"10111101_2 + 1101_8 + 111_16";
 
-// The text a RichEdit holds, its line ends one CR each, as it counts them.
-std::wstring RichText(HWND edit) {
-  std::wstring text(1 << 16, L'\0');
-  TEXTRANGEW range{{0, -1}, text.data()};
-  text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
-  return text;
-}
-
-Rect WindowRectOf(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-std::string Name(std::u16string_view name) { return {name.begin(), name.end()}; }
 
 // The core's text for an expression, as copied (CR LF) and saved, drawn or
 // in words.
@@ -53,43 +38,14 @@ std::wstring CoreText(std::wstring_view expression, Radix target, bool words = f
   return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\r\n", words));
 }
 
-// Answers the save dialog with a path and records what it was asked.
-class AnsweringPrompts final : public SavePrompts {
- public:
-  AnsweringPrompts(std::optional<std::u16string> name, std::vector<std::u16string>& log)
-      : name_(std::move(name)), log_(log) {}
 
-  std::optional<std::u16string> AskFileName() override {
-    log_.push_back(u"ask");
-    return name_;
-  }
-  bool ConfirmReplace(std::u16string_view fileName) override {
-    log_.push_back(ReplaceQuestion(fileName));
-    return true;
-  }
-  void ReportError(std::u16string_view message) override { log_.emplace_back(message); }
-
- private:
-  std::optional<std::u16string> name_;
-  std::vector<std::u16string>& log_;
-};
-
-class CalculatorWindowTest : public FormTest {
+class CalculatorWindowTest : public OwnedWindowTest {
  protected:
   // The window the main window owns, if it made one.
-  HWND Calculator() const {
-    HWND found = nullptr;
-    while ((found = FindWindowExW(nullptr, found, kCalculatorClassName.c_str(), nullptr)) != nullptr) {
-      if (GetWindow(found, GW_OWNER) == form_) return found;
-    }
-    return nullptr;
-  }
+  HWND Calculator() const { return Owned(kCalculatorClassName); }
 
   HWND CalculatorControl(std::u16string_view name) const {
-    for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
-      if (kCalculatorControls[i].name == name) return GetDlgItem(Calculator(), CalculatorControlId(i));
-    }
-    return nullptr;
+    return OwnedControl(Calculator(), kCalculatorControls, CalculatorControlId(0), name);
   }
 
   HWND Expression() const { return CalculatorControl(u"Edit20"); }
@@ -139,14 +95,6 @@ class CalculatorWindowTest : public FormTest {
     PressTogether({VK_CONTROL, 'C'});
     Pump(form_);
     return ClipboardText(form_);
-  }
-
-  static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-  // Turns a check box over from the keyboard: Space with the focus on it.
-  void Toggle(HWND box) {
-    SetFocus(box);
-    Press(VK_SPACE);
   }
 
   bool WarningShown() const { return (GetWindowLongW(Warning(), GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -205,33 +153,7 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
 // With the steps window beside the main window, it opens on the other side
 // where it fits there.
 TEST_F(CalculatorWindowTest, OpensOnTheSideTheStepsWindowDoesNotTake) {
-  Press(VK_F8);
-  HWND calculator = Calculator();
-  ASSERT_NE(calculator, nullptr);
-  Press(VK_ESCAPE);
-  Activate();
-  Press(VK_F7);
-  HWND steps = FindWindowW(kStepsClassName.c_str(), nullptr);
-  ASSERT_NE(steps, nullptr);
-  ShowWindow(steps, SW_HIDE);
-  // Both at their smallest, and the main window with room for the
-  // calculations on its left and the steps on its right.
-  for (HWND window : {calculator, steps}) {
-    MINMAXINFO limits{};
-    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    SetWindowPos(window, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
-  }
-  const int calculatorWidth = WindowRectOf(calculator).width;
-  ASSERT_LE(calculatorWidth + WindowRectOf(form_).width + WindowRectOf(steps).width, GetSystemMetrics(SM_CXSCREEN));
-  SetWindowPos(form_, nullptr, calculatorWidth, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Activate();
-  Press(VK_F7);
-  ASSERT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
-  Activate();
-  Press(VK_F8);
-  const Rect beside = WindowRectOf(calculator);
-  EXPECT_EQ(beside.x + beside.width, WindowRectOf(form_).x);
-  EXPECT_EQ(beside.y, WindowRectOf(form_).y);
+  ExpectOpensOnTheSideTheOtherLeaves(VK_F8, kCalculatorClassName, VK_F7, kStepsClassName);
 }
 
 // The text follows the expression once the keys have been handled, not
@@ -440,7 +362,7 @@ class SaveTextTest : public CalculatorWindowTest {
   void UsePrompts(std::optional<std::wstring> name) {
     std::optional<std::u16string> path;
     if (name) path = folder_.Path(*name);
-    SetCalculatorSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(path, log_));
+    SetOwnedSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(path, true, log_));
   }
 
   TempFolder folder_;
@@ -461,13 +383,7 @@ TEST_F(SaveTextTest, CtrlSWritesTheCoresTextAsUtf8WithCrLf) {
   // "Ответ: 1039₁₀" and its CR LF.
   const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 1039\xE2\x82\x81\xE2\x82\x80\r\n";
   EXPECT_EQ(bytes.substr(0, head.size()), head);
-  const std::wstring text = CoreText(kExamSum, 10);
-  std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                                nullptr, 0, nullptr, nullptr)),
-                   '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
-                      static_cast<int>(utf8.size()), nullptr, nullptr);
-  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + utf8);
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + Utf8(CoreText(kExamSum, 10)));
   EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
 }
 
@@ -517,55 +433,6 @@ TEST_F(SaveTextTest, AMistakeHasNothingToSave) {
   EXPECT_TRUE(folder_.Files().empty());
 }
 
-// A printed page read back from its enhanced metafile: the text of each
-// line, the runs that start at the left margin and those after them; the
-// last run, the page's number, apart.
-struct PrintedPage {
-  std::vector<std::wstring> lines;
-  std::wstring foot;
-};
-
-struct PrintedRun {
-  std::wstring text;
-  LONG x = 0;
-};
-
-int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
-  if (record->iType != EMR_EXTTEXTOUTW) return 1;
-  const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-  const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
-  if (text->emrtext.nChars > 0) {
-    reinterpret_cast<std::vector<PrintedRun>*>(data)->push_back(
-        {std::wstring(chars, text->emrtext.nChars), text->emrtext.ptlReference.x});
-  }
-  return 1;
-}
-
-// Prints Lines under Title onto A4 pages at 96 DPI, each an enhanced
-// metafile, as the printer would get them, and reads them back.
-std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines,
-                                          bool words = false) {
-  std::vector<PrintedPage> pages;
-  HDC screen = GetDC(nullptr);
-  const PageSink sink{[screen](int) { return CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr); },
-                      [&pages](HDC page) {
-                        HENHMETAFILE metafile = CloseEnhMetaFile(page);
-                        std::vector<PrintedRun> runs;
-                        EnumEnhMetaFile(nullptr, metafile, ReadRecord, &runs, nullptr);
-                        DeleteEnhMetaFile(metafile);
-                        PrintedPage read;
-                        if (!runs.empty()) read.foot = runs.back().text;
-                        for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
-                          if (runs[i].x == runs.front().x || read.lines.empty()) read.lines.emplace_back();
-                          read.lines.back() += runs[i].text;
-                        }
-                        pages.push_back(std::move(read));
-                        return true;
-                      }};
-  PrintLines(screen, {794, 1123, 96, 96}, title, lines, words, sink);
-  ReleaseDC(nullptr, screen);
-  return pages;
-}
 
 // Ctrl+P prints the text as shown under the calculation's title; a mistake
 // has nothing to print.
@@ -573,14 +440,14 @@ TEST_F(CalculatorWindowTest, CtrlPPrintsTheTextUnderItsTitle) {
   OpenWith(kExamSum);
   std::vector<PrintedPage> pages;
   int printed = 0;
-  SetCalculatorPrinter(Calculator(), [&](HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines,
+  SetOwnedPrinter(Calculator(), [&](HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines,
                                          bool words) {
     ++printed;
     EXPECT_EQ(owner, Calculator());
     EXPECT_FALSE(words);
     EXPECT_EQ(ToWide(title), ToWide(CalculationTitle(ToU16(kExamSum), 10)));
     EXPECT_EQ(lines, DrawnLines(Calculate(ToU16(kExamSum), 10).steps));
-    pages = PrintToMetafiles(title, lines);
+    pages = PrintToMetafiles(title, lines, words);
     return true;
   });
   SetFocus(List());
@@ -603,7 +470,7 @@ TEST_F(CalculatorWindowTest, PrintsTheWordsWhenShown) {
   OpenWith(L"2+2");
   Toggle(Words());
   std::vector<PrintedPage> pages;
-  SetCalculatorPrinter(Calculator(), [&](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines,
+  SetOwnedPrinter(Calculator(), [&](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines,
                                          bool words) {
     EXPECT_TRUE(words);
     pages = PrintToMetafiles(title, lines, words);
@@ -616,39 +483,17 @@ TEST_F(CalculatorWindowTest, PrintsTheWordsWhenShown) {
   EXPECT_EQ(pages[0].lines[1], L"Ответ: 4 по основанию 10");
 }
 
+
 // The real print dialog, once: Escape closes it and nothing is printed
 // nor reported.
-int dialogsSeen = 0;
-
-void CALLBACK EscapeFromDialog(HWND, UINT, UINT_PTR, DWORD) {
-  HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
-          *reinterpret_cast<HWND*>(data) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  if (found == nullptr) return;
-  ++dialogsSeen;
-  SetForegroundWindow(found);
-  PressTogether({VK_ESCAPE});
-}
-
 TEST_F(CalculatorWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) {
   OpenWith(L"2+2");
-  dialogsSeen = 0;
+  DialogsSeen().clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, EscapeFromDialog);
   PressTogether({VK_CONTROL, 'P'});
   Pump(form_);
   KillTimer(nullptr, timer);
-  EXPECT_EQ(dialogsSeen, 1);
+  EXPECT_EQ(DialogsSeen().size(), 1u);
   EXPECT_TRUE(IsWindowVisible(Calculator()));
 }
 
@@ -657,35 +502,14 @@ TEST_F(CalculatorWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) 
 // words when they are shown.
 TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText) {
   OpenWith(kExamSum);
-  const auto accessible = [](HWND control) {
-    IAccessible* object = nullptr;
-    EXPECT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&object)),
-              S_OK);
-    return object;
-  };
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  const auto read = [&](HWND control, bool name) {
-    IAccessible* object = accessible(control);
-    if (object == nullptr) return std::wstring(L"(no object)");
-    BSTR text = nullptr;
-    const HRESULT result = name ? object->get_accName(self, &text) : object->get_accValue(self, &text);
-    std::wstring taken = result == S_OK && text != nullptr ? text : L"(none)";
-    SysFreeString(text);
-    object->Release();
-    return taken;
-  };
-  EXPECT_EQ(read(Expression(), true), L"Выражение:");
-  EXPECT_EQ(read(Expression(), false), kExamSum);
-  EXPECT_EQ(read(List(), true), L"Ответ в системе:");
-  EXPECT_EQ(read(List(), false), L"10");
-  EXPECT_EQ(read(TextControl(), false), CoreText(kExamSum, 10));
-  EXPECT_EQ(read(Words(), true), L"Словами");
+  EXPECT_EQ(ReadAccessible(Expression(), true), L"Выражение:");
+  EXPECT_EQ(ReadAccessible(Expression(), false), kExamSum);
+  EXPECT_EQ(ReadAccessible(List(), true), L"Ответ в системе:");
+  EXPECT_EQ(ReadAccessible(List(), false), L"10");
+  EXPECT_EQ(ReadAccessible(TextControl(), false), CoreText(kExamSum, 10));
+  EXPECT_EQ(ReadAccessible(Words(), true), L"Словами");
   Toggle(Words());
-  const std::wstring words = read(TextControl(), false);
+  const std::wstring words = ReadAccessible(TextControl(), false);
   EXPECT_EQ(words, CoreText(kExamSum, 10, true));
   EXPECT_EQ(words.substr(0, 29), L"Ответ: 1039 по основанию 10\r\n");
   EXPECT_NE(words.find(L"\r\n189 плюс 577 равно 766\r\n"), std::wstring::npos);

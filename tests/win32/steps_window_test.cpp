@@ -11,7 +11,8 @@
 #include "calculatorwindow.h"
 #include "client_capture.h"
 #include "filestore.h"
-#include "form_helpers.h"
+#include "owned_window_helpers.h"
+#include "ownedwindow.h"
 #include "steps.h"
 #include "stepswindow.h"
 #include "steptext.h"
@@ -19,8 +20,6 @@
 #include "textprint.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <oleacc.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -52,52 +51,20 @@ const std::wstring kHexToBinary =
     L"Ответ: 1a₁₆ = 11010₂";
 
 
-// The text a RichEdit holds, its line ends one CR each, as it counts them.
-std::wstring RichText(HWND edit) {
-  std::wstring text(1 << 16, L'\0');
-  TEXTRANGEW range{{0, -1}, text.data()};
-  text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
-  return text;
-}
 
-Rect WindowRectOf(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-std::string Name(std::u16string_view name) { return {name.begin(), name.end()}; }
-
-class StepsWindowTest : public FormTest {
+class StepsWindowTest : public OwnedWindowTest {
  protected:
   // The steps window the main window owns, if it made one.
-  HWND Steps() const {
-    HWND found = nullptr;
-    while ((found = FindWindowExW(nullptr, found, kStepsClassName.c_str(), nullptr)) != nullptr) {
-      if (GetWindow(found, GW_OWNER) == form_) return found;
-    }
-    return nullptr;
-  }
+  HWND Steps() const { return Owned(kStepsClassName); }
 
   HWND StepsControl(std::u16string_view name) const {
-    for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
-      if (kStepsControls[i].name == name) return GetDlgItem(Steps(), StepsControlId(i));
-    }
-    return nullptr;
+    return OwnedControl(Steps(), kStepsControls, StepsControlId(0), name);
   }
 
   HWND List() const { return StepsControl(u"ComboBox2"); }
   HWND Horner() const { return StepsControl(u"CheckBox1"); }
   HWND Words() const { return StepsControl(u"CheckBox2"); }
   HWND TextControl() const { return StepsControl(u"RichEdit1"); }
-
-  static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-  // Turns a check box over from the keyboard: Space with the focus on it.
-  void Toggle(HWND box) {
-    SetFocus(box);
-    Press(VK_SPACE);
-  }
 
   // Opens the window with the steps of Typed read in Base.
   void OpenWith(int base, std::wstring_view typed) {
@@ -167,39 +134,7 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
 // With the window of calculations beside the main window, it opens on the
 // other side where it fits there.
 TEST_F(StepsWindowTest, OpensOnTheSideTheCalculationsWindowDoesNotTake) {
-  OpenWith(16, L"1a");
-  HWND steps = Steps();
-  Press(VK_ESCAPE);
-  Activate();
-  Press(VK_F8);
-  HWND calculator = FindWindowW(kCalculatorClassName.c_str(), nullptr);
-  ASSERT_NE(calculator, nullptr);
-  ShowWindow(calculator, SW_HIDE);
-  // Both at their smallest, and the main window with room for the steps on
-  // its left and the calculations on its right.
-  for (HWND window : {steps, calculator}) {
-    MINMAXINFO limits{};
-    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    SetWindowPos(window, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
-  }
-  const int stepsWidth = WindowRectOf(steps).width;
-  ASSERT_LE(stepsWidth + WindowRectOf(form_).width + WindowRectOf(calculator).width, GetSystemMetrics(SM_CXSCREEN));
-  SetWindowPos(form_, nullptr, stepsWidth, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  Activate();
-  Press(VK_F8);
-  ASSERT_EQ(WindowRectOf(calculator).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
-  Activate();
-  Press(VK_F7);
-  const Rect beside = WindowRectOf(steps);
-  EXPECT_EQ(beside.x + beside.width, WindowRectOf(form_).x);
-  EXPECT_EQ(beside.y, WindowRectOf(form_).y);
-  // Closed and opened again with the calculations gone, it takes the right
-  // side again.
-  Press(VK_ESCAPE);
-  ShowWindow(calculator, SW_HIDE);
-  Activate();
-  Press(VK_F7);
-  EXPECT_EQ(WindowRectOf(steps).x, WindowRectOf(form_).x + WindowRectOf(form_).width);
+  ExpectOpensOnTheSideTheOtherLeaves(VK_F7, kStepsClassName, VK_F8, kCalculatorClassName);
 }
 
 // Indices lowered and exponents raised by RichEdit itself, headings bold.
@@ -403,38 +338,10 @@ TEST_F(StepsWindowTest, EveryCharacterDrawnHasAGlyphInItsFont) {
 // right before it, the text with the steps.
 TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
   OpenWith(16, L"1a");
-  const auto accessible = [](HWND control) {
-    IAccessible* object = nullptr;
-    EXPECT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&object)),
-              S_OK);
-    return object;
-  };
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  IAccessible* list = accessible(List());
-  ASSERT_NE(list, nullptr);
-  BSTR name = nullptr;
-  EXPECT_EQ(list->get_accName(self, &name), S_OK);
-  EXPECT_STREQ(name, L"Перевести в систему:");
-  SysFreeString(name);
-  BSTR value = nullptr;
-  EXPECT_EQ(list->get_accValue(self, &value), S_OK);
-  EXPECT_STREQ(value, L"2");
-  SysFreeString(value);
-  list->Release();
-
-  IAccessible* text = accessible(TextControl());
-  ASSERT_NE(text, nullptr);
-  value = nullptr;
-  EXPECT_EQ(text->get_accValue(self, &value), S_OK);
-  const std::wstring read = value != nullptr ? value : L"";
-  SysFreeString(value);
+  EXPECT_EQ(ReadAccessible(List(), true), L"Перевести в систему:");
+  EXPECT_EQ(ReadAccessible(List(), false), L"2");
   // What a copy of it all gives.
-  EXPECT_EQ(read, kHexToBinary);
-  text->Release();
+  EXPECT_EQ(ReadAccessible(TextControl(), false), kHexToBinary);
 }
 
 // The controls as the form describes them, at the DPI Wine reports: the
@@ -557,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"SixtyFourBinaryDigitsToTernary", 2, std::wstring(64, L'1'), 3},
                     FitCase{"TwentyDecimalDigitsWrappedToHex", 10, L"99999999999999999999", 16},
                     FitCase{"NegativeToBinary", 10, L"-128", 2}),
-    [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FitCase>& row) { return std::string(row.param.name); });
 
 TEST_F(StepsWindowTest, HornerAndWordsSwitchTheTextAndAreKept) {
   OpenWith(16, L"1a");
@@ -653,20 +560,12 @@ TEST_F(StepsWindowTest, TheMainWindowsKeysActInIt) {
   EXPECT_FALSE(IsWindow(form_));
 }
 
-std::string Utf8(std::wstring_view text) {
-  std::string bytes(text.size() * 3, '\0');
-  bytes.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                                            bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                                                            nullptr)));
-  return bytes;
-}
-
 class StepsSaveTest : public StepsWindowTest {
  protected:
   void Answer(std::optional<std::wstring> name, bool replace) {
     std::optional<std::u16string> path;
     if (name) path = folder_.Path(*name);
-    SetStepsSavePrompts(Steps(), std::make_unique<AnsweringPrompts>(path, replace, log_));
+    SetOwnedSavePrompts(Steps(), std::make_unique<AnsweringPrompts>(path, replace, log_));
   }
 
   // Ctrl+S with the focus on the target list.
@@ -725,72 +624,13 @@ TEST_F(StepsSaveTest, TheContextMenuSavesToo) {
   EXPECT_EQ(folder_.Bytes(L"menu.txt"), "\xEF\xBB\xBF" + Utf8(kHexToBinary));
 }
 
-// One text record of a printed page: its characters and where it starts.
-struct PrintedRun {
-  std::wstring text;
-  LONG x = 0;
-  LONG y = 0;
-};
-
-int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
-  if (record->iType == EMR_EXTTEXTOUTW) {
-    const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-    const auto* chars =
-        reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
-    if (text->emrtext.nChars > 0) {
-      reinterpret_cast<std::vector<PrintedRun>*>(data)->push_back(
-          {std::wstring(chars, text->emrtext.nChars), text->emrtext.ptlReference.x, text->emrtext.ptlReference.y});
-    }
-  }
-  return 1;
-}
-
-// A printed page read back: its lines, each the run that starts at the
-// left margin and those after it, and the page number at its foot.
-struct PrintedPage {
-  std::vector<std::wstring> lines;
-  std::wstring foot;
-  std::vector<PrintedRun> runs;
-};
-
-// Draws the pages of Lines as the printer gets them, each into an enhanced
-// metafile, and reads their text back.
-std::vector<PrintedPage> PrintToMetafiles(std::u16string_view title, const std::vector<DrawnLine>& lines, bool words,
-                                          const PageFormat& format) {
-  std::vector<PrintedPage> pages;
-  HDC screen = GetDC(nullptr);
-  const PageSink sink{[screen](int) { return CreateEnhMetaFileW(screen, nullptr, nullptr, nullptr); },
-                      [&pages](HDC page) {
-                        HENHMETAFILE metafile = CloseEnhMetaFile(page);
-                        PrintedPage read;
-                        EnumEnhMetaFile(nullptr, metafile, ReadRecord, &read.runs, nullptr);
-                        DeleteEnhMetaFile(metafile);
-                        if (!read.runs.empty()) {
-                          read.foot = read.runs.back().text;
-                          const LONG left = read.runs.front().x;
-                          for (std::size_t i = 0; i + 1 < read.runs.size(); ++i) {
-                            if (read.runs[i].x == left || read.lines.empty()) read.lines.emplace_back();
-                            read.lines.back() += read.runs[i].text;
-                          }
-                        }
-                        pages.push_back(std::move(read));
-                        return true;
-                      }};
-  const int count = PrintLines(screen, format, title, lines, words, sink);
-  ReleaseDC(nullptr, screen);
-  EXPECT_EQ(count, static_cast<int>(pages.size()));
-  return pages;
-}
-
-// An A4 page at 96 DPI.
-constexpr PageFormat kA4{794, 1123, 96, 96};
 
 class StepsPrintTest : public StepsWindowTest {
  protected:
   // Ctrl+P with the focus on Focus, the pages printed on A4.
   std::vector<PrintedPage> PrintByKeys(HWND focus) {
     std::vector<PrintedPage> pages;
-    SetStepsPrinter(Steps(),
+    SetOwnedPrinter(Steps(),
                     [&pages](HWND, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words) {
                       pages = PrintToMetafiles(title, lines, words, kA4);
                       return true;
@@ -864,41 +704,19 @@ TEST_F(StepsPrintTest, PrintsTheWordsWhenShown) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), L"26 разделить на 2 равно 13, остаток 0"), lines.end());
 }
 
+
 // The real print dialog, once: Escape, as the keyboard gives it, closes
 // it, and nothing is printed nor reported.
-std::vector<HWND> dialogsSeen;
-
-void CALLBACK EscapeFromDialog(HWND, UINT, UINT_PTR, DWORD) {
-  HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
-          *reinterpret_cast<HWND*>(data) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  if (found == nullptr) return;
-  if (std::find(dialogsSeen.begin(), dialogsSeen.end(), found) == dialogsSeen.end()) dialogsSeen.push_back(found);
-  SetForegroundWindow(found);
-  PressTogether({VK_ESCAPE});
-}
-
 TEST_F(StepsWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) {
   OpenWith(16, L"1a");
-  dialogsSeen.clear();
+  DialogsSeen().clear();
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, EscapeFromDialog);
   SetFocus(List());
   PressTogether({VK_CONTROL, 'P'});
   Pump(form_);
   KillTimer(nullptr, timer);
   // The print dialog, and no message after it.
-  EXPECT_EQ(dialogsSeen.size(), 1u);
+  EXPECT_EQ(DialogsSeen().size(), 1u);
   EXPECT_TRUE(IsWindowVisible(Steps()));
 }
 
@@ -907,19 +725,7 @@ TEST_F(StepsWindowTest, CtrlPOpensTheSystemsPrintDialogAndEscapeCancelsIt) {
 TEST_F(StepsWindowTest, AccessibilityReadsTheWordsWhenShown) {
   OpenWith(16, L"1a");
   Toggle(Words());
-  IAccessible* text = nullptr;
-  ASSERT_EQ(AccessibleObjectFromWindow(TextControl(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&text)),
-            S_OK);
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR value = nullptr;
-  EXPECT_EQ(text->get_accValue(self, &value), S_OK);
-  const std::wstring read = value != nullptr ? value : L"";
-  SysFreeString(value);
-  text->Release();
+  const std::wstring read = ReadAccessible(TextControl(), false);
   EXPECT_NE(read.find(L"\r\n26 разделить на 2 равно 13, остаток 0\r\n"), std::wstring::npos);
   EXPECT_EQ(read.find(L'₁'), std::wstring::npos);
 }
@@ -968,6 +774,6 @@ TEST_P(StepsPictureTest, ShowsEveryLineWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Docs, StepsPictureTest,
                          testing::Values(Picture{"horner", true, false}, Picture{"words", false, true}),
-                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Picture>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include "ownedwindow.h"
+
+#include "accessibility.h"
+#include "dialogprompts.h"
+#include "formcontrols.h"
+#include "layout.h"
+#include "shortcuts.h"
+#include "steptext.h"
+#include "textprint.h"
+#include "texts.h"
+#include "wintext.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+namespace {
+
+constexpr DWORD kOwnedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
+constexpr DWORD kOwnedExStyle = 0;
+
+// Posted for a refresh, once however many changes come before it.
+constexpr UINT kRefreshMessage = WM_APP + 1;
+// The refresh waits behind keys still queued, for their last.
+constexpr UINT_PTR kRefreshTimer = 1;
+
+// What CreateOwnedWindow gives the window's creation: the state, and
+// whether the window took it, which it then frees with itself.
+struct Creation {
+  OwnedWindowState* state = nullptr;
+  bool taken = false;
+};
+
+SIZE ClientSizeOf(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
+// Puts every control where the form has it for the client size.
+void ApplyLayout(const OwnedWindowState& state) {
+  if (state.controls.size() != state.form.controls.size()) return;
+  const SIZE client = ClientSizeOf(state.window);
+  const std::vector<Rect> rects =
+      ResizedLayoutFor(state.form.controls, static_cast<int>(state.form.client.cx),
+                       static_cast<int>(state.form.client.cy), static_cast<int>(client.cx),
+                       static_cast<int>(client.cy), state.dpi);
+  PlaceControls(state.form.controls, state.controls, rects, state.font, state.dpi);
+}
+
+// Gives every control the font of the window's DPI.
+void SetFonts(OwnedWindowState& state) {
+  HFONT old = state.font;
+  state.font = CreateFormFont(state.dpi);
+  SetControlFonts(state.form.controls, state.controls, state.font);
+  if (old != nullptr) DeleteObject(old);
+}
+
+// Saves or prints the text as shown, in words when they are; with no text
+// (a mistake, an empty expression) nothing is asked.
+void Save(OwnedWindowState& state) {
+  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
+  if (lines.empty()) return;
+  SaveText(DrawnText(lines, u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
+}
+
+void Print(OwnedWindowState& state) {
+  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
+  if (lines.empty()) return;
+  state.printer(state.window, state.Title(), lines, StepWordsOf(state.text));
+}
+
+// The same lines again, drawn or in words, at the window's DPI.
+void Reshow(const OwnedWindowState& state, bool words) {
+  ShowStepLines(state.text, StepLinesOf(state.text), words, state.dpi);
+}
+
+bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& state) {
+  if (!LoadStepsTextLibrary()) return false;
+  state.owner = create.hwndParent;
+  state.dpi = GetDpiForWindow(window);
+  state.ownerShortcuts = CreateShortcuts(kOwnedWindowCommands);
+  state.savePrompts = MakeDialogPrompts(window);
+  state.fileStore = MakeFileStore();
+  state.printer = PrintWithDialog;
+  const std::span<const ControlEntry> entries = state.form.controls;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const ControlEntry& entry = entries[i];
+    const WindowClass kind = ClassOf(entry.kind);
+    HWND control = CreateWindowExW(
+        kind.exStyle, kind.name, ToWide(entry.caption).c_str(), kind.style, 0, 0, 0, 0, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(state.form.firstId + static_cast<int>(i))), create.hInstance,
+        nullptr);
+    if (control == nullptr) return false;
+    state.controls.push_back(control);
+    if (entry.kind == ControlKind::BaseList) state.list = control;
+    if (entry.kind == ControlKind::StepsText) state.text = control;
+    // "Словами" is the check box of its caption in every window of worked
+    // text.
+    if (entry.kind == ControlKind::CheckBox && entry.caption == texts::kWordsCheck) state.words = control;
+  }
+  if (state.list == nullptr || state.words == nullptr || state.text == nullptr) return false;
+  AddBaseItems(state.list);
+  SendMessageW(state.list, CB_SETCURSEL, BaseListIndex(state.target), 0);
+  if (ScreenReaderRuns()) SendMessageW(state.words, BM_SETCHECK, BST_CHECKED, 0);
+  OwnedWindowState* own = &state;
+  AttachStepText(state.text, {[own] { Save(*own); }, [own] { Print(*own); }});
+  AnnotateAccessible(state.list, {[list = state.list] { return std::optional(CaptionBefore(list)); },
+                                  [list = state.list] { return std::optional(TextOf(list)); }});
+  SetFonts(state);
+  SetClientSize(window, {ScaleForDpi(state.form.client.cx, state.dpi), ScaleForDpi(state.form.client.cy, state.dpi)},
+                state.dpi);
+  ApplyLayout(state);
+  state.firstFocus = state.controls[state.form.focus];
+  state.lastFocus = state.firstFocus;
+  state.Created();
+  return true;
+}
+
+// The text follows after the owner and this window have drawn their
+// change, and after the last of the keys that are still waiting: a timer's
+// message comes only when no other is.
+void RunRefresh(OwnedWindowState& state) {
+  if (!state.refreshPending) return;
+  if (HIWORD(GetQueueStatus(QS_KEY)) != 0) {
+    SetTimer(state.window, kRefreshTimer, USER_TIMER_MINIMUM, nullptr);
+    return;
+  }
+  KillTimer(state.window, kRefreshTimer);
+  state.refreshPending = false;
+  if (!IsWindowVisible(state.window)) return;
+  UpdateWindow(state.owner);
+  state.Refresh();
+  UpdateWindow(state.text);
+}
+
+void OnCommand(OwnedWindowState& state, int id, HWND control, UINT code) {
+  if (id == IDCANCEL) {
+    ShowWindow(state.window, SW_HIDE);
+    return;
+  }
+  if (control != nullptr && control == state.list && code == CBN_SELCHANGE) {
+    const auto index = static_cast<int>(SendMessageW(state.list, CB_GETCURSEL, 0, 0));
+    if (index < 0) return;
+    state.target = BaseAtListIndex(index);
+    state.TargetChanged();
+    return;
+  }
+  if (control != nullptr && control == state.words && code == BN_CLICKED) {
+    Reshow(state, Checked(state.words));
+    return;
+  }
+  state.Command(id, control, code);
+}
+
+void OnGetMinMaxInfo(const OwnedWindowState& state, MINMAXINFO& info) {
+  const SIZE smallest{ScaleForDpi(state.form.minimum.cx, state.dpi), ScaleForDpi(state.form.minimum.cy, state.dpi)};
+  const SIZE minimum = FrameSizeFor(state.window, smallest, state.dpi);
+  info.ptMinTrackSize = {minimum.cx, minimum.cy};
+}
+
+void OnDpiChanged(OwnedWindowState& state, UINT dpi, const RECT& suggested) {
+  state.dpi = dpi;
+  SetFonts(state);
+  SetWindowPos(state.window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyLayout(state);
+  Reshow(state, StepWordsOf(state.text));
+}
+
+LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* creation = static_cast<Creation*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    AttachWindowState(window, creation->state);
+    creation->taken = true;
+  }
+  if (const std::optional<LRESULT> common = CommonWindowMessage(window, message, wParam, lParam)) return *common;
+  OwnedWindowState& state = *OwnedStateOf(window);
+  switch (message) {
+    case WM_CREATE:
+      return MakeControls(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam), state) ? 0 : -1;
+    case WM_COMMAND:
+      OnCommand(state, GET_WM_COMMAND_ID(wParam, lParam), GET_WM_COMMAND_HWND(wParam, lParam),
+                GET_WM_COMMAND_CMD(wParam, lParam));
+      return 0;
+    case WM_SIZE:
+      ApplyLayout(state);
+      return 0;
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(state, *reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case kRefreshMessage:
+      RunRefresh(state);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRefreshTimer) RunRefresh(state);
+      return 0;
+    // Closing only hides it: what it holds stays while the program runs.
+    case WM_CLOSE:
+      ShowWindow(window, SW_HIDE);
+      return 0;
+    default:
+      if (const std::optional<LRESULT> own = state.Message(message, wParam, lParam)) return *own;
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+OwnedWindowState::~OwnedWindowState() {
+  if (font != nullptr) DeleteObject(font);
+  if (ownerShortcuts != nullptr) DestroyAcceleratorTable(ownerShortcuts);
+}
+
+OwnedWindowState* OwnedStateOf(HWND window) {
+  if (window == nullptr || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(OwnedWindowProc)) {
+    return nullptr;
+  }
+  return static_cast<OwnedWindowState*>(WindowStateOf(window));
+}
+
+HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+  const OwnedForm& form = state->form;
+  if (!RegisterWindowClass(instance, form.className, OwnedWindowProc)) return nullptr;
+  Creation creation{state.get()};
+  HWND window = CreateWindowExW(kOwnedExStyle, form.className, ToWide(form.title).c_str(), kOwnedStyle, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, &creation);
+  // Once the window has taken the state, it frees it with itself, made or not.
+  if (creation.taken) static_cast<void>(state.release());
+  return window;
+}
+
+void ScheduleRefresh(OwnedWindowState& state) {
+  if (state.refreshPending) return;
+  state.refreshPending = PostMessageW(state.window, kRefreshMessage, 0, 0) != 0;
+}
+
+void ShowOwnedWindow(HWND window, HWND other) {
+  OwnedWindowState* state = OwnedStateOf(window);
+  if (state == nullptr) return;
+  if (!IsWindowVisible(window)) {
+    PlaceBesideOwner(window, other);
+    state->Refresh();
+    ShowWindow(window, SW_SHOW);
+  }
+  SetForegroundWindow(window);
+  state->lastFocus = state->firstFocus;
+  SetFocus(state->firstFocus);
+}
+
+bool TranslateOwnedWindowMessage(HWND window, MSG& message) {
+  OwnedWindowState* state = OwnedStateOf(window);
+  if (state == nullptr || (message.hwnd != window && !IsChild(window, message.hwnd))) return false;
+  if (TranslateStepTextKeys(state->text, message)) return true;
+  if (TranslateOwnerShortcuts(window, state->ownerShortcuts, message)) return true;
+  return IsDialogMessageW(window, &message) != 0;
+}
+
+void SetOwnedSavePrompts(HWND window, std::unique_ptr<SavePrompts> prompts) {
+  if (OwnedWindowState* state = OwnedStateOf(window)) state->savePrompts = std::move(prompts);
+}
+
+void SetOwnedFileStore(HWND window, std::unique_ptr<FileStore> store) {
+  if (OwnedWindowState* state = OwnedStateOf(window)) state->fileStore = std::move(store);
+}
+
+void SetOwnedPrinter(HWND window, TextPrinter printer) {
+  if (OwnedWindowState* state = OwnedStateOf(window)) state->printer = std::move(printer);
+}

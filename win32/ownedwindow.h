@@ -1,0 +1,115 @@
+// What the windows of worked text that the main window owns ("Ход решения",
+// "Вычисления") have alike: made from a form's controls, among them a base
+// list, "Словами" and the worked text (steptext.h); resizable down to a
+// smallest size, their controls placed and their font made for their DPI;
+// opened beside the main window, on the side another owned window leaves
+// free; hidden, not destroyed, by Escape and the close box, so that they
+// keep what they hold while the program runs; the main window's keys acting
+// in them; their text following a burst of changes once, after the last
+// key; their saves and prints behind seams, so that tests can answer them.
+//
+// Use: a window's state derives from OwnedWindowState, fills in its form
+// and says what the window does of its own; CreateOwnedWindow makes the
+// window with it.
+#pragma once
+
+#include "filestore.h"
+#include "form.h"
+#include "savecommand.h"
+#include "steps.h"
+#include "windowstate.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What prints the text: the print dialog and the printer, or a test's own.
+using TextPrinter =
+    std::function<bool(HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words)>;
+
+// The form an owned window is made from: its class and title, its
+// controls, the child window id of the first (the others follow), its
+// client size at 96 DPI when it first opens and the smallest it can be
+// made, and the control that has the focus when it opens.
+struct OwnedForm {
+  const wchar_t* className = nullptr;
+  std::u16string_view title;
+  std::span<const ControlEntry> controls;
+  int firstId = 0;
+  SIZE client{};
+  SIZE minimum{};
+  std::size_t focus = 0;
+};
+
+struct OwnedWindowState : WindowState {
+  explicit OwnedWindowState(const OwnedForm& ownForm, Radix firstTarget) : form(ownForm), target(firstTarget) {}
+  ~OwnedWindowState() override;
+
+  // Takes the window's own controls from Controls, just made.
+  virtual void Created() {}
+  // The title printed above the text.
+  [[nodiscard]] virtual std::u16string Title() const = 0;
+  // Puts the text for what the window holds now.
+  virtual void Refresh() = 0;
+  // A new base in the list, already in Target.
+  virtual void TargetChanged() = 0;
+  // A WM_COMMAND of the window's own controls.
+  virtual void Command(int, HWND, UINT) {}
+  // A message of the window's own: its result, or nothing for the default.
+  virtual std::optional<LRESULT> Message(UINT, WPARAM, LPARAM) { return std::nullopt; }
+
+  const OwnedForm form;
+  HWND owner = nullptr;
+  UINT dpi = USER_DEFAULT_SCREEN_DPI;
+  HFONT font = nullptr;
+  std::vector<HWND> controls;
+  HWND list = nullptr;
+  HWND words = nullptr;
+  HWND text = nullptr;
+  // The main window's keys that act here too.
+  HACCEL ownerShortcuts = nullptr;
+  Radix target;
+  // A refresh is posted, or waits for the keys still queued.
+  bool refreshPending = false;
+  std::unique_ptr<SavePrompts> savePrompts;
+  std::unique_ptr<FileStore> fileStore;
+  TextPrinter printer;
+};
+
+// The state of an owned window, or nullptr for another window.
+[[nodiscard]] OwnedWindowState* OwnedStateOf(HWND window);
+
+// Makes the window of State, owned by Owner and hidden: its controls in
+// the form's order, which is the Tab order (each caption right before the
+// control it names, so that accessibility finds its name), the list on
+// State's target, "Словами" on where the system says a screen reader runs.
+// Returns nullptr if it cannot.
+HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state);
+
+// Refreshes the text once the main window and this one have drawn their
+// own change, and after the last of the keys still queued: however many
+// changes come before it, one refresh.
+void ScheduleRefresh(OwnedWindowState& state);
+
+// Shows the window beside its owner on the side that Other (a second window
+// beside the owner, when shown) does not take, refreshed first, and
+// activates it with the focus on the form's first. An open window is only
+// activated, where it is.
+void ShowOwnedWindow(HWND window, HWND other);
+
+// Handles Message if it is for the window and is one of its keys: Ctrl+S,
+// Ctrl+P, the main window's keys that act here too, Tab, Enter and Escape.
+// Returns whether it did, so the loop does not dispatch it again.
+bool TranslateOwnedWindowMessage(HWND window, MSG& message);
+
+// Replace the save command's dialogs and file system, and the printing.
+void SetOwnedSavePrompts(HWND window, std::unique_ptr<SavePrompts> prompts);
+void SetOwnedFileStore(HWND window, std::unique_ptr<FileStore> store);
+void SetOwnedPrinter(HWND window, TextPrinter printer);
