@@ -5,17 +5,18 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 // Whether a run is read as its text stands: the input's own characters.
 [[nodiscard]] bool Verbatim(const StepRun& run) { return !run.spoken.empty() && run.spoken == run.text; }
 
-// Appends Run to Line, joined to the last run when both are of one kind
-// and read alike: by the general reading, or as they stand (the pieces of
-// an input cut where it is wider than a line).
 // Appends Text of a run of Kind to Line: read by the general reading, as
-// it stands (Verbatim), or, for a whole run, as Spoken says.
+// it stands (Verbatim), or, for a whole run, as Spoken says. It joins the
+// last run when both are of one kind and read alike, by the general
+// reading or as they stand (the pieces of an input cut where it is wider
+// than a line), so that a line cut and put together again is the same.
 void AppendText(StepLine& line, RunKind kind, std::u16string_view text, bool verbatim,
                 std::u16string_view spoken = {}) {
   if (text.empty()) return;
@@ -75,20 +76,14 @@ enum Rank : int { kAfterComma, kAtEquals, kAtPlus, kAtTimes, kBetweenWords, kKep
 
 [[nodiscard]] bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Whether Text is a word of one or two letters: a preposition or a
-// conjunction, kept with the word after it.
-[[nodiscard]] bool IsShortWord(std::u16string_view text) {
-  return !text.empty() && text.size() <= 2 &&
-         std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'А' && c <= u'я'; });
-}
-
-// Whether Text starts a short number, kept with the words beside it.
-[[nodiscard]] bool IsShortNumber(std::u16string_view text) {
-  return !text.empty() && IsDigit(text.front()) && text.size() <= 4;
-}
-
 // Whether a run may be broken inside: plain text of the steps' own.
 [[nodiscard]] bool Breakable(const StepRun& run) { return run.kind == RunKind::Plain && run.spoken.empty(); }
+
+// Whether a run too wide for a line may be cut between its characters:
+// plain text of the steps' own (a number) or an echo of the input.
+[[nodiscard]] bool Cuttable(const StepRun& run) {
+  return run.kind == RunKind::Plain && (run.spoken.empty() || Verbatim(run));
+}
 
 // The width of a text in characters: a surrogate pair is one.
 [[nodiscard]] std::size_t Width(std::u16string_view text) {
@@ -111,72 +106,84 @@ struct Place {
   std::size_t at = 0;
 };
 
-// A line cut at every place it may break, without copying it: piece I runs
-// from Starts[I] to Ends[I], between Joints[I - 1] and Joints[I].
-struct Cut {
-  std::vector<Place> starts{{}};
-  std::vector<Place> ends;
-  std::vector<std::size_t> widths{0};
-  std::vector<Joint> joints;
+// A stretch of a line between two places it may break at, found without
+// copying the line. What stands between one piece's end and the next one's
+// start is the joint itself (" + ", " ", or nothing inside a number), so a
+// drawn line is one stretch of the runs from its first piece to its last.
+struct Piece {
+  Place start;
+  Place end;
+  std::size_t width = 0;
+  Joint joint;  // the joint after it; the last piece has none
 };
 
-// Calls Visit with each run of piece I, cut to the piece: the whole run
-// where the piece holds it whole.
+using Cut = std::vector<Piece>;
+
+// Calls Visit with each run from From to To, cut to that stretch: the
+// whole run where the stretch holds it whole.
 template <class Visit>
-void ForEachRun(const StepLine& line, const Cut& cut, std::size_t i, Visit visit) {
-  const Place start = cut.starts[i];
-  const Place end = cut.ends[i];
-  for (std::size_t r = start.run; r < line.size() && r <= end.run; ++r) {
-    const std::u16string_view text = line[r].text;
-    const std::size_t from = r == start.run ? start.at : 0;
-    const std::size_t to = r == end.run ? end.at : text.size();
-    if (from < to) visit(line[r], from, to);
+void ForEachRun(const StepLine& line, Place from, Place to, Visit visit) {
+  for (std::size_t r = from.run; r < line.size() && r <= to.run; ++r) {
+    const std::size_t size = line[r].text.size();
+    const std::size_t begin = r == from.run ? from.at : 0;
+    const std::size_t end = r == to.run ? to.at : size;
+    if (begin < end) visit(line[r], begin, end);
   }
 }
 
-// Appends piece I of Line to Runs.
-void AppendPiece(StepLine& runs, const StepLine& line, const Cut& cut, std::size_t i) {
-  ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
-    if (from == 0 && to == run.text.size()) {
+// Appends the runs of Line from From to To.
+void AppendStretch(StepLine& runs, const StepLine& line, Place from, Place to) {
+  ForEachRun(line, from, to, [&](const StepRun& run, std::size_t begin, std::size_t end) {
+    if (begin == 0 && end == run.text.size()) {
       Append(runs, run);
     } else {
       // Only plain text of the steps' own and the input are cut.
-      AppendText(runs, run.kind, std::u16string_view(run.text).substr(from, to - from), !run.spoken.empty());
+      AppendText(runs, run.kind, std::u16string_view(run.text).substr(begin, end - begin), !run.spoken.empty());
     }
   });
 }
 
-// Returns the text of piece I where it is at most Most characters wide,
-// else nothing: enough to tell a short word or number.
-[[nodiscard]] std::u16string ShortText(const StepLine& line, const Cut& cut, std::size_t i, std::size_t most) {
-  if (cut.widths[i] > most) return {};
-  std::u16string text;
-  ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
-    text += PlainRunText(run.kind, std::u16string_view(run.text).substr(from, to - from));
+// What a piece of at most four characters is, as copied: a word of one or
+// two letters (a preposition or a conjunction, kept with the word after
+// it), or a short number (kept with the words beside it).
+struct Short {
+  bool word = false;
+  bool number = false;
+};
+
+[[nodiscard]] Short ShortPiece(const StepLine& line, const Piece& piece) {
+  if (piece.width > 4) return {};
+  std::size_t units = 0;
+  bool letters = true;
+  bool digitFirst = false;
+  ForEachRun(line, piece.start, piece.end, [&](const StepRun& run, std::size_t begin, std::size_t end) {
+    const std::u16string_view text = std::u16string_view(run.text).substr(begin, end - begin);
+    // An index's or an exponent's digits are copied as other characters.
+    if (units == 0) digitFirst = run.kind != RunKind::Index && run.kind != RunKind::Exponent && IsDigit(text[0]);
+    units += text.size();
+    letters = letters && std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'А' && c <= u'я'; });
   });
-  return text;
+  return {units > 0 && units <= 2 && letters, digitFirst && units <= 4};
 }
 
 [[nodiscard]] Cut CutAtJoints(const StepLine& line) {
-  Cut cut;
+  Cut cut(1);
   const auto join = [&](Joint joint, Place end, Place next) {
-    cut.joints.push_back(joint);
-    cut.ends.push_back(end);
-    cut.starts.push_back(next);
-    cut.widths.push_back(0);
+    cut.back().joint = joint;
+    cut.back().end = end;
+    cut.push_back({next, {}, 0, {}});
   };
   bool formula = false;
   for (std::size_t r = 0; r < line.size(); ++r) {
     const StepRun& run = line[r];
     if (!Breakable(run)) {
-      cut.widths.back() += Width(run.text);
+      cut.back().width += Width(run.text);
       continue;
     }
     const std::u16string_view text = run.text;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != u' ') continue;
-      cut.widths.back() += Width(text.substr(start, i - start));
+    for (std::size_t i = text.find(u' '); i != std::u16string_view::npos; i = text.find(u' ', i + 1)) {
+      cut.back().width += Width(text.substr(start, i - start));
       if (SignAt(text, i)) {
         join({text[i + 1], SignRank(text[i + 1])}, {r, i}, {r, i + 3});
         formula = true;
@@ -190,18 +197,16 @@ void AppendPiece(StepLine& runs, const StepLine& line, const Cut& cut, std::size
       }
       start = i + 1;
     }
-    cut.widths.back() += Width(text.substr(start));
+    cut.back().width += Width(text.substr(start));
   }
-  cut.ends.push_back({line.size(), 0});
-  for (std::size_t j = 0; j < cut.joints.size(); ++j) {
-    Joint& joint = cut.joints[j];
+  cut.back().end = {line.size(), 0};
+  for (std::size_t j = 0; j + 1 < cut.size(); ++j) {
+    Joint& joint = cut[j].joint;
     if (joint.sign) continue;
     // In a sentence every space is alike.
     if (!formula) joint.rank = kBetweenWords;
-    const std::u16string before = ShortText(line, cut, j, 4);
-    if (IsShortWord(before) || IsShortNumber(before) || IsShortNumber(ShortText(line, cut, j + 1, 4))) {
-      joint.rank = kKeptTogether;
-    }
+    const Short before = ShortPiece(line, cut[j]);
+    if (before.word || before.number || ShortPiece(line, cut[j + 1]).number) joint.rank = kKeptTogether;
   }
   return cut;
 }
@@ -210,52 +215,41 @@ void AppendPiece(StepLine& runs, const StepLine& line, const Cut& cut, std::size
 // of its plain runs and its echoes of the input; an index or an exponent
 // stays with the character before it.
 [[nodiscard]] Cut CutWidePieces(const StepLine& line, Cut cut, std::size_t room) {
-  if (std::none_of(cut.widths.begin(), cut.widths.end(), [&](std::size_t w) { return w > room; })) return cut;
-  Cut narrow{{}, {}, {}, {}};
-  for (std::size_t i = 0; i < cut.widths.size(); ++i) {
-    if (i > 0) narrow.joints.push_back(cut.joints[i - 1]);
-    narrow.starts.push_back(cut.starts[i]);
-    narrow.widths.push_back(cut.widths[i]);
-    if (cut.widths[i] <= room) {
-      narrow.ends.push_back(cut.ends[i]);
+  std::size_t wide = 0;
+  for (const Piece& piece : cut) wide += piece.width > room ? piece.width : 0;
+  if (wide == 0) return cut;
+  Cut narrow;
+  narrow.reserve(cut.size() + wide);
+  for (const Piece& piece : cut) {
+    if (piece.width <= room) {
+      narrow.push_back(piece);
       continue;
     }
-    narrow.widths.back() = 0;
-    ForEachRun(line, cut, i, [&](const StepRun& run, std::size_t from, std::size_t to) {
-      if (run.kind != RunKind::Plain || !(run.spoken.empty() || Verbatim(run))) {
-        narrow.widths.back() += Width(std::u16string_view(run.text).substr(from, to - from));
+    narrow.push_back({piece.start, {}, 0, {}});
+    ForEachRun(line, piece.start, piece.end, [&](const StepRun& run, std::size_t begin, std::size_t end) {
+      const std::u16string_view text = run.text;
+      if (!Cuttable(run)) {
+        narrow.back().width += Width(text.substr(begin, end - begin));
         return;
       }
       const std::size_t r = static_cast<std::size_t>(&run - line.data());
-      for (std::size_t at = from; at < to;) {
-        if (at > from) {
-          narrow.joints.push_back({0, kInsideNumber, true});
-          narrow.ends.push_back({r, at});
-          narrow.starts.push_back({r, at});
-          narrow.widths.push_back(0);
+      for (std::size_t at = begin; at < end; at += CodePointWidth(text, at)) {
+        if (at > begin) {
+          narrow.back().end = {r, at};
+          narrow.back().joint = {0, kInsideNumber, true};
+          narrow.push_back({{r, at}, {}, 0, {}});
         }
-        narrow.widths.back() += 1;
-        at += CodePointWidth(run.text, at);
+        narrow.back().width += 1;
       }
     });
-    narrow.ends.push_back(cut.ends[i]);
+    narrow.back().end = piece.end;
+    narrow.back().joint = piece.joint;
   }
   return narrow;
 }
 
-// Appends a joint as it stands inside a line (" + ", " "), at the end of
-// the line it breaks (" +"), or at the start of the next ("+ ").
-enum class JointAt { Inside, End, Head };
-
-void AppendJoint(StepLine& line, const Joint& joint, JointAt where) {
-  const char16_t text[] = {u' ', joint.sign, u' '};
-  const std::u16string_view all(text, 3);
-  if (!joint.sign) {
-    if (where == JointAt::Inside && !joint.inside) AppendPlain(line, u" ");
-    return;
-  }
-  AppendPlain(line, where == JointAt::Inside ? all : where == JointAt::End ? all.substr(0, 2) : all.substr(1));
-}
+// A joint at the end of the line it breaks (" +"), or at the start of the
+// next ("+ "); inside a line it stands as in the runs.
 [[nodiscard]] std::size_t InnerWidth(const Joint& joint) { return joint.inside ? 0 : joint.sign ? 3 : 1; }
 [[nodiscard]] std::size_t EndWidth(const Joint& joint) { return joint.sign ? 2 : 0; }
 [[nodiscard]] std::size_t HeadWidth(const Joint& joint) { return joint.sign ? 2 : 0; }
@@ -264,39 +258,39 @@ void AppendJoint(StepLine& line, const Joint& joint, JointAt where) {
 // starting HeadWidth characters in; or the joints' count, for the end, when
 // the rest fits or no break would help.
 [[nodiscard]] std::size_t BreakAfter(const Cut& cut, std::size_t first, std::size_t headWidth, std::size_t width) {
-  const std::size_t end = cut.joints.size();
-  std::size_t used = headWidth + cut.widths[first];
+  const std::size_t end = cut.size() - 1;
+  std::size_t used = headWidth + cut[first].width;
   // The best break that fills at least half the line, the best of those
   // that fill less, and the first joint at which the line no longer fits.
   std::size_t full = end;
   std::size_t part = end;
   std::size_t overflow = end;
+  int fullRank = kInsideNumber + 1;
+  int partRank = kInsideNumber + 1;
   for (std::size_t j = first; j < end; ++j) {
-    const std::size_t lineWidth = used + EndWidth(cut.joints[j]);
+    const Joint& joint = cut[j].joint;
+    const std::size_t lineWidth = used + EndWidth(joint);
     if (lineWidth > width) {
       overflow = j;
       break;
     }
-    std::size_t& best = 2 * lineWidth >= width ? full : part;
-    if (best == end || cut.joints[j].rank <= cut.joints[best].rank) best = j;
-    used += InnerWidth(cut.joints[j]) + cut.widths[j + 1];
+    const bool fills = 2 * lineWidth >= width;
+    std::size_t& best = fills ? full : part;
+    int& bestRank = fills ? fullRank : partRank;
+    if (joint.rank <= bestRank) {
+      best = j;
+      bestRank = joint.rank;
+    }
+    used += InnerWidth(joint) + cut[j + 1].width;
   }
   if (overflow == end && used <= width) return end;
   if (full != end) return full;
   // A short line helps only where what follows it fits the next line.
-  if (part != end && kContinuationIndent.size() + HeadWidth(cut.joints[part]) + cut.widths[part + 1] <= width) {
+  if (part != end && kContinuationIndent.size() + HeadWidth(cut[part].joint) + cut[part + 1].width <= width) {
     return part;
   }
   // Else the line runs over: to its first joint past the width, or whole.
   return overflow;
-}
-
-[[nodiscard]] std::u16string Trimmed(std::u16string text) {
-  const std::size_t start = text.find_first_not_of(u' ');
-  if (start == std::u16string::npos) return {};
-  text.erase(text.find_last_not_of(u' ') + 1);
-  text.erase(0, start);
-  return text;
 }
 
 [[nodiscard]] std::u16string_view SignWord(char16_t sign) {
@@ -311,15 +305,26 @@ void AppendJoint(StepLine& line, const Joint& joint, JointAt where) {
   }
 }
 
+// Whether a character is read as it stands, whatever stands beside it:
+// all but the spaces and the signs. A table, as every character of a line
+// is asked.
+inline constexpr auto kReadAsItStands = [] {
+  std::array<bool, 256> table{};
+  table.fill(true);
+  for (const char16_t c : std::u16string_view(u" +-:=·×÷")) table[c] = false;
+  return table;
+}();
+
+[[nodiscard]] bool ReadAsItStands(char16_t c) { return c < kReadAsItStands.size() ? kReadAsItStands[c] : c != u'−'; }
+
 // Reads the signs of a plain text as words.
 void ReadPlain(std::u16string_view text, std::u16string& words) {
-  const auto plain = [](char16_t c) { return c != u' ' && c != u'-' && c != u'−' && c != u'·' && !IsSign(c); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (plain(c)) {
+    if (ReadAsItStands(c)) {
       // A stretch with nothing to read as a word is copied at once.
       std::size_t end = i + 1;
-      while (end < text.size() && plain(text[end])) ++end;
+      while (end < text.size() && ReadAsItStands(text[end])) ++end;
       words.append(text.substr(i, end - i));
       i = end - 1;
       continue;
@@ -342,120 +347,172 @@ void ReadPlain(std::u16string_view text, std::u16string& words) {
   }
 }
 
-// One drawn line of Kind from the runs of a line or of a piece of it,
-// after the head of a continuation (its indent and the sign it repeats),
-// which is not read aloud.
-[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine content, std::u16string_view head) {
-  std::u16string words = kind == DrawnKind::Heading ? PlainLineText(content) : SpokenText(content);
-  words = Trimmed(std::move(words));
-  if (!head.empty()) {
-    words.insert(0, kContinuationIndent);
-    if (!content.empty() && content.front().kind == RunKind::Plain && content.front().spoken.empty()) {
-      content.front().text.insert(0, head);
-    } else {
-      content.insert(content.begin(), StepRun{RunKind::Plain, std::u16string(head)});
-    }
-  }
-  return {kind, std::move(content), std::move(words)};
-}
-
-}  // namespace
-
-std::u16string PlainRunText(RunKind kind, std::u16string_view text) {
-  static constexpr std::u16string_view kSubscripts = u"₀₁₂₃₄₅₆₇₈₉";
-  static constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-  std::u16string plain(text);
-  if (kind != RunKind::Index && kind != RunKind::Exponent) return plain;
-  const std::u16string_view digits = kind == RunKind::Index ? kSubscripts : kSuperscripts;
-  for (char16_t& c : plain) {
-    if (c >= u'0' && c <= u'9') c = digits[c - u'0'];
-    if (kind == RunKind::Exponent && c == u'-') c = u'⁻';
-  }
-  return plain;
-}
-
-std::u16string PlainLineText(const StepLine& line) {
-  std::u16string text;
-  for (const StepRun& run : line) text += PlainRunText(run.kind, run.text);
-  return text;
-}
-
-std::u16string SpokenText(const StepLine& line) {
-  std::u16string words;
-  std::size_t size = 0;
-  for (const StepRun& run : line) size += run.text.size();
-  words.reserve(2 * size);
+// Appends Line in words (see SpokenText), leaving out the first Skip units
+// of its first run: the head of a continuation, which is not read aloud.
+void AppendSpoken(const StepLine& line, std::size_t skip, std::u16string& words) {
   // Consecutive plain runs are read as one text, so a sign is seen with
-  // the spaces around it.
-  std::u16string plain;
-  const StepRun* single = nullptr;  // the one plain run not yet read, when there is one
+  // the spaces around it; a lone one is read where it stands.
+  std::u16string joined;
+  std::u16string_view single;
+  bool pending = false;  // whether Single is a plain text not yet read
   const auto flush = [&] {
-    ReadPlain(single ? std::u16string_view(single->text) : std::u16string_view(plain), words);
-    single = nullptr;
-    plain.clear();
+    ReadPlain(pending ? single : std::u16string_view(joined), words);
+    pending = false;
+    joined.clear();
   };
-  for (const StepRun& run : line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const StepRun& run = line[i];
+    std::u16string_view text = run.text;
+    if (i == 0 && skip > 0) {
+      if (skip >= text.size()) continue;
+      text.remove_prefix(skip);
+    }
     if (!run.spoken.empty()) {
       flush();
       words += run.spoken;
     } else if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) {
       flush();
       words += run.kind == RunKind::Index ? texts::kStepsSaidIndex : texts::kStepsSaidExponent;
-      words += run.text;
-    } else if (!single && plain.empty()) {
-      single = &run;
+      words += text;
+    } else if (!pending && joined.empty()) {
+      single = text;
+      pending = true;
     } else {
-      if (single) plain = single->text;
-      single = nullptr;
-      plain += run.text;
+      if (pending) joined = single;
+      pending = false;
+      joined += text;
     }
   }
   flush();
-  return words;
 }
 
-std::vector<DrawnLine> BrokenLines(DrawnKind kind, const StepLine& line, std::size_t width) {
+[[nodiscard]] std::size_t TextSize(const StepLine& line) {
+  std::size_t size = 0;
+  for (const StepRun& run : line) size += run.text.size();
+  return size;
+}
+
+void AppendPlainRunText(std::u16string& out, RunKind kind, std::u16string_view text) {
+  static constexpr std::u16string_view kSubscripts = u"₀₁₂₃₄₅₆₇₈₉";
+  static constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+  if (kind != RunKind::Index && kind != RunKind::Exponent) {
+    out += text;
+    return;
+  }
+  const std::u16string_view digits = kind == RunKind::Index ? kSubscripts : kSuperscripts;
+  for (char16_t c : text) {
+    if (c >= u'0' && c <= u'9') c = digits[c - u'0'];
+    if (kind == RunKind::Exponent && c == u'-') c = u'⁻';
+    out += c;
+  }
+}
+
+void AppendPlainLineText(std::u16string& out, const StepLine& line) {
+  for (const StepRun& run : line) AppendPlainRunText(out, run.kind, run.text);
+}
+
+// One drawn line of Kind from the runs of a line or of a piece of it,
+// whose first HeadSize units are the head of a continuation (its indent
+// and the sign it repeats), which is not read aloud.
+[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine content, std::size_t headSize = 0) {
+  // The words start with the continuation's indent, without its sign.
+  const std::size_t indent = headSize > 0 ? kContinuationIndent.size() : 0;
+  std::u16string words;
+  words.reserve(indent + 2 * TextSize(content));
+  words += kContinuationIndent.substr(0, indent);
+  if (kind == DrawnKind::Heading) {
+    AppendPlainLineText(words, content);
+    words.erase(indent, headSize);
+  } else {
+    AppendSpoken(content, headSize, words);
+  }
+  // Without the spaces the line starts or ends with.
+  const std::size_t start = words.find_first_not_of(u' ', indent);
+  if (start == std::u16string::npos) {
+    words.resize(indent);
+  } else {
+    words.resize(words.find_last_not_of(u' ') + 1);
+    words.erase(indent, start - indent);
+  }
+  return {kind, std::move(content), std::move(words)};
+}
+
+// Appends Line as drawn lines of Kind: BrokenLines.
+void AppendBroken(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine& line, std::size_t width) {
   std::size_t whole = 0;
   for (const StepRun& run : line) whole += Width(run.text);
-  if (whole <= width) return {Drawn(kind, line, {})};
+  if (whole <= width) {
+    lines.push_back(Drawn(kind, line));
+    return;
+  }
   // What is wider than a continuation line has room for, between the sign
   // it starts with and the sign it ends with, is cut too.
   const Cut cut = CutWidePieces(line, CutAtJoints(line), width - std::min(width, kContinuationIndent.size() + 4));
-  std::vector<DrawnLine> lines;
+  const std::size_t last = cut.size() - 1;
   std::size_t first = 0;
   const Joint* repeated = nullptr;  // the joint the line before broke at
   while (true) {
-    StepLine head;
-    if (repeated) {
-      AppendPlain(head, kContinuationIndent);
-      AppendJoint(head, *repeated, JointAt::Head);
-    }
-    const std::u16string headText = head.empty() ? std::u16string() : head.front().text;
-    const std::size_t end = BreakAfter(cut, first, Width(headText), width);
     StepLine content;
-    for (std::size_t i = first; i <= end && i < cut.widths.size(); ++i) {
-      if (i > first) AppendJoint(content, cut.joints[i - 1], JointAt::Inside);
-      AppendPiece(content, line, cut, i);
+    std::size_t headSize = 0;
+    if (repeated) {
+      // The indent, and the sign the line before ended with: "    + ".
+      std::u16string head(kContinuationIndent);
+      if (repeated->sign) head += {repeated->sign, u' '};
+      headSize = head.size();
+      AppendPlain(content, head);
     }
-    if (end < cut.joints.size()) AppendJoint(content, cut.joints[end], JointAt::End);
-    lines.push_back(Drawn(kind, std::move(content), headText));
-    if (end >= cut.joints.size()) return lines;
-    repeated = &cut.joints[end];
+    const std::size_t end = BreakAfter(cut, first, headSize, width);
+    AppendStretch(content, line, cut[first].start, cut[std::min(end, last)].end);
+    if (end < last && cut[end].joint.sign) {
+      const char16_t tail[] = {u' ', cut[end].joint.sign};
+      AppendPlain(content, std::u16string_view(tail, 2));
+    }
+    lines.push_back(Drawn(kind, std::move(content), headSize));
+    if (end >= last) return;
+    repeated = &cut[end].joint;
     first = end + 1;
   }
 }
 
+}  // namespace
+
+std::u16string PlainRunText(RunKind kind, std::u16string_view text) {
+  std::u16string plain;
+  plain.reserve(text.size());
+  AppendPlainRunText(plain, kind, text);
+  return plain;
+}
+
+std::u16string PlainLineText(const StepLine& line) {
+  std::u16string text;
+  text.reserve(TextSize(line));
+  AppendPlainLineText(text, line);
+  return text;
+}
+
+std::u16string SpokenText(const StepLine& line) {
+  std::u16string words;
+  words.reserve(2 * TextSize(line));
+  AppendSpoken(line, 0, words);
+  return words;
+}
+
+std::vector<DrawnLine> BrokenLines(DrawnKind kind, const StepLine& line, std::size_t width) {
+  std::vector<DrawnLine> lines;
+  AppendBroken(lines, kind, line, width);
+  return lines;
+}
+
 std::vector<DrawnLine> DrawnLines(const Steps& steps) {
   std::vector<DrawnLine> lines;
-  const auto add = [&](DrawnKind kind, const StepLine& line) {
-    std::vector<DrawnLine> broken = BrokenLines(kind, line);
-    lines.insert(lines.end(), std::make_move_iterator(broken.begin()), std::make_move_iterator(broken.end()));
-  };
+  std::size_t count = 0;
+  for (const StepPart& part : steps.parts) count += part.lines.size() + 2;
+  lines.reserve(count);
   for (std::size_t i = 0; i < steps.parts.size(); ++i) {
     const StepPart& part = steps.parts[i];
     if (i > 0) lines.push_back({DrawnKind::Blank, {}, {}});
-    if (!part.heading.empty()) add(DrawnKind::Heading, {{RunKind::Plain, part.heading}});
-    for (const StepLine& line : part.lines) add(DrawnKind::Line, line);
+    if (!part.heading.empty()) AppendBroken(lines, DrawnKind::Heading, {{RunKind::Plain, part.heading}}, kStepsLineWidth);
+    for (const StepLine& line : part.lines) AppendBroken(lines, DrawnKind::Line, line, kStepsLineWidth);
   }
   return lines;
 }
@@ -465,10 +522,17 @@ std::u16string DrawnLineText(const DrawnLine& line, bool words) {
 }
 
 std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd, bool words) {
+  std::size_t size = 0;
+  for (const DrawnLine& line : lines) size += lineEnd.size() + (words ? line.spoken.size() : TextSize(line.runs));
   std::u16string text;
+  text.reserve(size);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += lineEnd;
-    text += DrawnLineText(lines[i], words);
+    if (words) {
+      text += lines[i].spoken;
+    } else {
+      AppendPlainLineText(text, lines[i].runs);
+    }
   }
   return text;
 }

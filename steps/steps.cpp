@@ -35,12 +35,20 @@ void Verbatim(StepLine& line, const std::u16string& text) { Verbatim(line, text,
 
 [[nodiscard]] std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-// Returns Value in Radix without a sign; the magnitude of the most negative
+// Appends Value in Radix without a sign; the magnitude of the most negative
 // value, 2^63, is only an unsigned number.
-[[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix) {
+void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix) {
   std::array<char, 64> chars{};
   const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), value, radix);
-  return Widen({chars.data(), static_cast<std::size_t>(result.ptr - chars.data())});
+  const std::size_t size = text.size();
+  text.resize(size + static_cast<std::size_t>(result.ptr - chars.data()));
+  std::copy(chars.data(), result.ptr, text.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+[[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix) {
+  std::u16string text;
+  AppendUnsigned(text, value, radix);
+  return text;
 }
 
 [[nodiscard]] std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
@@ -377,23 +385,27 @@ void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Evalua
 // Names each character that is not a digit of the base once, in the order
 // typed, with the value it counts as; the fields' reading found the first.
 void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t first) {
-  std::array<bool, 256> isDigit{};
-  for (unsigned code = 0; code < isDigit.size(); ++code) {
-    isDigit[code] = IsDigitOfBase(static_cast<unsigned char>(code), r.base);
+  // The bytes passed over: the digits, and each character once named. Only
+  // "?" stands for more than one character (all those outside the code
+  // page), and only it for a surrogate pair, the one character of two
+  // UTF-16 units; so a long input is passed over by its bytes alone, with
+  // no branch that the input's digits would make hard to foresee.
+  std::array<bool, 256> passed{};
+  for (unsigned code = 0; code < passed.size(); ++code) {
+    passed[code] = IsDigitOfBase(static_cast<unsigned char>(code), r.base);
   }
   const std::u16string_view input = r.readout.input;
+  const std::string_view codes = r.codes;
   std::vector<char32_t> named;
   // Every character before the first non-digit is a digit, one UTF-16 unit.
-  std::size_t at = first;
-  for (std::size_t i = first; i < r.codes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(r.codes[i]);
-    if (isDigit[byte]) {
-      ++at;
-      continue;
-    }
+  std::size_t pairs = 0;  // the surrogate pairs before I
+  for (std::size_t i = first; i < codes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(codes[i]);
+    if (passed[byte]) continue;
+    const std::size_t at = i + pairs;
     const std::size_t width = CodePointWidth(input, at);
+    pairs += width - 1;
     const std::u16string_view character = input.substr(at, width);
-    at += width;
     const char32_t point =
         width == 2 ? 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00) : character[0];
     if (std::find(named.begin(), named.end(), point) != named.end()) continue;
@@ -402,19 +414,22 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
       return;
     }
     named.push_back(point);
+    passed[byte] = byte != '?';
     lines.push_back(CharacterLine(character, point, byte, r.base));
   }
 }
 
 // Whether the input looks like a negative number or a fraction, which the
-// digit rule reads as characters with a value.
-[[nodiscard]] bool LooksSignedOrFractional(std::u16string_view input) {
-  return input.starts_with(u'-') || input.find_first_of(u".,") != std::u16string_view::npos;
+// digit rule reads as characters with a value. Only "-", "." and "," have
+// those codes, and a byte is found faster than either of two characters.
+[[nodiscard]] bool LooksSignedOrFractional(std::string_view codes) {
+  return codes.starts_with('-') || codes.find('.') != std::string_view::npos ||
+         codes.find(',') != std::string_view::npos;
 }
 
 [[nodiscard]] StepPart ToDecimal(const Reading& r, const Evaluation& e, StepsOptions options) {
   StepPart part{std::u16string(texts::kStepsToDecimalHeading), {}};
-  if (LooksSignedOrFractional(r.readout.input)) {
+  if (LooksSignedOrFractional(r.codes)) {
     part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsSignsAreCharacters)}});
   }
   if (options.horner) {
@@ -434,8 +449,6 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
   }
   return part;
 }
-
-[[nodiscard]] std::u16string DigitText(unsigned digit) { return UnsignedText(digit, 16); }
 
 // "26 : 2 = 13, остаток 0" down to the quotient 0, then the remainders.
 [[nodiscard]] StepPart FromDecimal(const Reading& r) {
@@ -459,9 +472,20 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
   }
   for (std::uint64_t dividend = magnitude; dividend > 0; dividend /= r.target) {
     const auto remainder = static_cast<unsigned>(dividend % r.target);
-    std::u16string text = Decimal(dividend) + u" : " + Decimal(r.target) + u" = " + Decimal(dividend / r.target) +
-                          std::u16string(texts::kStepsRemainder) + Decimal(remainder);
-    if (remainder >= 10) text += u" (" + DigitText(remainder) + u")";
+    std::u16string text;
+    text.reserve(2 * 20 + texts::kStepsRemainder.size() + 16);
+    AppendUnsigned(text, dividend, 10);
+    text += u" : ";
+    AppendUnsigned(text, r.target, 10);
+    text += u" = ";
+    AppendUnsigned(text, dividend / r.target, 10);
+    text += texts::kStepsRemainder;
+    AppendUnsigned(text, remainder, 10);
+    if (remainder >= 10) {
+      text += u" (";
+      AppendUnsigned(text, remainder, 16);
+      text += u")";
+    }
     part.lines.push_back({{RunKind::Plain, std::move(text)}});
   }
   StepLine upward;

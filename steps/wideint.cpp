@@ -1,6 +1,6 @@
 #include "wideint.h"
 
-#include <algorithm>
+#include <array>
 
 std::string WideUint::ToDecimal() const {
   // Nine decimal digits at a time: the remainder of a limb and a chunk
@@ -9,7 +9,9 @@ std::string WideUint::ToDecimal() const {
   WideUint rest = *this;
   std::size_t top = kLimbCount;
   while (top > 0 && rest.limbs_[top - 1] == 0) --top;
-  std::string reversed;
+  // 2^1152 has 347 decimal digits; they are written from the right.
+  std::array<char, 360> digits{};
+  std::size_t start = digits.size();
   do {
     std::uint64_t remainder = 0;
     for (std::size_t i = top; i-- > 0;) {
@@ -20,11 +22,10 @@ std::string WideUint::ToDecimal() const {
     while (top > 0 && rest.limbs_[top - 1] == 0) --top;
     // A chunk below the top one keeps its leading zeros.
     for (int digit = 0; digit < 9 && (top > 0 || remainder > 0); ++digit) {
-      reversed.push_back(static_cast<char>('0' + remainder % 10));
+      digits[--start] = static_cast<char>('0' + remainder % 10);
       remainder /= 10;
     }
   } while (top > 0);
-  if (reversed.empty()) reversed = "0";
-  std::reverse(reversed.begin(), reversed.end());
-  return reversed;
+  if (start == digits.size()) return "0";
+  return {digits.data() + start, digits.data() + digits.size()};
 }
