@@ -28,15 +28,15 @@ std::u16string NotationSpoken(const Expansion& e) {
 // "Показано цифр дробной части: 1000. Цифр в периоде: 1008."
 StepLine CutNote(const Expansion& e) {
   std::u16string text(texts::kCalcShownDigits);
-  text += Count(kMaxFractionDigits);
+  text += Decimal(kMaxFractionDigits);
   if (!e.shape.periodic) {
-    text += Cat({texts::kCalcShownOf, Count(e.shape.before), u"."});
+    text += Cat({texts::kCalcShownOf, Decimal(e.shape.before), u"."});
     return {{RunKind::Plain, text}};
   }
   text += u".";
-  if (e.shape.before > 0) text += Cat({texts::kCalcBeforePeriod, Count(e.shape.before), u"."});
+  if (e.shape.before > 0) text += Cat({texts::kCalcBeforePeriod, Decimal(e.shape.before), u"."});
   if (e.shape.length) {
-    text += Cat({texts::kCalcInPeriod, Count(*e.shape.length), u"."});
+    text += Cat({texts::kCalcInPeriod, Decimal(*e.shape.length), u"."});
   } else {
     text += texts::kCalcPeriodLonger;
   }
@@ -47,7 +47,7 @@ std::u16string Times(std::size_t count) {
   const std::size_t last = count % 10;
   const std::size_t lastTwo = count % 100;
   const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-  return Cat({Count(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
+  return Cat({Decimal(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
 }
 
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013."
@@ -55,13 +55,13 @@ StepLine DigitCounts(const std::string& digits) {
   std::array<std::size_t, 16> counts{};
   for (const char c : digits) ++counts[static_cast<std::size_t>(c <= '9' ? c - '0' : c - 'a' + 10)];
   StepLine line;
-  Plain(line, Cat({texts::kCalcDigitCount, Count(digits.size()), u". "}));
+  Plain(line, Cat({texts::kCalcDigitCount, Decimal(digits.size()), u". "}));
   bool first = true;
   for (unsigned d = 0; d < counts.size(); ++d) {
     if (counts[d] == 0) continue;
     if (!first) Plain(line, u", ");
     first = false;
-    Spoken(line, RunKind::Plain, Cat({u"«", Digit(d), u"» — ", Count(counts[d])}),
+    Spoken(line, RunKind::Plain, Cat({u"«", Digit(d), u"» — ", Decimal(counts[d])}),
            Cat({texts::kCalcSpokenDigit, Digit(d), texts::kCalcSpokenOccurs, Times(counts[d])}));
   }
   Plain(line, u".");
@@ -78,7 +78,7 @@ void AddNotation(StepLine& line, const Expansion& e, Radix base, bool withSign, 
   } else {
     Plain(line, text);
   }
-  Add(line, RunKind::Index, Count(base));
+  Add(line, RunKind::Index, Decimal(base));
 }
 
 // The fractional part of Num/Den after Step multiplications, in lowest terms
@@ -99,16 +99,16 @@ StepLine MultiplicationLine(const Integer& num, const Integer& den, Radix base) 
   const auto d = static_cast<unsigned>(digit);
   const Fraction scaled = rest == 0 ? Fraction{digit, 1} : FractionAt(product, den);
   StepLine line;
-  Plain(line, Cat({ValueText(FractionAt(num, den)), u" · ", Count(base), u" = ", ValueText(scaled)}));
-  if (rest != 0 && IsOrdinary(scaled) && d > 0) Plain(line, Cat({u" = ", Count(d), u" + ", ValueText(FractionAt(rest, den))}));
+  Plain(line, Cat({ValueText(FractionAt(num, den)), u" · ", Decimal(base), u" = ", ValueText(scaled)}));
+  if (rest != 0 && IsOrdinary(scaled) && d > 0) Plain(line, Cat({u" = ", Decimal(d), u" + ", ValueText(FractionAt(rest, den))}));
   Spoken(line, RunKind::Plain, Cat({texts::kCalcDigitMark, Digit(d)}), Cat({texts::kCalcSpokenDigitMark, Digit(d)}));
   return line;
 }
 
 std::u16string DivisionLine(const Integer& dividend, Radix base) {
   const auto remainder = static_cast<unsigned>(dividend % base);
-  std::u16string text = Cat({DecimalText(dividend), u" : ", Count(base), u" = ", DecimalText(dividend / base),
-                             texts::kStepsRemainder, Count(remainder)});
+  std::u16string text = Cat({DecimalText(dividend), u" : ", Decimal(base), u" = ", DecimalText(dividend / base),
+                             texts::kStepsRemainder, Decimal(remainder)});
   if (remainder >= 10) text += Cat({u" (", Digit(remainder), u")"});
   return text;
 }
@@ -178,7 +178,7 @@ void AddMultiplications(StepPart& part, const Integer& num, const Integer& den, 
     if (shape.before == 0) {
       Plain(end, texts::kCalcRepeatAtStart);
     } else {
-      Plain(end, Cat({texts::kCalcRepeatAfterDigit, Count(shape.before), texts::kCalcRepeatDigitEnd}));
+      Plain(end, Cat({texts::kCalcRepeatAfterDigit, Decimal(shape.before), texts::kCalcRepeatDigitEnd}));
     }
     const std::u16string period = PeriodDigits(start, den, base, *shape.length);
     Plain(end, period.back() == texts::kStepsEchoGap.back() ? period : Cat({period, u"."}));
@@ -250,14 +250,14 @@ std::vector<StepPart> OutOfDecimalParts(const Fraction& value, const Expansion& 
     Plain(magnitudeLine, ValueText({magnitude, value.den}));
   }
   if (needWhole) {
-    StepPart part{Cat({wholeAnswer ? texts::kStepsFromDecimalHeading : texts::kCalcWholePartHeading, Count(target)}),
+    StepPart part{Cat({wholeAnswer ? texts::kStepsFromDecimalHeading : texts::kCalcWholePartHeading, Decimal(target)}),
                   {}};
     if (value.IsNegative()) part.lines.push_back(magnitudeLine);
     AddDivisions(part, whole, e.whole, target);
     parts.push_back(std::move(part));
   }
   if (needFraction) {
-    StepPart part{Cat({texts::kCalcFractionPartHeading, Count(target)}), {}};
+    StepPart part{Cat({texts::kCalcFractionPartHeading, Decimal(target)}), {}};
     if (value.IsNegative() && !needWhole) part.lines.push_back(magnitudeLine);
     AddMultiplications(part, rest, value.den, e, target);
     if (whole != 0) {

@@ -28,7 +28,7 @@ std::size_t CharacterNumber(std::u16string_view expression, std::size_t at) {
 Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake) {
   Calculation calculation;
   calculation.error = calc::Cat(
-      {mistake.what, texts::kCalcAtBefore, calc::Count(CharacterNumber(expression, mistake.at)), texts::kCalcAtAfter});
+      {mistake.what, texts::kCalcAtBefore, calc::Decimal(CharacterNumber(expression, mistake.at)), texts::kCalcAtAfter});
   calculation.errorAt = mistake.at;
   return calculation;
 }
@@ -60,5 +60,5 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
 }
 
 std::u16string CalculationTitle(std::u16string_view expression, Radix target) {
-  return calc::Cat({texts::kCalculatorTitle, u": ", expression, texts::kCalcTitleBase, calc::Count(target)});
+  return calc::Cat({texts::kCalculatorTitle, u": ", expression, texts::kCalcTitleBase, calc::Decimal(target)});
 }

@@ -41,7 +41,7 @@ Row MarksRow(const std::vector<char16_t>& marks, std::u16string_view spokenBefor
     if (marks[pos] == 0) continue;
     if (!first) row.spoken += positions ? u", " : u" ";
     first = false;
-    row.spoken += positions ? Count(pos + 1) : std::u16string(1, marks[pos]);
+    row.spoken += positions ? Decimal(pos + 1) : std::u16string(1, marks[pos]);
   }
   row.text = Trimmed(row.text);
   return row;
@@ -164,7 +164,7 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
   std::size_t width = 0;
   for (const Row& row : rows) width = std::max(width, row.text.size() + (row.sign != 0 ? 1 : 0));
   if (width > kStepsLineWidth) return std::nullopt;
-  StepPart part{Cat({texts::kCalcColumnsHeading, Count(target)}), {}};
+  StepPart part{Cat({texts::kCalcColumnsHeading, Decimal(target)}), {}};
   for (const Row& row : rows) {
     // An empty row is the rule under the numbers, as wide as the widest.
     const bool rule = row.text.empty();

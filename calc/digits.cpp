@@ -12,8 +12,6 @@ namespace calc {
 
 namespace mp = boost::multiprecision;
 
-std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
 std::u16string Cat(std::initializer_list<std::u16string_view> parts) {
   std::size_t size = 0;
   for (const auto part : parts) size += part.size();
@@ -26,16 +24,6 @@ std::u16string Cat(std::initializer_list<std::u16string_view> parts) {
 namespace {
 
 constexpr std::string_view kDigitChars = "0123456789abcdef";
-
-unsigned BitsPerDigit(Radix base) {
-  switch (base) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    default: return 0;
-  }
-}
 
 // The digits of Chunk, exactly Count of them with leading zeros.
 void AppendChunk(std::string& digits, std::uint64_t chunk, Radix base, unsigned count) {
@@ -68,7 +56,7 @@ std::string DigitsIn(const Integer& value, Radix base) {
   Integer x = mp::abs(value);
   if (x == 0) return "0";
   if (base == 10) return x.str();
-  if (const unsigned bits = BitsPerDigit(base)) {
+  if (const unsigned bits = runs::BitsPerDigit(base)) {
     std::vector<unsigned char> chunks;
     mp::export_bits(x, std::back_inserter(chunks), bits);
     std::string digits;

@@ -4,6 +4,7 @@
 
 #include "conversion.h"
 #include "exact.h"
+#include "stepruns.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -19,7 +20,7 @@ inline constexpr std::size_t kNumberEnds = 12;
 // decimal ("0,625"); any other as an ordinary fraction ("1/3").
 inline constexpr std::size_t kMaxDecimalPlaces = 24;
 
-[[nodiscard]] std::u16string Widen(std::string_view ascii);
+using runs::Widen;
 
 // Returns the parts joined, each appended in turn.
 [[nodiscard]] std::u16string Cat(std::initializer_list<std::u16string_view> parts);

@@ -111,7 +111,7 @@ StepLine PowerLine(const Fraction& base, std::int64_t exponent, const Fraction& 
   StepLine line;
   Plain(line, InParentheses(base, base.IsNegative() || IsOrdinary(base)));
   const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
-  Add(line, RunKind::Exponent, Cat({exponent < 0 ? u"-" : u"", Count(magnitude)}));
+  Add(line, RunKind::Exponent, Cat({exponent < 0 ? u"-" : u"", Decimal(magnitude)}));
   Plain(line, u" = ");
   Plain(line, ValueText(result));
   return line;

@@ -37,9 +37,9 @@ struct Term {
 
 void AddTerm(StepLine& line, Term term, Radix base, bool first) {
   if (!first) Plain(line, u" + ");
-  Plain(line, Cat({Count(static_cast<std::size_t>(term.digit)), u"·", Count(base)}));
+  Plain(line, Cat({Decimal(static_cast<std::size_t>(term.digit)), u"·", Decimal(base)}));
   const auto magnitude = static_cast<std::size_t>(term.exponent < 0 ? -term.exponent : term.exponent);
-  Add(line, RunKind::Exponent, Cat({term.exponent < 0 ? u"-" : u"", Count(magnitude)}));
+  Add(line, RunKind::Exponent, Cat({term.exponent < 0 ? u"-" : u"", Decimal(magnitude)}));
 }
 
 void AddTermValue(StepLine& line, Term term, Radix base, bool first) {
@@ -55,7 +55,7 @@ void AddTermValue(StepLine& line, Term term, Radix base, bool first) {
 void AddLeftOut(StepLine& line, std::size_t count) {
   Plain(line, u" + ");
   Plain(line, texts::kStepsLeftOutBefore);
-  Plain(line, Count(count));
+  Plain(line, Decimal(count));
   Plain(line, texts::kStepsLeftOutAfter);
 }
 

@@ -1,5 +1,6 @@
 #include "reader.h"
 
+#include "stepruns.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -194,19 +195,10 @@ class Lexer {
       }
       if (digit >= number.base) {
         Fail(Quoted(texts::kCalcDigitBefore, text_.substr(i, 1), texts::kCalcDigitAfter) +
-                 Widen(static_cast<unsigned>(number.base)),
+                 runs::Decimal(number.base),
              i);
       }
     }
-  }
-
-  static std::u16string Widen(unsigned value) {
-    std::u16string text;
-    do {
-      text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
-      value /= 10;
-    } while (value > 0);
-    return text;
   }
 
   std::u16string_view text_;

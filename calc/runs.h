@@ -1,7 +1,7 @@
 // What every part of a calculation's steps writes its lines with.
 #pragma once
 
-#include "conversion.h"
+#include "stepruns.h"
 #include "steps.h"
 
 #include <cstddef>
@@ -12,16 +12,12 @@
 
 namespace calc {
 
-// Appends Text to Line as a run of Kind, joined to the last run when that
-// is of the same kind and read aloud the general way.
-void Add(StepLine& line, RunKind kind, std::u16string_view text);
-void Plain(StepLine& line, std::u16string_view text);
-// Appends a run of its own that is read aloud as Spoken.
-void Spoken(StepLine& line, RunKind kind, std::u16string_view text, std::u16string_view spoken);
-// A number with its base below it: "26₁₀".
-void Numeral(StepLine& line, std::u16string_view text, Radix base);
-
-[[nodiscard]] std::u16string Count(std::size_t value);
+// The lines are written with the steps' own runs.
+using runs::Add;
+using runs::Decimal;
+using runs::Numeral;
+using runs::Plain;
+using runs::Spoken;
 
 // A list longer than kMaxListed lines shows its first and last kListEnds.
 inline constexpr std::size_t kMaxListed = 64;

@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include "display.h"
+#include "stepruns.h"
 #include "texts.h"
 #include "wideint.h"
 
@@ -11,63 +12,11 @@
 
 namespace {
 
-// Appends Text to Line as a run of Kind, joined to the last run when that
-// is of the same kind and has no reading of its own, so that a line holds
-// as few runs as it reads.
-void Add(StepLine& line, RunKind kind, std::u16string_view text) {
-  if (text.empty()) return;
-  if (!line.empty() && line.back().kind == kind && line.back().spoken.empty()) {
-    line.back().text += text;
-  } else {
-    line.push_back({kind, std::u16string(text)});
-  }
-}
-
-void Plain(StepLine& line, std::u16string_view text) { Add(line, RunKind::Plain, text); }
-
-// Appends characters of the input, or a note that stands as one term: read
-// as they stand, never broken.
-void Verbatim(StepLine& line, std::u16string text, std::u16string spoken) {
-  line.push_back({RunKind::Plain, std::move(text), std::move(spoken)});
-}
-
-void Verbatim(StepLine& line, const std::u16string& text) { Verbatim(line, text, text); }
-
-[[nodiscard]] std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
-// Appends Value in Radix without a sign; the magnitude of the most negative
-// value, 2^63, is only an unsigned number.
-void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix) {
-  std::array<char, 64> chars{};
-  const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), value, radix);
-  const std::size_t size = text.size();
-  text.resize(size + static_cast<std::size_t>(result.ptr - chars.data()));
-  std::copy(chars.data(), result.ptr, text.begin() + static_cast<std::ptrdiff_t>(size));
-}
-
-[[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix) {
-  std::u16string text;
-  AppendUnsigned(text, value, radix);
-  return text;
-}
-
-[[nodiscard]] std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
+using namespace runs;
 
 [[nodiscard]] std::uint64_t Magnitude(std::int64_t value) {
   const auto bits = static_cast<std::uint64_t>(value);
   return value < 0 ? 0 - bits : bits;
-}
-
-// A number with its base below it: "26₁₀".
-void Numeral(StepLine& line, std::u16string_view text, Radix base) {
-  Plain(line, text);
-  Add(line, RunKind::Index, Decimal(base));
-}
-
-// A power: "16¹".
-void Power(StepLine& line, std::u16string_view base, std::u16string_view exponent) {
-  Plain(line, base);
-  Add(line, RunKind::Exponent, exponent);
 }
 
 // An exact integer of the digit rule's sums, with its sign: a weight is at
@@ -369,7 +318,7 @@ void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Evalua
   } else {
     Plain(line, before);
     const std::u16string quoted = u"«" + std::u16string(character) + u"»";
-    Verbatim(line, quoted, point == U' ' ? std::u16string(texts::kStepsSpaceSpoken) : quoted);
+    Spoken(line, RunKind::Plain, quoted, point == U' ' ? texts::kStepsSpaceSpoken : std::u16string_view(quoted));
     if (outside) Plain(line, u" (" + CodeName(point) + u")");
   }
   Plain(line, after);
@@ -499,17 +448,6 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
     part.lines.push_back(std::move(sign));
   }
   return part;
-}
-
-// The bits in one digit of Base, for the bases 2, 4, 8 and 16; 0 for others.
-[[nodiscard]] unsigned BitsPerDigit(Radix base) {
-  switch (base) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    default: return 0;
-  }
 }
 
 [[nodiscard]] std::u16string Bits(std::uint64_t value, unsigned width) {

@@ -1,0 +1,56 @@
+#include "stepruns.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace runs {
+
+void Add(StepLine& line, RunKind kind, std::u16string_view text) {
+  if (text.empty()) return;
+  if (!line.empty() && line.back().kind == kind && line.back().spoken.empty()) {
+    line.back().text += text;
+  } else {
+    line.push_back({kind, std::u16string(text)});
+  }
+}
+
+void Plain(StepLine& line, std::u16string_view text) { Add(line, RunKind::Plain, text); }
+
+void Spoken(StepLine& line, RunKind kind, std::u16string_view text, std::u16string_view spoken) {
+  line.push_back({kind, std::u16string(text), std::u16string(spoken)});
+}
+
+void Verbatim(StepLine& line, std::u16string_view text) { Spoken(line, RunKind::Plain, text, text); }
+
+void Numeral(StepLine& line, std::u16string_view text, Radix base) {
+  Plain(line, text);
+  Add(line, RunKind::Index, Decimal(base));
+}
+
+void Power(StepLine& line, std::u16string_view base, std::u16string_view exponent) {
+  Plain(line, base);
+  Add(line, RunKind::Exponent, exponent);
+}
+
+std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
+
+void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix) {
+  std::array<char, 64> chars{};
+  const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), value, radix);
+  // Widened in place: appending a range of another character type would
+  // build a temporary string first.
+  const std::size_t size = text.size();
+  text.resize(size + static_cast<std::size_t>(result.ptr - chars.data()));
+  std::copy(chars.data(), result.ptr, text.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+std::u16string UnsignedText(std::uint64_t value, Radix radix) {
+  std::u16string text;
+  AppendUnsigned(text, value, radix);
+  return text;
+}
+
+std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
+
+}  // namespace runs

@@ -1,0 +1,52 @@
+// How the lines of steps are written, run by run: the conversion's steps
+// and the calculations' write theirs alike, so a number with its base, a
+// power or a count reads the same in both windows.
+#pragma once
+
+#include "conversion.h"
+#include "steps.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace runs {
+
+// Appends Text to Line as a run of Kind, joined to the last run when that
+// is of the same kind and has no reading of its own, so that a line holds
+// as few runs as it reads.
+void Add(StepLine& line, RunKind kind, std::u16string_view text);
+void Plain(StepLine& line, std::u16string_view text);
+
+// Appends a run of its own, never joined or broken, that is read aloud as
+// Spoken: a note that stands as one term, a column of digits.
+void Spoken(StepLine& line, RunKind kind, std::u16string_view text, std::u16string_view spoken);
+// Appends characters of the input, read as they stand.
+void Verbatim(StepLine& line, std::u16string_view text);
+
+// A number with its base below it: "26₁₀".
+void Numeral(StepLine& line, std::u16string_view text, Radix base);
+// A power: "16¹".
+void Power(StepLine& line, std::u16string_view base, std::u16string_view exponent);
+
+[[nodiscard]] std::u16string Widen(std::string_view ascii);
+
+// Appends Value in Radix without a sign (digits "0" to "9", "a" to "f");
+// the magnitude of the most negative 64-bit value, 2^63, is only an
+// unsigned number.
+void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix);
+[[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix);
+[[nodiscard]] std::u16string Decimal(std::uint64_t value);
+
+// The bits in one digit of Base, for the bases 2, 4, 8 and 16; 0 for others.
+[[nodiscard]] constexpr unsigned BitsPerDigit(Radix base) noexcept {
+  switch (base) {
+    case 2: return 1;
+    case 4: return 2;
+    case 8: return 3;
+    case 16: return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace runs
