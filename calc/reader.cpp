@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace calc {
 
@@ -53,6 +54,44 @@ std::u16string Quoted(std::u16string_view before, std::u16string_view name, std:
   std::u16string text(before);
   text.append(name).append(after);
   return text;
+}
+
+bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+bool IsOperator(char16_t c) { return std::u16string_view(u"+-−*·×/:÷^").find(c) != std::u16string_view::npos; }
+
+// Text with the line breaks of copied steps taken out, and for each of its
+// characters, and its end, where it stands in Text.
+struct Unbroken {
+  std::u16string text;
+  std::vector<std::size_t> from;
+};
+
+// The steps break a long line as print breaks a formula: the line ends
+// inside a number, or after a sign that the next line, indented, repeats
+// ("16 +" / "    + 10"). A copied answer or step pasted back reads as it
+// was before it was broken: the line end and the indent go, and so does
+// the repeated sign, which would otherwise be read twice ("5 -" / "- 3"
+// is 5 - 3, not 5 - (-3)).
+Unbroken Unbreak(std::u16string_view text) {
+  Unbroken unbroken;
+  unbroken.text.reserve(text.size());
+  unbroken.from.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size();) {
+    if (!IsLineEnd(text[i])) {
+      unbroken.text += text[i];
+      unbroken.from.push_back(i++);
+      continue;
+    }
+    while (i < text.size() && (IsLineEnd(text[i]) || IsSpace(text[i]))) ++i;
+    const std::u16string_view before = unbroken.text;
+    const std::size_t last = before.find_last_not_of(u" \t\u00A0\u2009\u202F");
+    if (last != std::u16string_view::npos && IsOperator(before[last]) && i < text.size() && text[i] == before[last]) {
+      ++i;
+    }
+  }
+  unbroken.from.push_back(text.size());
+  return unbroken;
 }
 
 class Lexer {
@@ -334,6 +373,20 @@ std::u16string CharacterName(std::u16string_view character) {
 }
 
 std::variant<Expression, Mistake> ReadExpression(std::u16string_view text) {
+  if (text.find_first_of(u"\r\n") != std::u16string_view::npos) {
+    // Read without the breaks, each place told where it stands as typed.
+    const Unbroken unbroken = Unbreak(text);
+    auto read = ReadExpression(unbroken.text);
+    const auto typed = [&](std::size_t& at) { at = unbroken.from[at]; };
+    if (auto* mistake = std::get_if<Mistake>(&read)) {
+      typed(mistake->at);
+    } else {
+      Expression& expression = std::get<Expression>(read);
+      for (NumberLiteral& number : expression.numbers) typed(number.at);
+      for (Node& node : expression.nodes) typed(node.at);
+    }
+    return read;
+  }
   Expression expression;
   std::size_t first = 0;
   while (first < text.size() && IsSpace(text[first])) ++first;

@@ -8,7 +8,10 @@
 // number without one is decimal. Operators, loosest first: "+" and "-"
 // ("−"); "*" ("·", "×") and "/" (":", "÷"); unary minus; "^" ("**", or an
 // exponent in superscript digits), which binds right to left and tighter
-// than unary minus. Spaces may stand between any two tokens.
+// than unary minus. Spaces may stand between any two tokens. A line break
+// is read as the steps' copied text breaks a long line: inside a number it
+// joins the digits, and a sign that ends a line and starts the next counts
+// once.
 #pragma once
 
 #include "conversion.h"

@@ -354,6 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Слишком много вложенных скобок или знаков подряд (символ 201)", 200),
         // The first mistake from the left is the one named.
         Mistake("FirstMistakeFirst", u"+ 1₂₀", u"Перед «+» не хватает числа (символ 1)", 0),
+        // A pasted line break is read past, and still counted where a
+        // mistake stands: by the reader, and by the working out.
+        Mistake("PlaceCountedAcrossALineBreak", u"12\n  x", u"Неизвестный символ «x» (символ 6)", 5),
+        Mistake("OperatorPlaceAcrossALineBreak", u"1 +\n    + 2 / 0", u"Деление на ноль (символ 13)", 12),
         CalcCase{"EmptyExpression", u"", 10, u""},
         CalcCase{"OnlySpaces", u"   ", 10, u""}),
     CaseName<CalcCase>);
@@ -361,5 +365,52 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");
 }
+
+// What the window copies of a calculation (its lines as DrawnText gives
+// them, with the line end of Linux or of Windows) holds Copied; pasted as
+// the expression, it gives the same answer.
+struct PasteCase {
+  std::string name;
+  std::u16string expression;
+  Radix target;
+  std::u16string_view lineEnd;
+  std::u16string copied;
+};
+
+class PasteTest : public testing::TestWithParam<PasteCase> {};
+
+// The answer's part as copied: "Ответ: …" and, for a whole number, the
+// counts of its digits.
+std::u16string AnswerCopy(const Calculation& calculation) {
+  if (calculation.steps.parts.empty()) return {};
+  return DrawnText(DrawnLines(Steps{{calculation.steps.parts.front()}}), u"\n", false);
+}
+
+TEST_P(PasteTest, CopiedTextReadsBackAsTheSameAnswer) {
+  const PasteCase& c = GetParam();
+  const Calculation calculation = Calculate(c.expression, c.target);
+  const std::u16string copy = DrawnText(DrawnLines(calculation.steps), c.lineEnd, false);
+  ASSERT_NE(copy.find(c.copied), std::u16string::npos) << "not copied: " << testing::PrintToString(c.copied);
+  const Calculation pasted = Calculate(c.copied, c.target);
+  EXPECT_EQ(pasted.error, u"");
+  EXPECT_EQ(AnswerCopy(pasted), AnswerCopy(calculation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PasteTest,
+    testing::Values(
+        PasteCase{"WholeNumberInHex", u"ff₁₆ · 10", 16, u"\n", u"9f6₁₆"},
+        PasteCase{"PeriodicFractionInBinary", u"0,1", 2, u"\n", u"0,0(0011)₂"},
+        PasteCase{"NegativeFractionInHex", u"-(1011,1₂ · 3)", 16, u"\n", u"-22,8₁₆"},
+        // From the steps: "2⁻³ = 0,125".
+        PasteCase{"NegativePowerFromTheSteps", u"2^-3", 2, u"\n", u"2⁻³"},
+        // An answer wider than a line, cut inside its number, as Windows
+        // copies it.
+        PasteCase{"AnswerBrokenInsideTheNumber", u"2^100", 2, u"\r\n",
+                  u"1" + std::u16string(50, u'0') + u"\r\n    " + std::u16string(50, u'0') + u"₂"},
+        // A step broken at a sign, which the next line repeats.
+        PasteCase{"StepBrokenAtASign", u"10111101₂", 10, u"\n",
+                  u"1·2⁷ + 0·2⁶ + 1·2⁵ + 1·2⁴ + 1·2³ + 1·2² +\n    + 0·2¹ + 1·2⁰"}),
+    CaseName<PasteCase>);
 
 }  // namespace

@@ -35,7 +35,8 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
   }
   Check(!c.errorAt);
   if (c.steps.parts.empty()) {
-    Check(expression.find_first_not_of(u" \t\u00A0\u2009\u202F") == std::u16string_view::npos);
+    // Only spaces, and line breaks, which a paste of copied steps may bring.
+    Check(expression.find_first_not_of(u" \t\u00A0\u2009\u202F\r\n") == std::u16string_view::npos);
     return;
   }
   const StepLine& answer = c.steps.parts.front().lines.front();
