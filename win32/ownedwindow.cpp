@@ -253,8 +253,9 @@ void ShowOwnedWindow(HWND window, HWND other) {
 }
 
 bool TranslateOwnedWindowMessage(HWND window, MSG& message) {
+  if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
   OwnedWindowState* state = OwnedStateOf(window);
-  if (state == nullptr || (message.hwnd != window && !IsChild(window, message.hwnd))) return false;
+  if (state == nullptr) return false;
   if (TranslateStepTextKeys(state->text, message)) return true;
   if (TranslateOwnerShortcuts(window, state->ownerShortcuts, message)) return true;
   return IsDialogMessageW(window, &message) != 0;
