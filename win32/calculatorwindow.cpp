@@ -15,11 +15,6 @@
 
 namespace {
 
-// The smallest client size at 96 DPI: the expression, the list and a few
-// lines of the text.
-constexpr int kMinimumWidth = 280;
-constexpr int kMinimumHeight = 200;
-
 constexpr std::size_t kExpressionIndex = 1;
 constexpr std::size_t kWarningIndex = 5;
 static_assert(kCalculatorControls[kExpressionIndex].kind == ControlKind::Expression);
@@ -29,7 +24,7 @@ struct CalculatorState final : OwnedWindowState {
   CalculatorState()
       : OwnedWindowState({kCalculatorClassName.c_str(), kCalculatorFormTitle, kCalculatorControls,
                           CalculatorControlId(0), {kCalculatorClientWidth, kCalculatorClientHeight},
-                          {kMinimumWidth, kMinimumHeight}, kExpressionIndex},
+                          {kCalculatorMinimumWidth, kCalculatorMinimumHeight}, kExpressionIndex},
                          kDefaultAnswerBase) {}
 
   ~CalculatorState() override {

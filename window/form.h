@@ -277,9 +277,10 @@ inline constexpr std::u16string_view kCalculatorFormName = u"TCalcForm";
 inline constexpr std::u16string_view kCalculatorFormTitle = texts::kCalculatorTitle;
 inline constexpr int kCalculatorClientWidth = 520;
 inline constexpr int kCalculatorClientHeight = 400;
-// The smallest it can be made: the captions, the list and a few lines of
-// the text.
-inline constexpr int kCalculatorMinimumWidth = 240;
+// The smallest it can be made: the captions, the list with «Словами» beside
+// it and a few lines of the text; small enough at 144 DPI to stand beside
+// the main window on a 1280-pixel screen.
+inline constexpr int kCalculatorMinimumWidth = 280;
 inline constexpr int kCalculatorMinimumHeight = 220;
 // The base the answer is written in when the window first opens.
 inline constexpr Radix kDefaultAnswerBase = 10;
@@ -289,7 +290,7 @@ inline constexpr std::array<ControlEntry, 7> kCalculatorControls{{
     {u"Edit20", ControlKind::Expression, {8, 24, kCalculatorClientWidth - 16, 21}, -1, {}, false, true},
     {u"Label25", ControlKind::Caption, {8, 53, 121, 13}, -1, texts::kAnswerBaseCaption},
     {u"ComboBox3", ControlKind::BaseList, {8, 69, 145, 21}},
-    {u"CheckBox3", ControlKind::CheckBox, {176, 71, 120, 17}, -1, texts::kWordsCheck},
+    {u"CheckBox3", ControlKind::CheckBox, {160, 71, 90, 17}, -1, texts::kWordsCheck},
     {u"Label26", ControlKind::Warning, {8, 98, kCalculatorClientWidth - 16, 30}, -1, {}, false, true},
     {u"RichEdit2", ControlKind::StepsText, {8, 132, kCalculatorClientWidth - 16, kCalculatorClientHeight - 140},
      -1, {}, true},

@@ -198,6 +198,8 @@ TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
   EXPECT_EQ(kCalculatorControls[3].kind, ControlKind::BaseList);
   EXPECT_EQ(kCalculatorControls[4].name, u"CheckBox3");
   EXPECT_EQ(CaptionOf(kCalculatorControls[4]), u"Словами");
+  // Made as small as it goes, the window still shows the whole check box.
+  EXPECT_LE(kCalculatorControls[4].rect.x + kCalculatorControls[4].rect.width, kCalculatorMinimumWidth - 8);
   EXPECT_EQ(kCalculatorControls[5].kind, ControlKind::Warning);
   EXPECT_EQ(kCalculatorControls[6].name, u"RichEdit2");
   EXPECT_EQ(kDefaultAnswerBase, 10);
