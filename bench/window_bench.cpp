@@ -1,15 +1,17 @@
 // Window benchmarks, offscreen: the time from a key press to all nineteen
 // fields updated, the same at the end of the longest input beside a bare
 // QLineEdit, a key to the steps drawn while their window is shown (the
-// key in the main window with the steps shown and not, the steps' own work
-// after it, both together), and
-// the cost of building and showing the window beside a bare QMainWindow
-// holding the same widgets.
+// key in the main window, to its own fields drawn, with the steps window
+// closed, shown, or closed with the same work between keys; the steps' own
+// work after it; both together), and the cost of building and showing the
+// window beside a bare QMainWindow holding the same widgets. The key and
+// the steps' work are timed by the clock around each alone.
 #include "display.h"
 #include "form.h"
 #include "qtext.h"
 #include "steps.h"
 #include "steps_input.h"
+#include "stepswindow.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,9 @@
 #include <QTest>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
+
+#include <chrono>
 
 
 namespace {
@@ -118,37 +123,81 @@ QString StepsInput(benchmark::State& state) {
   return ToQString(StepsBenchInput(static_cast<std::size_t>(state.range(0)) - 1));
 }
 
+// What runs beside the main window while it is typed in. With the steps
+// window shown, the steps are worked out and drawn between two keys, and
+// the next key meets caches that work has filled with its own data.
+// Closed, nothing runs between keys, unless Twin: then the same steps are
+// worked out and drawn between them in a text of their own, not tied to
+// the main window, so that each key meets the caches as it does with the
+// steps window shown, and as it does when keys come a tenth of a second
+// apart and the rest of the desktop runs between them.
+enum class Beside { Closed, StepsShown, Twin };
+
 // The main window, in base 16, holding the steps' input one short of
-// Length, with the steps of it into base 2 shown (F7) or not.
+// Length, with the steps of it into base 2 shown (F7) or not; the main
+// window active, as while the user types.
 class StepsScene {
  public:
-  StepsScene(benchmark::State& state, bool stepsShown) {
+  StepsScene(benchmark::State& state, Beside beside) {
+    const bool stepsShown = beside == Beside::StepsShown;
     form_.show();
     if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active");
     form_.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(BaseListIndex(16));
     input_ = form_.findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
     input_->setText(StepsInput(state));
-    if (!stepsShown) return;
-    QTest::keyClick(form_.windowHandle(), Qt::Key_F7);
-    steps_ = form_.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
-    if (steps_ == nullptr || !steps_->isVisible()) state.SkipWithError("steps not shown");
+    if (stepsShown) {
+      QTest::keyClick(form_.windowHandle(), Qt::Key_F7);
+      steps_ = form_.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+      if (steps_ == nullptr || !steps_->isVisible()) state.SkipWithError("steps not shown");
+      form_.activateWindow();
+      if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active again");
+    }
+    if (beside == Beside::Twin) {
+      const Rect rect = FilledRect(kStepsControls.back(), kStepsClientWidth, kStepsClientHeight);
+      twin_ = std::make_unique<StepsText>();
+      twin_->resize(rect.width, rect.height);
+      twin_->show();
+      if (!QTest::qWaitForWindowExposed(twin_.get())) state.SkipWithError("twin not shown");
+      form_.activateWindow();
+      if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active again");
+    }
+    // Whatever the showing left to draw or to work out.
+    Settle();
   }
 
-  // Types a digit, or Backspace after one.
-  void Key() {
+  // Types a digit, or Backspace after one, into the main window, and draws
+  // what the key changed there: the main window's own work. Not inlined,
+  // here and below, so that a profiler can collect each alone
+  // (valgrind --toggle-collect).
+  [[gnu::noinline]] void Key() {
     QTest::keyClick(input_, digit_ ? Qt::Key_7 : Qt::Key_Backspace);
     digit_ = !digit_;
+    QCoreApplication::sendPostedEvents(&form_, QEvent::UpdateRequest);
   }
 
-  // What follows the key: the steps worked out, replaced and painted.
-  void StepsFollow() {
+  // What follows the key where the steps are shown: the deferred update
+  // (worked out, the lines replaced) and the steps window drawn.
+  [[gnu::noinline]] void StepsFollow() {
+    if (twin_ != nullptr) {
+      twin_->ShowSteps(SolutionSteps(ReadoutFor(ToU16(input_->text()), 16), 2));
+      QCoreApplication::sendPostedEvents(twin_.get(), QEvent::UpdateRequest);
+    }
+    if (steps_ == nullptr) return;
+    const int revision = steps_->document()->revision();
+    // Fires the zero timer the key started; it does not wait.
     QCoreApplication::processEvents();
-    if (steps_ != nullptr) steps_->viewport()->repaint();
+    QCoreApplication::sendPostedEvents(steps_->window(), QEvent::UpdateRequest);
+    if (steps_->document()->revision() == revision) followed_ = false;
   }
 
-  // Checks that the steps show the input as it is now.
+  // Anything else the event loop holds, outside every time.
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  // Checks that the steps followed every key and show the input as it is
+  // now.
   void Check(benchmark::State& state) const {
     if (steps_ == nullptr) return;
+    if (!followed_) state.SkipWithError("a key the steps did not follow");
     const Steps expected = SolutionSteps(ToU16(input_->text()), 16, 2);
     // The last line as drawn: its runs side by side.
     const std::vector<DrawnLine> lines = DrawnLines(expected);
@@ -161,41 +210,54 @@ class StepsScene {
   TForm1 form_;
   QLineEdit* input_ = nullptr;
   QPlainTextEdit* steps_ = nullptr;
+  std::unique_ptr<StepsText> twin_;
   bool digit_ = true;
+  bool followed_ = true;
 };
 
+// Times Work alone, by the clock: pausing Google Benchmark's own timer
+// costs more than a key in the main window.
+template <class Work>
+void TimeIteration(benchmark::State& state, Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 // A key in the main window, to its fields drawn, with the steps window
-// shown (1) or not (0): the steps follow after it, outside the time.
+// closed (0), shown (1), or closed with the same work between keys (2):
+// the steps follow after it, outside the time.
 void BM_KeyInMainWindow(benchmark::State& state) {
-  StepsScene scene(state, state.range(1) != 0);
+  StepsScene scene(state, static_cast<Beside>(state.range(1)));
   for (auto _ : state) {
-    scene.Key();
-    state.PauseTiming();
+    TimeIteration(state, [&] { scene.Key(); });
     scene.StepsFollow();
-    state.ResumeTiming();
+    StepsScene::Settle();
   }
   scene.Check(state);
 }
 
 // The steps' own work after a key: worked out, their lines replaced and
-// drawn; the key itself outside the time.
+// drawn; the key and the main window's drawing outside the time.
 void BM_StepsAfterKey(benchmark::State& state) {
-  StepsScene scene(state, true);
+  StepsScene scene(state, Beside::StepsShown);
   for (auto _ : state) {
-    state.PauseTiming();
     scene.Key();
-    state.ResumeTiming();
-    scene.StepsFollow();
+    TimeIteration(state, [&] { scene.StepsFollow(); });
+    StepsScene::Settle();
   }
   scene.Check(state);
 }
 
 // The two together, as a user waits for them.
 void BM_KeyToStepsShown(benchmark::State& state) {
-  StepsScene scene(state, true);
+  StepsScene scene(state, Beside::StepsShown);
   for (auto _ : state) {
-    scene.Key();
-    scene.StepsFollow();
+    TimeIteration(state, [&] {
+      scene.Key();
+      scene.StepsFollow();
+    });
+    StepsScene::Settle();
   }
   scene.Check(state);
 }
@@ -206,14 +268,15 @@ void BM_StepsInputBareLineEdit(benchmark::State& state) { TypeInBareLineEdit(sta
 void StepsArguments(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(64)->Arg(32'767)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
-BENCHMARK(BM_KeyToStepsShown)->Apply(StepsArguments);
-BENCHMARK(BM_StepsAfterKey)->Apply(StepsArguments);
+BENCHMARK(BM_KeyToStepsShown)->Apply(StepsArguments)->UseManualTime();
+BENCHMARK(BM_StepsAfterKey)->Apply(StepsArguments)->UseManualTime();
 BENCHMARK(BM_KeyInMainWindow)
-    ->ArgsProduct({{64, 32'767}, {0, 1}})
+    ->ArgsProduct({{64, 32'767}, {0, 1, 2}})
     ->ArgNames({"length", "steps"})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime();
 BENCHMARK(BM_StepsInputBareLineEdit)->Apply(StepsArguments);
 
 // From nothing to a window on screen with its first paint done.

@@ -27,6 +27,15 @@ namespace {
 // read.
 constexpr int kStepsTextPixelHeight = 13;
 
+// Indices and exponents: two thirds of the text's size, their baselines
+// moved by the share of their own height that Qt's subscript and
+// superscript alignments use. Given as a size and an offset, not as those
+// alignments, whose font the layout makes anew for every run of every
+// line, laid out or drawn: that was a seventh of a redraw.
+constexpr int kSmallPixelHeight = kStepsTextPixelHeight * 2 / 3;
+constexpr qreal kIndexOffset = -100.0 / 6;
+constexpr qreal kExponentOffset = 50;
+
 Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 // Returns Text with the characters that would end a block of the document
@@ -73,8 +82,12 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   textFont.setStyleStrategy(QFont::PreferNoShaping);
   setFont(textFont);
 
-  runFormats_[static_cast<std::size_t>(RunKind::Index)].setVerticalAlignment(QTextCharFormat::AlignSubScript);
-  runFormats_[static_cast<std::size_t>(RunKind::Exponent)].setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  QTextCharFormat& index = runFormats_[static_cast<std::size_t>(RunKind::Index)];
+  index.setProperty(QTextFormat::FontPixelSize, kSmallPixelHeight);
+  index.setBaselineOffset(kIndexOffset);
+  QTextCharFormat& exponent = runFormats_[static_cast<std::size_t>(RunKind::Exponent)];
+  exponent.setProperty(QTextFormat::FontPixelSize, kSmallPixelHeight);
+  exponent.setBaselineOffset(kExponentOffset);
   QTextCharFormat& monospace = runFormats_[static_cast<std::size_t>(RunKind::Monospace)];
   monospace.setFontFamilies(QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
   monospace.setFontFixedPitch(true);

@@ -71,9 +71,10 @@ QString Drawn(const QTextDocument& document) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat format = it.fragment().charFormat();
       const QString text = it.fragment().text();
-      if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) {
+      // Lowered or raised by an alignment or by a moved baseline.
+      if (format.verticalAlignment() == QTextCharFormat::AlignSubScript || format.baselineOffset() < 0) {
         line += QStringLiteral("_{%1}").arg(text);
-      } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+      } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript || format.baselineOffset() > 0) {
         line += QStringLiteral("^{%1}").arg(text);
       } else if (format.fontWeight() >= QFont::Bold) {
         line += QStringLiteral("*%1*").arg(text);
