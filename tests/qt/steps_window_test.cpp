@@ -843,6 +843,11 @@ class StepsWindowTest : public QObject {
     Words()->setChecked(words);
     Text()->setFocus();
     QCoreApplication::processEvents();
+    // Words wrap at the view's edge, and a wrapped line is found only once
+    // it is laid out: the text taller than the view then shows the scroll
+    // bar that reaches the rest, a pass or two of the event loop later.
+    const QScrollBar* bar = Text()->verticalScrollBar();
+    QTRY_VERIFY2(bar->isVisible() == (bar->maximum() > 0), "a scroll bar for a text that fits, or none for one that does not");
     QWidget* steps = Steps();
     QPixmap picture = steps->screen()->grabWindow(steps->winId());
     if (picture.isNull()) picture = steps->grab();
