@@ -59,6 +59,8 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
   return calculation;
 }
 
+std::u16string PastedExpression(std::u16string_view text) { return calc::UnbrokenLines(text); }
+
 std::u16string CalculationTitle(std::u16string_view expression, Radix target) {
   return calc::Cat({texts::kCalculatorTitle, u": ", expression, texts::kCalcTitleBase, calc::Decimal(target)});
 }

@@ -29,6 +29,12 @@ struct Calculation {
 // Returns the calculation of Expression with its answer in Target.
 [[nodiscard]] Calculation Calculate(std::u16string_view expression, Radix target);
 
+// Returns a paste into the one-line expression: a copied answer or step that
+// the drawn layout broke across lines, joined again as it reads (the line
+// end and the indent go, a sign repeated after the break counts once), for
+// an edit that cannot hold a line break.
+[[nodiscard]] std::u16string PastedExpression(std::u16string_view text);
+
 // Returns the title line a printed page of the calculation starts with: the
 // expression and the answer's base.
 [[nodiscard]] std::u16string CalculationTitle(std::u16string_view expression, Radix target);

@@ -372,6 +372,8 @@ std::u16string CharacterName(std::u16string_view character) {
   return code;
 }
 
+std::u16string UnbrokenLines(std::u16string_view text) { return Unbreak(text).text; }
+
 std::variant<Expression, Mistake> ReadExpression(std::u16string_view text) {
   if (text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     // Read without the breaks, each place told where it stands as typed.

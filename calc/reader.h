@@ -64,6 +64,10 @@ inline constexpr std::size_t kMaxDepth = 200;
 // Returns the expression read from Text, or its first mistake from the left.
 [[nodiscard]] std::variant<Expression, Mistake> ReadExpression(std::u16string_view text);
 
+// Returns Text on one line, its line breaks taken out as ReadExpression
+// reads past them.
+[[nodiscard]] std::u16string UnbrokenLines(std::u16string_view text);
+
 // Returns how a character is named in a message: itself, or for an
 // invisible or control character its code ("U+200B").
 [[nodiscard]] std::u16string CharacterName(std::u16string_view character);

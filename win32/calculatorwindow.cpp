@@ -34,7 +34,8 @@ struct CalculatorState final : OwnedWindowState {
   void Created() override {
     expression = controls[kExpressionIndex];
     warning = controls[kWarningIndex];
-    KeepPastesOnOneLine(expression);
+    // A long answer copied from this window comes broken across lines.
+    KeepPastesOnOneLine(expression, PastedExpression);
   }
 
   [[nodiscard]] std::u16string Title() const override {

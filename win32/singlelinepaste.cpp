@@ -9,7 +9,10 @@
 
 namespace {
 
-LRESULT CALLBACK SingleLinePasteProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+std::u16string KeptOnOneLine(std::u16string_view text) { return SingleLine(text); }
+
+LRESULT CALLBACK SingleLinePasteProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                     DWORD_PTR rule) {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, SingleLinePasteProc, 0);
   if (message != WM_PASTE || (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY)) {
     return DefSubclassProc(edit, message, wParam, lParam);
@@ -18,7 +21,7 @@ LRESULT CALLBACK SingleLinePasteProc(HWND edit, UINT message, WPARAM wParam, LPA
   std::wstring text;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = ToWide(SingleLine(ToU16(chars)));
+      text = ToWide(reinterpret_cast<PasteRule>(rule)(ToU16(chars)));
       GlobalUnlock(data);
     }
   }
@@ -29,4 +32,6 @@ LRESULT CALLBACK SingleLinePasteProc(HWND edit, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-void KeepPastesOnOneLine(HWND edit) { SetWindowSubclass(edit, SingleLinePasteProc, 0, 0); }
+void KeepPastesOnOneLine(HWND edit, PasteRule rule) {
+  SetWindowSubclass(edit, SingleLinePasteProc, 0, reinterpret_cast<DWORD_PTR>(rule != nullptr ? rule : KeptOnOneLine));
+}

@@ -7,7 +7,13 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
+// What a paste brings of the clipboard's text.
+using PasteRule = std::u16string (*)(std::u16string_view);
+
 // Makes every paste into Edit (Ctrl+V, Shift+Insert, WM_PASTE) bring the
-// clipboard's text without its line breaks; a read-only edit pastes
-// nothing, as before.
-void KeepPastesOnOneLine(HWND edit);
+// clipboard's text as Rule gives it, by default without its line breaks;
+// a read-only edit pastes nothing, as before.
+void KeepPastesOnOneLine(HWND edit, PasteRule rule = nullptr);

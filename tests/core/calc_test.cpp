@@ -394,6 +394,17 @@ TEST_P(PasteTest, CopiedTextReadsBackAsTheSameAnswer) {
   const Calculation pasted = Calculate(c.copied, c.target);
   EXPECT_EQ(pasted.error, u"");
   EXPECT_EQ(AnswerCopy(pasted), AnswerCopy(calculation));
+  // Into an edit that holds one line, the same paste joined first.
+  const std::u16string oneLine = PastedExpression(c.copied);
+  EXPECT_EQ(oneLine.find_first_of(u"\r\n"), std::u16string::npos);
+  EXPECT_EQ(AnswerCopy(Calculate(oneLine, c.target)), AnswerCopy(calculation));
+}
+
+TEST(PastedExpressionTest, JoinsWhatTheLayoutBroke) {
+  EXPECT_EQ(PastedExpression(u"1010\r\n    1010₂"), u"10101010₂");
+  EXPECT_EQ(PastedExpression(u"16 + 10 +\n    + 1"), u"16 + 10 + 1");
+  EXPECT_EQ(PastedExpression(u"5 -\n    - 3"), u"5 - 3");
+  EXPECT_EQ(PastedExpression(u"12 + 3"), u"12 + 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -179,6 +179,18 @@ TEST_F(CalculatorWindowTest, TypingRecomputesOnceTheKeysAreHandled) {
   Pump(form_);
   EXPECT_EQ(Text(Expression()), kExamSumTyped);
   EXPECT_EQ(FirstLine(), L"Ответ: 103910");
+  // A long answer as this window copies it, broken inside its number,
+  // pastes back whole: 2^12 in base 2 cut after eight digits.
+  ClearExpression();
+  PutOnClipboard(form_, L"10000000\r\n    00000₂");
+  SendMessageW(Expression(), WM_PASTE, 0, 0);
+  Pump(form_);
+  EXPECT_EQ(Text(Expression()), L"1000000000000₂");
+  EXPECT_EQ(FirstLine(), L"Ответ: 409610");
+  ClearExpression();
+  PutOnClipboard(form_, kExamSumTyped + L"\r\n");
+  SendMessageW(Expression(), WM_PASTE, 0, 0);
+  Pump(form_);
   // The answer's base drawn as an index.
   SendMessageW(TextControl(), EM_SETSEL, 11, 13);
   CHARFORMAT2W format{};
