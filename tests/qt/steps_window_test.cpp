@@ -849,6 +849,8 @@ class StepsWindowTest : public QObject {
     const QScrollBar* bar = Text()->verticalScrollBar();
     QTRY_VERIFY2(bar->isVisible() == (bar->maximum() > 0), "a scroll bar for a text that fits, or none for one that does not");
     QWidget* steps = Steps();
+    // Drawn now, at the view's width as it now stands, for the picture.
+    steps->repaint();
     QPixmap picture = steps->screen()->grabWindow(steps->winId());
     if (picture.isNull()) picture = steps->grab();
     QCOMPARE(picture.deviceIndependentSize().toSize(), steps->size());
