@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "dialogprompts.h"
 #include "filestore.h"
+#include "ownedwindow.h"
 #include "qtext.h"
 #include "savecommand.h"
 #include "stepswindow.h"
@@ -18,15 +19,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-
-namespace {
-
-Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
-
-}  // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
@@ -139,24 +133,7 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
 CalculatorWindow::~CalculatorWindow() = default;
 
 void CalculatorWindow::Open(const QWidget* taken) {
-  if (!isVisible()) {
-    const QWidget* owner = parentWidget();
-    // Not shown yet, this window has no frame of its own: it will get one
-    // like its owner's.
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
-    const QSize outer = size() + frameExtra;
-    std::optional<Rect> takenRect;
-    if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
-    const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
-                                             ToRect(owner->screen()->availableGeometry()), takenRect);
-    move(place.x, place.y);
-    show();
-  } else {
-    raise();
-  }
-  activateWindow();
-  expression_->setFocus();
+  OpenBesideOwner(*this, taken, *expression_);
 }
 
 void CalculatorWindow::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }

@@ -1,6 +1,7 @@
 #include "stepswindow.h"
 
 #include "baseselector.h"
+#include "ownedwindow.h"
 #include "qtext.h"
 #include "texts.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -35,8 +35,6 @@ constexpr int kStepsTextPixelHeight = 13;
 constexpr int kSmallPixelHeight = kStepsTextPixelHeight * 2 / 3;
 constexpr qreal kIndexOffset = -100.0 / 6;
 constexpr qreal kExponentOffset = 50;
-
-Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 // Returns Text with the characters that would end a block of the document
 // as spaces: each drawn line is one block, which the copy maps back to its
@@ -297,24 +295,7 @@ StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)
 }
 
 void StepsWindow::Open(const QWidget* taken) {
-  if (!isVisible()) {
-    const QWidget* owner = parentWidget();
-    // Not shown yet, this window has no frame of its own: it will get one
-    // like its owner's.
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
-    const QSize outer = size() + frameExtra;
-    std::optional<Rect> takenRect;
-    if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
-    const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
-                                             ToRect(owner->screen()->availableGeometry()), takenRect);
-    move(place.x, place.y);
-    show();
-  } else {
-    raise();
-  }
-  activateWindow();
-  targetList_->setFocus();
+  OpenBesideOwner(*this, taken, *targetList_);
 }
 
 void StepsWindow::Follow(const Readout& readout) {
