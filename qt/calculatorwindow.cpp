@@ -19,7 +19,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTimer>
 
 CalculatorWindow::CalculatorWindow(QWidget* owner)
@@ -27,11 +26,8 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
       savePrompts_(MakeDialogPrompts(this)),
       fileStore_(MakeFileStore()),
       printPrompt_(MakePrintDialog(this)) {
-  setObjectName(ToQString(kCalculatorFormName));
-  setWindowTitle(ToQString(kCalculatorFormTitle));
-  // A window does not take its owner's font by itself.
-  setFont(owner->font());
-  setMinimumSize(kCalculatorMinimumWidth, kCalculatorMinimumHeight);
+  MakeOwnedWindow(*this, *owner, kCalculatorFormName, kCalculatorFormTitle, kCalculatorMinimumWidth,
+                  kCalculatorMinimumHeight);
 
   for (std::size_t i = 0; i < kCalculatorControls.size(); ++i) {
     const ControlEntry& entry = kCalculatorControls[i];
@@ -106,28 +102,9 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
   connect(expression_, &QLineEdit::textChanged, this, &CalculatorWindow::Recalculate);
   connect(answerBase_, &QComboBox::currentIndexChanged, this, &CalculatorWindow::Recalculate);
 
-  auto* save = new QAction(ToQString(texts::kSaveTextCommand), this);
-  save->setObjectName(QStringLiteral("SaveText"));
-  save->setShortcut(QKeySequence::Save);
-  save->setShortcutContext(Qt::WindowShortcut);
+  const auto [save, print] = AddSaveAndPrint(*this, *text_);
   connect(save, &QAction::triggered, this, &CalculatorWindow::Save);
-  addAction(save);
-  auto* print = new QAction(ToQString(texts::kPrintCommand), this);
-  print->setObjectName(QStringLiteral("PrintText"));
-  print->setShortcut(QKeySequence::Print);
-  print->setShortcutContext(Qt::WindowShortcut);
   connect(print, &QAction::triggered, this, &CalculatorWindow::Print);
-  addAction(print);
-  text_->AddMenuCommands({save, print});
-
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    close();
-    // Back to the window it was opened from.
-    parentWidget()->activateWindow();
-  });
-  // Closed with its owner.
-  owner->installEventFilter(this);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -163,11 +140,6 @@ void CalculatorWindow::Save() {
 void CalculatorWindow::Print() {
   CatchUp();
   PrintText(*printPrompt_, Title(), text_->Lines(), text_->Words());
-}
-
-bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Close) close();
-  return QWidget::eventFilter(watched, event);
 }
 
 void CalculatorWindow::resizeEvent(QResizeEvent* event) {

@@ -61,7 +61,6 @@ class CalculatorWindow final : public QWidget {
   void Print();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

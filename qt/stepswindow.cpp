@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -210,11 +209,7 @@ QMimeData* StepsText::createMimeDataFromSelection() const {
 
 StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)
     : QWidget(owner, Qt::Window), readout_(readout), update_(new QTimer(this)) {
-  setObjectName(ToQString(kStepsFormName));
-  setWindowTitle(ToQString(kStepsFormTitle));
-  // A window does not take its owner's font by itself.
-  setFont(owner->font());
-  setMinimumSize(kStepsMinimumWidth, kStepsMinimumHeight);
+  MakeOwnedWindow(*this, *owner, kStepsFormName, kStepsFormTitle, kStepsMinimumWidth, kStepsMinimumHeight);
 
   for (std::size_t i = 0; i < kStepsControls.size(); ++i) {
     const ControlEntry& entry = kStepsControls[i];
@@ -273,25 +268,9 @@ StepsWindow::StepsWindow(QWidget* owner, const Readout& readout)
   connect(update_, &QTimer::timeout, this, &StepsWindow::Update);
 
   // Window-wide, from the list and the check boxes too.
-  auto* save = new QAction(ToQString(texts::kSaveTextCommand), this);
-  save->setObjectName(QStringLiteral("SaveText"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  auto* print = new QAction(ToQString(texts::kPrintCommand), this);
-  print->setObjectName(QStringLiteral("PrintText"));
-  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  addActions({save, print});
-  text_->AddMenuCommands({save, print});
+  const auto [save, print] = AddSaveAndPrint(*this, *text_);
   connect(save, &QAction::triggered, this, &StepsWindow::SaveRequested);
   connect(print, &QAction::triggered, this, &StepsWindow::PrintRequested);
-
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, [this] {
-    close();
-    // Back to typing, where the window was opened from.
-    parentWidget()->activateWindow();
-  });
-  // Closed with its owner.
-  owner->installEventFilter(this);
 }
 
 void StepsWindow::Open(const QWidget* taken) {
@@ -305,11 +284,6 @@ void StepsWindow::Follow(const Readout& readout) {
 
 QString StepsWindow::Title() const {
   return ToQString(StepsTitle(readout_, BaseAtListIndex(targetList_->currentIndex())));
-}
-
-bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Close) close();
-  return QWidget::eventFilter(watched, event);
 }
 
 void StepsWindow::resizeEvent(QResizeEvent* event) {

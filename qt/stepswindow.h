@@ -118,7 +118,6 @@ class StepsWindow final : public QWidget {
   void PrintRequested();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
