@@ -37,6 +37,9 @@ Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake)
 
 Calculation Calculate(std::u16string_view expression, Radix target) {
   target = std::clamp(target, kMinRadix, kMaxRadix);
+  if (expression.size() > kMaxExpressionLength) {
+    return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
+  }
   auto read = calc::ReadExpression(expression);
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);

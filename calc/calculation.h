@@ -26,6 +26,12 @@ struct Calculation {
   Steps steps;
 };
 
+// The longest expression read, in UTF-16 units: room for a period whose
+// digits are twice as wide as the widest value, with others beside it. An
+// edit holds one unit more, so that a longer paste is refused with a
+// message rather than cut short unseen.
+inline constexpr std::size_t kMaxExpressionLength = 262144;
+
 // Returns the calculation of Expression with its answer in Target.
 [[nodiscard]] Calculation Calculate(std::u16string_view expression, Radix target);
 

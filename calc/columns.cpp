@@ -110,6 +110,11 @@ std::vector<Row> MultiplicationRows(const Integer& x, const std::string& a, cons
   return rows;
 }
 
+// The rows of a sum or a difference without a row of marks over them: the
+// two numbers, the rule and the result. The note on the marks is only
+// written under marks that stand.
+constexpr std::size_t kUnmarkedRows = 4;
+
 // Whether Number is written the way its digits in Target read.
 bool WrittenIn(const NumberLiteral& number, const std::string& digits, Radix target) {
   if (number.base == target) return true;
@@ -144,14 +149,14 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
     case Op::Add:
       result = x + y;
       rows = AdditionRows(a, b, DigitsIn(result, target), target);
-      note = texts::kCalcCarriesNote;
+      note = rows.size() > kUnmarkedRows ? texts::kCalcCarriesNote : u"";
       sign = u" + ";
       break;
     case Op::Subtract:
       if (x < y) return std::nullopt;
       result = x - y;
       rows = SubtractionRows(a, b, DigitsIn(result, target));
-      note = texts::kCalcBorrowsNote;
+      note = rows.size() > kUnmarkedRows ? texts::kCalcBorrowsNote : u"";
       sign = u" - ";
       break;
     default:

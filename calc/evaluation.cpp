@@ -18,11 +18,18 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
   return first == std::string_view::npos ? std::string_view() : digits.substr(first);
 }
 
-// Whether Digits digits of Base are sure to be wider than the limit.
+// How wide a number's digits may be before they are reduced: the value is
+// judged by its own width once reduced, but a period of 0,(f…f)₁₆ or
+// 0,0(1…1)₂ is built as (base^n - 1)·base^m over a numerator as wide before
+// it comes down to 1 or 1/2; beyond twice the limit no such reduction is
+// tried, as nothing typed by hand needs it.
+constexpr std::size_t kMaxDigitsBits = 2 * kMaxBits + 64;
+
+// Whether Digits digits of Base are sure to be wider than the digits may be.
 bool SurelyTooWide(std::size_t digits, Radix base) {
   // 1 followed by D-1 zeros is the least such value: (D-1)·log2(base) + 1 bits.
   return digits > 0 && static_cast<double>(digits - 1) * std::log2(static_cast<double>(base)) + 1 >
-                           static_cast<double>(kMaxBits) + 0.5;
+                           static_cast<double>(kMaxDigitsBits) + 0.5;
 }
 
 Mistake TooWide(std::size_t at) { return {std::u16string(texts::kCalcTooWide), at}; }
@@ -107,11 +114,10 @@ StepLine BinaryLine(Op op, const Fraction& left, const Fraction& right, const Fr
 }
 
 // "2⁻³ = 1/8", "(-2)³ = -8".
-StepLine PowerLine(const Fraction& base, std::int64_t exponent, const Fraction& result) {
+StepLine PowerLine(const Fraction& base, const Integer& exponent, const Fraction& result) {
   StepLine line;
   Plain(line, InParentheses(base, base.IsNegative() || IsOrdinary(base)));
-  const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
-  Add(line, RunKind::Exponent, Cat({exponent < 0 ? u"-" : u"", Decimal(magnitude)}));
+  Add(line, RunKind::Exponent, DecimalText(exponent));
   Plain(line, u" = ");
   Plain(line, ValueText(result));
   return line;
@@ -128,11 +134,17 @@ std::variant<Fraction, Mistake> Raise(const Fraction& base, const Fraction& expo
   if (!exponent.IsWhole()) {
     return Mistake{Cat({texts::kCalcExponentBefore, ValueText(exponent), texts::kCalcExponentNotWhole}), at};
   }
+  if (base.IsZero() && exponent.IsNegative()) return Mistake{std::u16string(texts::kCalcZeroNegativePower), at};
+  // 0, 1 and -1 keep their width in every power, however large.
+  if (base.IsWhole() && (base.IsZero() || mp::abs(base.num) == 1)) {
+    if (exponent.IsZero()) return Fraction{1, 1};
+    const bool odd = bit_test(exponent.num, 0);
+    return base.IsNegative() && !odd ? Fraction{1, 1} : base;
+  }
   if (BitWidth(exponent.num) > 17 || mp::abs(exponent.num) > kMaxExponent) {
     return Mistake{std::u16string(texts::kCalcHugeExponent), at};
   }
   const auto e = static_cast<std::int64_t>(exponent.num);
-  if (base.IsZero() && e < 0) return Mistake{std::u16string(texts::kCalcZeroNegativePower), at};
   const auto magnitude = static_cast<std::uint64_t>(e < 0 ? -e : e);
   if (PowerWidthAtLeast(base, magnitude) > kMaxBits) return TooWide(at);
   return Power(base, e);
@@ -155,17 +167,24 @@ std::variant<Fraction, Mistake> Apply(Op op, const Fraction& left, const Fractio
 // ten of the longest such operations, half a second.
 constexpr double kWorkBudget = 10.0 * (2.0 * kMaxBits) * (2.0 * kMaxBits);
 
-// The work of one operation, roughly as it grows with its operands' widths.
+// The work of one operation, roughly as it grows with its operands' widths:
+// a product or a quotient of whole numbers as the product of their widths
+// (a long number times a short one is cheap), a power as the square of its
+// result, and a fraction's reduction as the square of both widths.
 double WorkOf(Op op, const Fraction& left, const Fraction& right) {
   const bool reduces = !left.IsWhole() || !right.IsWhole();
   if (op != Op::Multiply && op != Op::Divide && op != Op::Power && !reduces) return 0;
-  auto width = static_cast<double>(Width(left) + Width(right) + 64);
+  const auto leftWidth = static_cast<double>(Width(left) + 64);
+  const auto rightWidth = static_cast<double>(Width(right) + 64);
   if (op == Op::Power && right.IsWhole() && BitWidth(right.num) <= 17) {
-    width = std::min(static_cast<double>(kMaxBits),
-                     static_cast<double>(Width(left)) * std::abs(static_cast<double>(static_cast<std::int64_t>(right.num)))) +
-            64;
+    const double width = std::min(static_cast<double>(kMaxBits),
+                                  static_cast<double>(Width(left)) *
+                                      std::abs(static_cast<double>(static_cast<std::int64_t>(right.num)))) +
+                         64;
+    return width * width;
   }
-  return width * width;
+  if (reduces || op == Op::Power) return (leftWidth + rightWidth) * (leftWidth + rightWidth);
+  return leftWidth * rightWidth;
 }
 
 // A minus before a number only makes it negative: no line of its own.
@@ -213,7 +232,7 @@ std::variant<Evaluation, Mistake> Evaluate(const Expression& expression) {
     if (Width(value) > kMaxBits) return TooWide(node.at);
     if (listed) {
       evaluation.operations.push_back(node.op == Op::Power
-                                          ? PowerLine(stack.back(), static_cast<std::int64_t>(right.num), value)
+                                          ? PowerLine(stack.back(), right.num, value)
                                           : BinaryLine(node.op, stack.back(), right, value));
     }
     stack.back() = std::move(value);

@@ -1,9 +1,12 @@
 #include "reader.h"
 
+#include "exact.h"
+#include "invisible.h"
 #include "stepruns.h"
 #include "texts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -45,6 +48,8 @@ int SuperscriptDigit(char16_t c) {
     default: return c >= u'⁴' && c <= u'⁹' ? c - u'⁴' + 4 : -1;
   }
 }
+
+bool IsSuperscript(char16_t c) { return c == u'⁻' || c == u'⁺' || SuperscriptDigit(c) >= 0; }
 
 bool IsSpace(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u2009' || c == u'\u202F';
@@ -99,6 +104,11 @@ class Lexer {
   Lexer(std::u16string_view text, Expression& expression) : text_(text), expression_(expression) {}
 
   Token Next() {
+    if (queued_) {
+      const Token token = *queued_;
+      queued_.reset();
+      return token;
+    }
     if (pending_) {
       const Token token = *pending_;
       pending_.reset();
@@ -109,19 +119,12 @@ class Lexer {
     const std::size_t start = at_;
     const char16_t c = text_[at_];
     if (HexDigit(c) >= 0 || c == u',' || c == u'.') return ReadNumber();
-    if (c == u'⁻' || SuperscriptDigit(c) >= 0) {
-      // An exponent in superscript is "^" and its digits.
-      if (!inSuperscript_) {
-        inSuperscript_ = true;
-        return {Kind::Power, start, start};
-      }
-      if (c == u'⁻') {
-        ++at_;
-        return {Kind::Minus, start, at_};
-      }
-      return ReadSuperscript();
+    if (IsSuperscript(c)) {
+      // A run of superscript characters is one exponent, read whole as it
+      // is typeset: "10²⁻¹" is 10¹, "2⁻²⁻²" is 2⁻⁴.
+      if (start > 0 && IsSpace(text_[start - 1])) Fail(std::u16string(texts::kCalcSuperscriptAfterSpace), start);
+      return ReadSuperscriptRun();
     }
-    inSuperscript_ = false;
     ++at_;
     switch (c) {
       case u'+': return {Kind::Plus, start, at_};
@@ -156,14 +159,44 @@ class Lexer {
     return digits;
   }
 
-  Token ReadSuperscript() {
-    NumberLiteral number;
-    number.at = at_;
-    while (at_ < text_.size() && SuperscriptDigit(text_[at_]) >= 0) {
-      number.whole += static_cast<char>('0' + SuperscriptDigit(text_[at_]));
-      ++at_;
+  // Returns "^" and the exponent's tokens: its sign, then its value as a
+  // decimal literal, the signed groups of the run summed.
+  Token ReadSuperscriptRun() {
+    const std::size_t start = at_;
+    Integer sum = 0;
+    std::string single;  // the digits of a run of one unsigned group, kept as typed
+    std::size_t groups = 0;
+    while (at_ < text_.size() && IsSuperscript(text_[at_])) {
+      const std::size_t signAt = at_;
+      const bool negative = text_[at_] == u'⁻';
+      if (negative || text_[at_] == u'⁺') ++at_;
+      std::string digits;
+      while (at_ < text_.size() && SuperscriptDigit(text_[at_]) >= 0) {
+        digits += static_cast<char>('0' + SuperscriptDigit(text_[at_++]));
+      }
+      if (digits.empty()) {
+        if (at_ < text_.size() && !IsSpace(text_[at_]) && !IsSuperscript(text_[at_]) && HexDigit(text_[at_]) >= 0) {
+          Fail(Quoted(texts::kCalcAfterBefore, text_.substr(signAt, 1), texts::kCalcBaselineAfterSuperscript), at_);
+        }
+        Fail(Quoted(texts::kCalcAfterBefore, text_.substr(signAt, 1), texts::kCalcNumberMissing), signAt);
+      }
+      ++groups;
+      single = signAt == at_ - digits.size() ? digits : std::string();
+      const Integer value(digits);
+      sum += negative ? -value : value;
     }
-    return Literal(std::move(number));
+    NumberLiteral number;
+    number.at = start;
+    number.whole = groups == 1 && !single.empty() ? single : (sum < 0 ? -sum : sum).str();
+    if (sum < 0) {
+      // The sign is read as a unary minus, the tightest that still binds
+      // looser than the power, as "2^-3" is.
+      pending_ = Literal(std::move(number));
+      queued_ = Token{Kind::Minus, start, start + 1};
+      return {Kind::Power, start, start};
+    }
+    pending_ = Literal(std::move(number));
+    return {Kind::Power, start, start};
   }
 
   Token Literal(NumberLiteral number) {
@@ -173,7 +206,6 @@ class Lexer {
   }
 
   Token ReadNumber() {
-    inSuperscript_ = false;
     NumberLiteral number;
     number.at = at_;
     number.whole = Digits();
@@ -243,7 +275,9 @@ class Lexer {
   std::u16string_view text_;
   Expression& expression_;
   std::size_t at_ = 0;
-  bool inSuperscript_ = false;
+  // The tokens read ahead with an exponent in superscript, the first
+  // given out first.
+  std::optional<Token> queued_;
   std::optional<Token> pending_;
 };
 
@@ -362,14 +396,18 @@ class Parser {
 }  // namespace
 
 std::u16string CharacterName(std::u16string_view character) {
-  const char16_t c = character.front();
-  const bool invisible = c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
-                         (c >= 0x2028 && c <= 0x202F) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
-                         c >= 0xFFF0 || (character.size() == 1 && (c & 0xF800) == 0xD800);
+  char32_t code = character.front();
+  if (character.size() == 2 && (code & 0xFC00) == 0xD800 && (character[1] & 0xFC00) == 0xDC00) {
+    code = 0x10000 + ((code - 0xD800) << 10) + (character[1] - 0xDC00);
+  }
+  const auto after = std::upper_bound(kInvisibleRanges.begin(), kInvisibleRanges.end(), code,
+                                      [](char32_t c, const auto& range) { return c < range.first; });
+  const bool invisible = after != kInvisibleRanges.begin() && code <= std::prev(after)->second;
   if (!invisible) return std::u16string(character);
-  std::u16string code = u"U+";
-  for (int shift = 12; shift >= 0; shift -= 4) code += u"0123456789ABCDEF"[(c >> shift) & 0xF];
-  return code;
+  std::u16string name = u"U+";
+  const int digits = code > 0xFFFFF ? 6 : code > 0xFFFF ? 5 : 4;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) name += u"0123456789ABCDEF"[(code >> shift) & 0xF];
+  return name;
 }
 
 std::u16string UnbrokenLines(std::u16string_view text) { return Unbreak(text).text; }

@@ -7,7 +7,8 @@
 // period; its base follows as subscript digits (1101₈) or as "_8", and a
 // number without one is decimal. Operators, loosest first: "+" and "-"
 // ("−"); "*" ("·", "×") and "/" (":", "÷"); unary minus; "^" ("**", or an
-// exponent in superscript digits), which binds right to left and tighter
+// exponent in superscript digits, a run of them with their signs read whole
+// as one exponent: 10²⁻¹ is 10¹), which binds right to left and tighter
 // than unary minus. Spaces may stand between any two tokens. A line break
 // is read as the steps' copied text breaks a long line: inside a number it
 // joins the digits, and a sign that ends a line and starts the next counts
@@ -68,8 +69,9 @@ inline constexpr std::size_t kMaxDepth = 200;
 // reads past them.
 [[nodiscard]] std::u16string UnbrokenLines(std::u16string_view text);
 
-// Returns how a character is named in a message: itself, or for an
-// invisible or control character its code ("U+200B").
+// Returns how a character is named in a message: itself, or for one that
+// does not show alone (a control, a format, a space other than the plain
+// one, a combining mark, private use, unassigned) its code ("U+200B").
 [[nodiscard]] std::u16string CharacterName(std::u16string_view character);
 
 }  // namespace calc

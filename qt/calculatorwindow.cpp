@@ -35,6 +35,7 @@ CalculatorWindow::CalculatorWindow(QWidget* owner)
     switch (entry.kind) {
       case ControlKind::Expression: {
         expression_ = new QLineEdit(this);
+        expression_->setMaxLength(static_cast<int>(kMaxExpressionLength + 1));
         auto* caption = static_cast<QLabel*>(controls_[i - 1]);
         // Named by its caption, which also leads the keyboard to it.
         expression_->setAccessibleName(caption->text());

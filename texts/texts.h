@@ -228,6 +228,10 @@ inline constexpr std::u16string_view kCalcBeforeBefore = u"Перед «";
 inline constexpr std::u16string_view kCalcNumberMissing = u"» не хватает числа";
 // "Перед «3» не хватает знака действия".
 inline constexpr std::u16string_view kCalcOperatorMissing = u"» не хватает знака действия";
+// "После «⁻» цифра показателя степени должна быть надстрочной" (in "2⁻2").
+inline constexpr std::u16string_view kCalcBaselineAfterSuperscript = u"» цифра показателя степени должна быть надстрочной";
+inline constexpr std::u16string_view kCalcSuperscriptAfterSpace =
+    u"Показатель степени надстрочными знаками пишется вплотную, без пробела";
 inline constexpr std::u16string_view kCalcUnclosed = u"Скобка «(» не закрыта";
 inline constexpr std::u16string_view kCalcExtraClose = u"Лишняя скобка «)»";
 inline constexpr std::u16string_view kCalcPeriodUnclosed = u"Период не закрыт скобкой «)»";
@@ -245,6 +249,7 @@ inline constexpr std::u16string_view kCalcExponentBefore = u"Показател�
 inline constexpr std::u16string_view kCalcExponentNotWhole = u" не целое число";
 inline constexpr std::u16string_view kCalcHugeExponent = u"Показатель степени больше 65536 по модулю";
 inline constexpr std::u16string_view kCalcTooWide = u"Значение выходит за предел в 65 536 двоичных цифр";
+inline constexpr std::u16string_view kCalcTooManyCharacters = u"Выражение длиннее 262 144 символов";
 inline constexpr std::u16string_view kCalcTooDeep = u"Слишком много вложенных скобок или знаков подряд";
 inline constexpr std::u16string_view kCalcTooLong =
     u"Выражение требует слишком долгих вычислений с длинными числами, упростите его";

@@ -36,6 +36,7 @@ struct CalculatorState final : OwnedWindowState {
     warning = controls[kWarningIndex];
     // A long answer copied from this window comes broken across lines.
     KeepPastesOnOneLine(expression, PastedExpression);
+    SendMessageW(expression, EM_SETLIMITTEXT, kMaxExpressionLength + 1, 0);
   }
 
   [[nodiscard]] std::u16string Title() const override {

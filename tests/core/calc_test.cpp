@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("DivisionByZero", u"1 / (1 - 1)", u"Деление на ноль (символ 3)", 2),
         Mistake("ZeroToANegativePower", u"0^-1", u"Ноль нельзя возвести в отрицательную степень (символ 2)", 1),
         Mistake("FractionalExponent", u"2^(1/2)", u"Показатель степени 0,5 не целое число (символ 2)", 1),
-        Mistake("HugeExponent", u"1^100000", u"Показатель степени больше 65536 по модулю (символ 2)", 1),
+        Mistake("HugeExponent", u"2^100000", u"Показатель степени больше 65536 по модулю (символ 2)", 1),
         Mistake("TooDeep", std::u16string(300, u'(') + u"1",
                 u"Слишком много вложенных скобок или знаков подряд (символ 201)", 200),
         // The first mistake from the left is the one named.
@@ -361,6 +361,133 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"EmptyExpression", u"", 10, u""},
         CalcCase{"OnlySpaces", u"   ", 10, u""}),
     CaseName<CalcCase>);
+
+// Faults of the reading and the limits, each worked out by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CalcTest,
+    testing::Values(
+        // A run of superscript characters is one exponent, as typeset.
+        Among("SuperscriptRunIsOneExponent", u"10²⁻¹", 10, {u"Ответ: 10₁₀", u"10¹ = 10"}),
+        Among("SuperscriptRunOfTenLessOne", u"2¹⁰⁻¹", 10, {u"Ответ: 512₁₀", u"2⁹ = 512"}),
+        Among("SuperscriptRunToZero", u"3²⁻²", 10, {u"Ответ: 1₁₀", u"3⁰ = 1"}),
+        Among("SuperscriptRunOfTwoMinuses", u"2⁻²⁻²", 10, {u"Ответ: 0,0625₁₀ = 1/16", u"2⁻⁴ = 0,0625"}),
+        Among("SuperscriptRunThenBaseline", u"2³⁻¹ - 1", 10, {u"Ответ: 3₁₀", u"2² = 4", u"4 - 1 = 3"}),
+        Mistake("BaselineDigitAfterSuperscriptSign", u"2⁻2",
+                u"После «⁻» цифра показателя степени должна быть надстрочной (символ 3)", 2),
+        Mistake("SuperscriptAfterASpace", u"3² ⁻²",
+                u"Показатель степени надстрочными знаками пишется вплотную, без пробела (символ 4)", 3),
+        Mistake("SuperscriptSignAtTheEnd", u"3²⁻", u"После «⁻» не хватает числа (символ 3)", 2),
+        // 0, 1 and -1 keep their width in any power.
+        Among("OneToAHugePower", u"1^65537", 10, {u"Ответ: 1₁₀", u"1⁶⁵⁵³⁷ = 1"}),
+        Among("MinusOneToAnEvenPower", u"(-1)^100000", 10, {u"Ответ: 1₁₀", u"(-1)¹⁰⁰⁰⁰⁰ = 1"}),
+        Among("MinusOneToAnOddPower", u"(-1)^100001", 10, {u"Ответ: -1₁₀", u"(-1)¹⁰⁰⁰⁰¹ = -1"}),
+        Among("ZeroToAHugePower", u"0^70000", 10, {u"Ответ: 0₁₀", u"0⁷⁰⁰⁰⁰ = 0"}),
+        Mistake("ZeroToAHugeNegativePower", u"0^-70000", u"Ноль нельзя возвести в отрицательную степень (символ 2)",
+                1),
+        // A period is judged by its value's width, not its digits'.
+        Among("WidePeriodOfFifteens", u"0,(" + std::u16string(16384, u'f') + u")_16", 10, {u"Ответ: 1₁₀"}),
+        Among("WidePeriodOfOnesAfterAZero", u"0,0(" + std::u16string(65535, u'1') + u")_2", 10,
+              {u"Ответ: 0,5₁₀ = 1/2"}),
+        Among("WidePeriodOfNines", u"0,(" + std::u16string(19729, u'9') + u")", 10, {u"Ответ: 1₁₀"}),
+        // 1/(16^16385 - 1): a denominator of 65,540 binary digits.
+        Mistake("WidePeriodWhoseValueDoesNot", u"0,(" + std::u16string(16384, u'0') + u"1)_16",
+                u"Значение выходит за предел в 65 536 двоичных цифр (символ 1)", 0),
+        // Characters that do not show alone are named by their code.
+        Mistake("CombiningMarkByItsCode", u"1\u0301", u"Неизвестный символ «U+0301» (символ 2)", 1),
+        Mistake("PrivateUseBeyondTheBmp", u"1+\U000F0000", u"Неизвестный символ «U+F0000» (символ 3)", 2),
+        Mistake("VisibleLetterAsItself", u"1+ж", u"Неизвестный символ «ж» (символ 3)", 2),
+        Mistake("ExpressionLongerThanRead", std::u16string(262145, u'1'),
+                u"Выражение длиннее 262 144 символов (символ 262145)", 262144),
+        // The note on carries or borrows stands only under marks.
+        CalcCase{"ColumnsWithoutBorrows", u"7-5", 10,
+                 u"Ответ: 2₁₀\n"
+                 u"Цифр в записи: 1. «2» — 1.\n"
+                 u"\n"
+                 u"Действия в десятичной системе\n"
+                 u"7 - 5 = 2\n"
+                 u"\n"
+                 u"Вычисление столбиком в системе с основанием 10\n"
+                 u" 7\n"
+                 u"-5\n"
+                 u"--\n"
+                 u" 2\n"
+                 u"7₁₀ - 5₁₀ = 2₁₀"},
+        CalcCase{"ColumnsWithoutCarries", u"3+4", 10,
+                 u"Ответ: 7₁₀\n"
+                 u"Цифр в записи: 1. «7» — 1.\n"
+                 u"\n"
+                 u"Действия в десятичной системе\n"
+                 u"3 + 4 = 7\n"
+                 u"\n"
+                 u"Вычисление столбиком в системе с основанием 10\n"
+                 u" 3\n"
+                 u"+4\n"
+                 u"--\n"
+                 u" 7\n"
+                 u"3₁₀ + 4₁₀ = 7₁₀"}),
+    CaseName<CalcCase>);
+
+// Characters that do not show alone, named by their code in the mistake:
+// spaces of other widths, marks and formats, fillers drawn blank, private
+// use and unassigned code points.
+class InvisibleCharacterTest : public testing::TestWithParam<char16_t> {};
+
+TEST_P(InvisibleCharacterTest, IsNamedByItsCode) {
+  const char16_t c = GetParam();
+  std::u16string code = u"U+";
+  for (int shift = 12; shift >= 0; shift -= 4) code += u"0123456789ABCDEF"[(c >> shift) & 0xF];
+  EXPECT_EQ(Calculate(std::u16string(u"1+") + c, 10).error, u"Неизвестный символ «" + code + u"» (символ 3)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, InvisibleCharacterTest,
+                         testing::Values(u'\u2000', u'\u2005', u'\u200A', u'\u205F', u'\u3000', u'\u1680',
+                                         u'\u180E', u'\u061C', u'\u034F', u'\u115F', u'\u3164', u'\u2800',
+                                         u'\uE000', u'\uF8FF', u'\u0378', u'\u0301', u'\u200B'));
+
+// Work charged as it costs: a long number times short ones is cheap.
+struct WorkCase {
+  std::string name;
+  std::u16string expression;
+  std::u16string counts;  // how the counts' line starts
+};
+
+class WorkTest : public testing::TestWithParam<WorkCase> {};
+
+TEST_P(WorkTest, CheapWorkIsDone) {
+  const Calculation calculation = Calculate(GetParam().expression, 10);
+  ASSERT_EQ(calculation.error, u"");
+  const std::vector<std::u16string> drawn = DrawnLineTexts(calculation.steps);
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1].substr(0, GetParam().counts.size()), GetParam().counts);
+}
+
+std::u16string Factorial(int n) {
+  std::u16string text = u"1";
+  for (int i = 2; i <= n; ++i) {
+    text += u'*';
+    for (const char c : std::to_string(i)) text += static_cast<char16_t>(c);
+  }
+  return text;
+}
+
+std::u16string Repeated(std::u16string_view part, std::size_t times) {
+  std::u16string text;
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// 1853! has 5253 decimal digits (17,449 bits); 3^20000 has 9543.
+INSTANTIATE_TEST_SUITE_P(Products, WorkTest,
+                         testing::Values(WorkCase{"FactorialOf1853", Factorial(1853), u"Цифр в записи: 5253."},
+                                         WorkCase{"LongPowerTimesOnes", u"3^20000" + Repeated(u"*1", 169),
+                                                  u"Цифр в записи: 9543."}),
+                         CaseName<WorkCase>);
+
+TEST(WorkTest, TrulyLongWorkIsStillRefused) {
+  const Calculation calculation = Calculate(u"0" + Repeated(u"+3^20000*3^20000", 100), 10);
+  EXPECT_EQ(calculation.error.substr(0, 40),
+            std::u16string(u"Выражение требует слишком долгих вычислений с длинными числами").substr(0, 40));
+}
 
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");
