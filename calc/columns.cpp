@@ -1,7 +1,6 @@
 #include "columns.h"
 
 #include "digits.h"
-#include "evaluation.h"
 #include "runs.h"
 #include "texts.h"
 
@@ -124,7 +123,7 @@ bool WrittenIn(const NumberLiteral& number, const std::string& digits, Radix tar
 
 }  // namespace
 
-std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) {
+std::optional<StepPart> ColumnsPart(const Expression& expression, const Program& program, Radix target) {
   if (expression.nodes.size() != 3) return std::nullopt;
   const Node& root = expression.nodes.back();
   if (root.op != Op::Add && root.op != Op::Subtract && root.op != Op::Multiply) return std::nullopt;
@@ -136,8 +135,8 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
   if (!left.IsWhole() || !right.IsWhole()) return std::nullopt;
   // The layout is only tried for numbers that fit one line.
   if (left.whole.size() > kStepsLineWidth || right.whole.size() > kStepsLineWidth) return std::nullopt;
-  const Integer x = std::get<Fraction>(LiteralValue(left)).num;
-  const Integer y = std::get<Fraction>(LiteralValue(right)).num;
+  const Integer& x = program.numbers[leftNode.left].num;
+  const Integer& y = program.numbers[rightNode.left].num;
   const std::string a = DigitsIn(x, target);
   const std::string b = DigitsIn(y, target);
   if (!WrittenIn(left, a, target) || !WrittenIn(right, b, target)) return std::nullopt;

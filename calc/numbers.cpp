@@ -1,7 +1,6 @@
 #include "numbers.h"
 
 #include "digits.h"
-#include "evaluation.h"
 #include "runs.h"
 #include "texts.h"
 
@@ -145,20 +144,17 @@ void AddEcho(StepLine& line, const NumberLiteral& number) {
   Numeral(line, text, number.base);
 }
 
-std::optional<StepPart> NumbersPart(const Expression& expression) {
-  std::vector<const NumberLiteral*> shown;
+std::optional<StepPart> NumbersPart(const Expression& expression, const Program& program) {
+  std::vector<std::size_t> shown;
   for (const Node& node : expression.nodes) {
-    if (node.op == Op::Number && NeedsLine(expression.numbers[node.left])) {
-      shown.push_back(&expression.numbers[node.left]);
-    }
+    if (node.op == Op::Number && NeedsLine(expression.numbers[node.left])) shown.push_back(node.left);
   }
   if (shown.empty()) return std::nullopt;
   StepPart part{std::u16string(texts::kCalcNumbersHeading), {}};
   bool ruleSaid = false;
   AddListed(part.lines, shown.size(), texts::kCalcLeftOutNumbers, [&](std::size_t i) {
-    const NumberLiteral& number = *shown[i];
-    // Every number was read before any step is written.
-    const Fraction value = std::get<Fraction>(LiteralValue(number));
+    const NumberLiteral& number = expression.numbers[shown[i]];
+    const Fraction& value = program.numbers[shown[i]];
     if (number.period.empty()) return ExpansionLine(number, value);
     if (!ruleSaid) {
       ruleSaid = true;

@@ -1,11 +1,10 @@
-#include "evaluation.h"
+#include "arithmetic.h"
 
 #include "digits.h"
-#include "runs.h"
-#include "texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace calc {
 
@@ -32,7 +31,7 @@ bool SurelyTooWide(std::size_t digits, Radix base) {
                            static_cast<double>(kMaxDigitsBits) + 0.5;
 }
 
-Mistake TooWide(std::size_t at) { return {std::u16string(texts::kCalcTooWide), at}; }
+Refused TooWide(std::size_t at) { return {Refusal::TooWide, at}; }
 
 // Divides Num and Den, a power of Base, by the primes of Base they share.
 void ReduceByBase(Integer& num, Integer& den, Radix base) {
@@ -50,7 +49,7 @@ void ReduceByBase(Integer& num, Integer& den, Radix base) {
 
 }  // namespace
 
-std::variant<Fraction, Mistake> LiteralValue(const NumberLiteral& number) {
+std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   const Radix base = number.base;
   if (number.period.empty()) {
     std::string digits = number.whole + number.fraction;
@@ -83,80 +82,61 @@ std::variant<Fraction, Mistake> LiteralValue(const NumberLiteral& number) {
   return value;
 }
 
+Program ProgramOf(const Expression& expression) {
+  Program program;
+  program.numbers.resize(expression.numbers.size());
+  program.code.reserve(expression.nodes.size());
+  for (const Node& node : expression.nodes) {
+    if (node.op == Op::Number) {
+      auto value = NumberValue(expression.numbers[node.left]);
+      if (auto* refused = std::get_if<Refused>(&value)) {
+        program.end = std::move(*refused);
+        break;
+      }
+      program.numbers[node.left] = std::move(std::get<Fraction>(value));
+      program.code.push_back({Op::Number, false, node.at, node.left});
+      continue;
+    }
+    // A number's operand is the instruction just before its minus.
+    if (node.op == Op::Negate && expression.nodes[node.left].op == Op::Number) {
+      program.code.back().negated = true;
+      continue;
+    }
+    program.code.push_back({node.op, false, node.at, 0});
+    ++program.operations;
+  }
+  return program;
+}
+
+Trace TraceOf(const Program& program, std::size_t head, std::size_t tail) {
+  return {program.operations, head, tail, {}};
+}
+
 namespace {
 
-bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
-
-std::u16string InParentheses(const Fraction& value, bool when) {
-  const std::u16string text = ValueText(value);
-  return when ? Cat({u"(", text, u")"}) : text;
-}
-
-std::u16string_view SignOf(Op op) {
-  switch (op) {
-    case Op::Add: return u" + ";
-    case Op::Subtract: return u" - ";
-    case Op::Multiply: return u" · ";
-    default: return u" : ";
-  }
-}
-
-// "189 + 577 = 766", "5 - (-3) = 8", "(1/3) · (1/2) = 1/6".
-StepLine BinaryLine(Op op, const Fraction& left, const Fraction& right, const Fraction& result) {
-  const bool product = op == Op::Multiply || op == Op::Divide;
-  StepLine line;
-  Plain(line, InParentheses(left, product && IsOrdinary(left)));
-  Plain(line, SignOf(op));
-  Plain(line, InParentheses(right, right.IsNegative() || (product && IsOrdinary(right))));
-  Plain(line, u" = ");
-  Plain(line, ValueText(result));
-  return line;
-}
-
-// "2⁻³ = 1/8", "(-2)³ = -8".
-StepLine PowerLine(const Fraction& base, const Integer& exponent, const Fraction& result) {
-  StepLine line;
-  Plain(line, InParentheses(base, base.IsNegative() || IsOrdinary(base)));
-  Add(line, RunKind::Exponent, DecimalText(exponent));
-  Plain(line, u" = ");
-  Plain(line, ValueText(result));
-  return line;
-}
-
-StepLine NegateLine(const Fraction& operand, const Fraction& result) {
-  StepLine line;
-  Plain(line, Cat({u"-(", ValueText(operand), u") = "}));
-  Plain(line, ValueText(result));
-  return line;
-}
-
-std::variant<Fraction, Mistake> Raise(const Fraction& base, const Fraction& exponent, std::size_t at) {
-  if (!exponent.IsWhole()) {
-    return Mistake{Cat({texts::kCalcExponentBefore, ValueText(exponent), texts::kCalcExponentNotWhole}), at};
-  }
-  if (base.IsZero() && exponent.IsNegative()) return Mistake{std::u16string(texts::kCalcZeroNegativePower), at};
+std::variant<Fraction, Refused> Raise(const Fraction& base, const Fraction& exponent, std::size_t at) {
+  if (!exponent.IsWhole()) return Refused{Refusal::FractionalExponent, at, exponent};
+  if (base.IsZero() && exponent.IsNegative()) return Refused{Refusal::ZeroToNegativePower, at};
   // 0, 1 and -1 keep their width in every power, however large.
   if (base.IsWhole() && (base.IsZero() || mp::abs(base.num) == 1)) {
     if (exponent.IsZero()) return Fraction{1, 1};
     const bool odd = bit_test(exponent.num, 0);
     return base.IsNegative() && !odd ? Fraction{1, 1} : base;
   }
-  if (BitWidth(exponent.num) > 17 || mp::abs(exponent.num) > kMaxExponent) {
-    return Mistake{std::u16string(texts::kCalcHugeExponent), at};
-  }
+  if (BitWidth(exponent.num) > 17 || mp::abs(exponent.num) > kMaxExponent) return Refused{Refusal::HugeExponent, at};
   const auto e = static_cast<std::int64_t>(exponent.num);
   const auto magnitude = static_cast<std::uint64_t>(e < 0 ? -e : e);
   if (PowerWidthAtLeast(base, magnitude) > kMaxBits) return TooWide(at);
   return Power(base, e);
 }
 
-std::variant<Fraction, Mistake> Apply(Op op, const Fraction& left, const Fraction& right, std::size_t at) {
+std::variant<Fraction, Refused> Apply(Op op, const Fraction& left, const Fraction& right, std::size_t at) {
   switch (op) {
     case Op::Add: return Sum(left, right);
     case Op::Subtract: return Difference(left, right);
     case Op::Multiply: return Product(left, right);
     case Op::Divide:
-      if (right.IsZero()) return Mistake{std::u16string(texts::kCalcDivisionByZero), at};
+      if (right.IsZero()) return Refused{Refusal::DivisionByZero, at};
       return Quotient(left, right);
     default: return Raise(left, right, at);
   }
@@ -187,58 +167,57 @@ double WorkOf(Op op, const Fraction& left, const Fraction& right) {
   return leftWidth * rightWidth;
 }
 
-// A minus before a number only makes it negative: no line of its own.
-bool HasLine(const Expression& expression, const Node& node) {
-  if (node.op == Op::Number) return false;
-  return node.op != Op::Negate || expression.nodes[node.left].op != Op::Number;
-}
+// A value waiting for its operation: a number of the program, read where
+// it stands, or a value worked out.
+struct Operand {
+  const Fraction* number = nullptr;
+  Fraction value;
+
+  [[nodiscard]] const Fraction& operator*() const { return number != nullptr ? *number : value; }
+};
 
 }  // namespace
 
-std::variant<Evaluation, Mistake> Evaluate(const Expression& expression) {
-  std::size_t lineCount = 0;
-  for (const Node& node : expression.nodes) lineCount += HasLine(expression, node) ? 1 : 0;
-  Evaluation evaluation;
-  // The operands waiting for their operation, each node's value pushed after
-  // its operands' were taken.
-  std::vector<Fraction> stack;
-  std::size_t lineIndex = 0;
+std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
+  // Reserved once, so that no operand moves while it is read.
+  std::vector<Operand> stack;
+  stack.reserve(program.code.size());
+  std::size_t operation = 0;
   double work = 0;
-  for (const Node& node : expression.nodes) {
-    if (node.op == Op::Number) {
-      auto value = LiteralValue(expression.numbers[node.left]);
-      if (auto* mistake = std::get_if<Mistake>(&value)) return std::move(*mistake);
-      stack.push_back(std::move(std::get<Fraction>(value)));
+  for (const Instruction& step : program.code) {
+    if (step.op == Op::Number) {
+      const Fraction& number = program.numbers[step.number];
+      if (step.negated) {
+        stack.push_back({nullptr, Negated(number)});
+      } else {
+        stack.push_back({&number, {}});
+      }
       continue;
     }
-    const bool listed = HasLine(expression, node) && IsListed(lineIndex, lineCount);
-    if (HasLine(expression, node) && IsGapBefore(lineIndex, lineCount)) {
-      evaluation.operations.push_back(LeftOutLine(texts::kCalcLeftOutOperations, lineCount - 2 * kListEnds));
+    Fraction result;
+    const Fraction* right = nullptr;
+    if (step.op == Op::Negate) {
+      result = Negated(*stack.back());
+    } else {
+      right = &*stack[stack.size() - 1];
+      const Fraction& left = *stack[stack.size() - 2];
+      work += WorkOf(step.op, left, *right);
+      if (work > kWorkBudget) return Refused{Refusal::TooLong, step.at};
+      auto value = Apply(step.op, left, *right, step.at);
+      if (auto* refused = std::get_if<Refused>(&value)) return std::move(*refused);
+      result = std::move(std::get<Fraction>(value));
+      if (Width(result) > kMaxBits) return TooWide(step.at);
     }
-    if (HasLine(expression, node)) ++lineIndex;
-    if (node.op == Op::Negate) {
-      Fraction result = Negated(stack.back());
-      if (listed) evaluation.operations.push_back(NegateLine(stack.back(), result));
-      stack.back() = std::move(result);
-      continue;
+    if (trace != nullptr && trace->Keeps(operation)) {
+      const Fraction& left = *stack[stack.size() - (right != nullptr ? 2 : 1)];
+      trace->kept.push_back({step.op, step.at, left, right != nullptr ? *right : Fraction{}, result});
     }
-    Fraction right = std::move(stack.back());
-    stack.pop_back();
-    work += WorkOf(node.op, stack.back(), right);
-    if (work > kWorkBudget) return Mistake{std::u16string(texts::kCalcTooLong), node.at};
-    auto result = Apply(node.op, stack.back(), right, node.at);
-    if (auto* mistake = std::get_if<Mistake>(&result)) return std::move(*mistake);
-    Fraction& value = std::get<Fraction>(result);
-    if (Width(value) > kMaxBits) return TooWide(node.at);
-    if (listed) {
-      evaluation.operations.push_back(node.op == Op::Power
-                                          ? PowerLine(stack.back(), right.num, value)
-                                          : BinaryLine(node.op, stack.back(), right, value));
-    }
-    stack.back() = std::move(value);
+    ++operation;
+    if (right != nullptr) stack.pop_back();
+    stack.back() = {nullptr, std::move(result)};
   }
-  evaluation.value = std::move(stack.back());
-  return evaluation;
+  if (program.end) return *program.end;
+  return *stack.back();
 }
 
 }  // namespace calc
