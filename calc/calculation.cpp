@@ -9,6 +9,7 @@
 #include "operations.h"
 #include "reader.h"
 #include "runs.h"
+#include "solving.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -26,12 +27,20 @@ std::size_t CharacterNumber(std::u16string_view expression, std::size_t at) {
   return number;
 }
 
-Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake) {
+}  // namespace
+
+Calculation calc::MistakeShown(std::u16string_view expression, const calc::Mistake& mistake) {
   Calculation calculation;
   calculation.error = calc::Cat(
       {mistake.what, texts::kCalcAtBefore, calc::Decimal(CharacterNumber(expression, mistake.at)), texts::kCalcAtAfter});
   calculation.errorAt = mistake.at;
   return calculation;
+}
+
+namespace {
+
+Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake) {
+  return calc::MistakeShown(expression, mistake);
 }
 
 }  // namespace
@@ -41,6 +50,7 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
   if (expression.size() > kMaxExpressionLength) {
     return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
   }
+  if (calc::PosesTask(expression)) return calc::Solve(expression, target);
   auto read = calc::ReadExpression(expression);
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);

@@ -101,7 +101,8 @@ Unbroken Unbreak(std::u16string_view text) {
 
 class Lexer {
  public:
-  Lexer(std::u16string_view text, Expression& expression) : text_(text), expression_(expression) {}
+  Lexer(std::u16string_view text, Expression& expression, bool unknowns)
+      : text_(text), expression_(expression), unknowns_(unknowns) {}
 
   Token Next() {
     if (queued_) {
@@ -118,7 +119,7 @@ class Lexer {
     if (at_ == text_.size()) return {Kind::End, at_, at_};
     const std::size_t start = at_;
     const char16_t c = text_[at_];
-    if (HexDigit(c) >= 0 || c == u',' || c == u'.') return ReadNumber();
+    if (HexDigit(c) >= 0 || c == u',' || c == u'.' || (unknowns_ && UnknownName(c) != 0)) return ReadNumber();
     if (IsSuperscript(c)) {
       // A run of superscript characters is one exponent, read whole as it
       // is typeset: "10²⁻¹" is 10¹, "2⁻²⁻²" is 2⁻⁴.
@@ -152,8 +153,14 @@ class Lexer {
  private:
   std::string Digits() {
     std::string digits;
-    while (at_ < text_.size() && HexDigit(text_[at_]) >= 0) {
-      digits += "0123456789abcdef"[HexDigit(text_[at_])];
+    while (at_ < text_.size()) {
+      if (HexDigit(text_[at_]) >= 0) {
+        digits += "0123456789abcdef"[HexDigit(text_[at_])];
+      } else if (unknowns_ && UnknownName(text_[at_]) != 0) {
+        digits += UnknownName(text_[at_]);
+      } else {
+        break;
+      }
       ++at_;
     }
     return digits;
@@ -223,16 +230,21 @@ class Lexer {
         Fail(Quoted(texts::kCalcAfterBefore, text_.substr(pointAt, 1), texts::kCalcNoFractionDigits), pointAt);
       }
     }
-    number.base = ReadBase();
-    CheckDigits(number);
+    number.base = ReadBase(number);
+    if (number.unknownBase == 0) CheckDigits(number);
     return Literal(std::move(number));
   }
 
-  Radix ReadBase() {
+  Radix ReadBase(NumberLiteral& number) {
     const std::size_t baseAt = at_;
     std::u16string digits;
     if (at_ < text_.size() && text_[at_] == u'_') {
       ++at_;
+      number.based = true;
+      if (unknowns_ && at_ < text_.size() && text_[at_] >= u'a' && text_[at_] <= u'z') {
+        number.unknownBase = text_[at_++];
+        return 0;
+      }
       while (at_ < text_.size() && ((text_[at_] >= u'0' && text_[at_] <= u'9') || SubscriptDigit(text_[at_]) >= 0)) {
         digits += text_[at_++];
       }
@@ -240,6 +252,7 @@ class Lexer {
     } else {
       while (at_ < text_.size() && SubscriptDigit(text_[at_]) >= 0) digits += text_[at_++];
       if (digits.empty()) return 10;
+      number.based = true;
     }
     unsigned value = 0;
     std::u16string shown;
@@ -274,6 +287,7 @@ class Lexer {
 
   std::u16string_view text_;
   Expression& expression_;
+  bool unknowns_ = false;
   std::size_t at_ = 0;
   // The tokens read ahead with an exponent in superscript, the first
   // given out first.
@@ -283,7 +297,8 @@ class Lexer {
 
 class Parser {
  public:
-  Parser(std::u16string_view text, Expression& expression) : text_(text), lexer_(text, expression), expression_(expression) {
+  Parser(std::u16string_view text, Expression& expression, bool unknowns)
+      : text_(text), lexer_(text, expression, unknowns), expression_(expression) {
     token_ = lexer_.Next();
   }
 
@@ -412,11 +427,21 @@ std::u16string CharacterName(std::u16string_view character) {
 
 std::u16string UnbrokenLines(std::u16string_view text) { return Unbreak(text).text; }
 
-std::variant<Expression, Mistake> ReadExpression(std::u16string_view text) {
+char UnknownName(char16_t c) {
+  switch (c) {
+    case u'x': case u'X': case u'х': case u'Х': return 'X';
+    case u'y': case u'Y': case u'у': case u'У': return 'Y';
+    case u'z': case u'Z': return 'Z';
+    case u'w': case u'W': return 'W';
+    default: return 0;
+  }
+}
+
+std::variant<Expression, Mistake> ReadExpression(std::u16string_view text, bool unknowns) {
   if (text.find_first_of(u"\r\n") != std::u16string_view::npos) {
     // Read without the breaks, each place told where it stands as typed.
     const Unbroken unbroken = Unbreak(text);
-    auto read = ReadExpression(unbroken.text);
+    auto read = ReadExpression(unbroken.text, unknowns);
     const auto typed = [&](std::size_t& at) { at = unbroken.from[at]; };
     if (auto* mistake = std::get_if<Mistake>(&read)) {
       typed(mistake->at);
@@ -432,7 +457,7 @@ std::variant<Expression, Mistake> ReadExpression(std::u16string_view text) {
   while (first < text.size() && IsSpace(text[first])) ++first;
   if (first == text.size()) return expression;
   try {
-    Parser(text, expression).Read();
+    Parser(text, expression, unknowns).Read();
   } catch (const Stop& stop) {
     return stop.mistake;
   }

@@ -33,8 +33,17 @@ struct NumberLiteral {
   std::string period;   // digits in the parentheses
   bool point = false;   // written with a fractional part
   Radix base = 10;
+  // Read with unknowns: an unknown digit stands in the digits as its name in
+  // upper case ('X', 'Y', 'Z', 'W'), which no digit is; an unknown base is
+  // its letter ('p'), the base then 0. A lone 'X' of no base is an unknown
+  // number.
+  char16_t unknownBase = 0;
 
   [[nodiscard]] bool IsWhole() const { return !point; }
+  [[nodiscard]] bool IsUnknownNumber() const {
+    return !point && unknownBase == 0 && whole.size() == 1 && whole[0] >= 'W' && whole[0] <= 'Z' && !based;
+  }
+  bool based = false;  // its base written after it
 };
 
 enum class Op : std::uint8_t { Number, Negate, Add, Subtract, Multiply, Divide, Power };
@@ -63,7 +72,13 @@ struct Mistake {
 inline constexpr std::size_t kMaxDepth = 200;
 
 // Returns the expression read from Text, or its first mistake from the left.
-[[nodiscard]] std::variant<Expression, Mistake> ReadExpression(std::u16string_view text);
+// With Unknowns, x and y (Latin or Cyrillic) are unknown digits, and z and w
+// too where their number's base lacks them; a letter after "_" is an
+// unknown base; a lone x an unknown number.
+[[nodiscard]] std::variant<Expression, Mistake> ReadExpression(std::u16string_view text, bool unknowns = false);
+
+// Returns the unknown Character names, in upper case ('X'), or 0.
+[[nodiscard]] char UnknownName(char16_t character);
 
 // Returns Text on one line, its line breaks taken out as ReadExpression
 // reads past them.

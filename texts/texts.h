@@ -321,6 +321,47 @@ inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
 inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
 inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
 // The printed page's title: "Вычисления: 1+1, ответ в системе 2".
+// Tasks with unknowns: "Подходят 2 значения: x = 4, x = 11", "Наименьшее
+// x = 4, частное 8767", and the mistakes of the conditions after ";".
+inline constexpr std::u16string_view kSolveFitsOne = u"Подходит ";
+inline constexpr std::u16string_view kSolveFitsMany = u"Подходят ";
+inline constexpr std::u16string_view kSolveValueOne = u" значение";
+inline constexpr std::u16string_view kSolveValueFew = u" значения";
+inline constexpr std::u16string_view kSolveValueMany = u" значений";
+inline constexpr std::u16string_view kSolveSolutionOne = u" решение";
+inline constexpr std::u16string_view kSolveSolutionFew = u" решения";
+inline constexpr std::u16string_view kSolveSolutionMany = u" решений";
+inline constexpr std::u16string_view kSolveSmallest = u"Наименьшее ";
+inline constexpr std::u16string_view kSolveLargest = u"Наибольшее ";
+inline constexpr std::u16string_view kSolveQuotient = u", частное ";
+inline constexpr std::u16string_view kSolveValue = u", значение ";
+inline constexpr std::u16string_view kSolveRemainder = u"остаток ";
+// "Ни один из 15 вариантов не подходит под условия".
+inline constexpr std::u16string_view kSolveNoneBefore = u"Ни один из ";
+inline constexpr std::u16string_view kSolveCandidateOne = u" варианта";
+inline constexpr std::u16string_view kSolveCandidateFew = u" вариантов";
+inline constexpr std::u16string_view kSolveCandidateMany = u" вариантов";
+inline constexpr std::u16string_view kSolveNoneAfter = u" не подходит под условия";
+inline constexpr std::u16string_view kSolveTableHeading = u"Проверенные варианты";
+inline constexpr std::u16string_view kSolveLeftOut = u"… (пропущено вариантов: ";
+// "Значение x не ограничено сверху: добавьте условие, например x <= 100".
+inline constexpr std::u16string_view kSolveUnboundedBefore = u"Значение ";
+inline constexpr std::u16string_view kSolveUnboundedAbove =
+    u" не ограничено сверху: добавьте условие, например «; x <= 100»";
+inline constexpr std::u16string_view kSolveTooManyBefore = u"Перебор потребовал бы ";
+inline constexpr std::u16string_view kSolveTooManyAfter = u" вариантов, больше предела в 1 000 000";
+inline constexpr std::u16string_view kSolveNoUnknown = u"В задаче нет неизвестного: x, y, z, w или основания «_p»";
+inline constexpr std::u16string_view kSolveTwoBases = u"Неизвестное основание может быть только одно";
+inline constexpr std::u16string_view kSolveNumberExpected = u"Здесь нужно целое число";
+inline constexpr std::u16string_view kSolveRelationMissing = u"Не хватает знака сравнения (=, <, >, <=, >=, !=)";
+inline constexpr std::u16string_view kSolveExtremeEquals = u"С max и min сравнивают только знаком «=»";
+inline constexpr std::u16string_view kSolveQuoteUnclosed = u"Кавычка « не закрыта";
+inline constexpr std::u16string_view kSolveDivisorPositive = u"Делитель должен быть больше нуля";
+inline constexpr std::u16string_view kSolveSideMissing = u"У знака сравнения не хватает выражения";
+inline constexpr std::u16string_view kSolveNotACondition =
+    u"Условие должно быть сравнением, «кратно N» или числом цифр («цифр 0 = 5»)";
+inline constexpr std::u16string_view kSolveExpressionMissing = u"Перед «;» не хватает выражения";
+inline constexpr std::u16string_view kSolveConditionMissing = u"После «;» не хватает условия";
 inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 
 }  // namespace texts

@@ -489,6 +489,54 @@ TEST(WorkTest, TrulyLongWorkIsStillRefused) {
             std::u16string(u"Выражение требует слишком долгих вычислений с длинными числами").substr(0, 40));
 }
 
+// Tasks with unknowns: the lines the answer starts with, in order. The
+// expected answers are worked out by tests/core/data/solve_expected.py.
+struct SolveCase {
+  std::string name;
+  std::u16string task;
+  Radix target;
+  std::vector<std::u16string> starts;
+  std::u16string error = {};
+};
+
+class SolveTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTest, NamesTheSolutions) {
+  const SolveCase& c = GetParam();
+  const Calculation calculation = Calculate(c.task, c.target);
+  EXPECT_EQ(calculation.error, c.error);
+  const std::vector<std::u16string> drawn = DrawnLineTexts(calculation.steps);
+  auto at = drawn.begin();
+  for (const std::u16string& start : c.starts) {
+    at = std::find_if(at, drawn.end(), [&](const std::u16string& line) { return line.starts_with(start); });
+    ASSERT_NE(at, drawn.end()) << "missing, or out of order: " << testing::PrintToString(start);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, SolveTest,
+    testing::Values(
+        SolveCase{"DigitDivisible", u"123x5_15 + 1x233_15; кратно 14", 10,
+                  {u"Подходят 2 значения: x = 4, x = 11", u"Наименьшее x = 4, частное 8767",
+                   u"Наибольшее x = 11, частное 10462", u"Проверенные варианты", u"x = 0: ", u"x = 4: ",
+                   u"x = 14: "}},
+        SolveCase{"NumberByItsZeros", u"7^170 + 7^100 - x; 1 <= x <= 2030; цифр 0 = 71", 7,
+                  {u"Подходят 630 значений: x = 7, ", u"Наименьшее x = 7, значение ", u"Наибольшее x = 2029, значение ",
+                   u"… (пропущено вариантов: 2010) …"}},
+        SolveCase{"UnknownBase", u"23_p + 12_p = 101_p", 10,
+                  {u"Подходит 1 значение: p = 4", u"p = 4; 23_p + 12_p = 101_p: 17 = 17 ✓"}},
+        SolveCase{"TwoDigits", u"x1_5 + y_5 = 20_5", 10, {u"Подходит 1 решение:", u"x = 1, y = 4"}},
+        SolveCase{"QuadraticRoots", u"x*x - 5*x + 6 = 0; 0 <= x <= 10", 10, {u"Подходят 2 значения: x = 2, x = 3"}},
+        SolveCase{"NothingFits", u"1x_3 + 1 = 100_3", 10, {u"Ни один из 3 вариантов не подходит под условия"}},
+        SolveCase{"CyrillicUnknown", u"1х_3 + 1 = 12_3", 10, {u"Подходит 1 значение: x = 1"}},
+        SolveCase{"Unbounded", u"x + 1; x >= 5", 10, {},
+                  u"Значение x не ограничено сверху: добавьте условие, например «; x <= 100» (символ 1)"},
+        SolveCase{"TooManyCandidates", u"x + 1; 1 <= x <= 2000000", 10, {},
+                  u"Перебор потребовал бы 2000000 вариантов, больше предела в 1 000 000 (символ 1)"},
+        SolveCase{"ConditionMissing", u"x + 1;", 10, {}, u"После «;» не хватает условия (символ 7)"},
+        SolveCase{"CountOfADigitNotCounted", u"x; x <= 3; цифр «0 = 1", 10, {}, u"Кавычка « не закрыта (символ 17)"}),
+    CaseName<SolveCase>);
+
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");
 }

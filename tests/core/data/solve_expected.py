@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Works out apart from the program the answers of the tasks in
+tests/core/solve_test.cpp, by plain loops on Python's int."""
+
+
+def value(digits, base):
+    v = 0
+    for d in digits:
+        v = v * base + d
+    return v
+
+
+def digits_in(v, base):
+    out = []
+    while v:
+        out.append(v % base)
+        v //= base
+    return out[::-1] or [0]
+
+
+# 123x5_15 + 1x233_15; кратно 14
+fit = [x for x in range(15) if (value([1, 2, 3, x, 5], 15) + value([1, x, 2, 3, 3], 15)) % 14 == 0]
+print("digit x:", fit, [(value([1, 2, 3, x, 5], 15) + value([1, x, 2, 3, 3], 15)) // 14 for x in fit])
+
+# 7^170 + 7^100 - x; 1 <= x <= 2030; цифр 0 = 71 (base 7)
+fit = [x for x in range(1, 2031) if digits_in(7**170 + 7**100 - x, 7).count(0) == 71]
+print("number x:", len(fit), fit[0], fit[-1])
+
+# 23_p + 12_p = 101_p
+print("base p:", [p for p in range(4, 17) if value([2, 3], p) + value([1, 2], p) == value([1, 0, 1], p)])
+
+# x1_5 + y_5 = 20_5
+print("two digits:", [(x, y) for x in range(5) for y in range(5) if value([x, 1], 5) + y == value([2, 0], 5)])
+
+# x*x - 5*x + 6 = 0; 0 <= x <= 10
+print("roots:", [x for x in range(0, 11) if x * x - 5 * x + 6 == 0])
+
+# 1x_3 + 1 = 100_3 -> none? (x <= 2: 1x_3 in 3..5, +1 = 4..6; 100_3 = 9)
+print("none:", [x for x in range(3) if value([1, x], 3) + 1 == 9])
+
+# 1х_3 + 1 = 12_3 (the Cyrillic х)
+print("cyrillic:", [x for x in range(3) if value([1, x], 3) + 1 == value([1, 2], 3)])
