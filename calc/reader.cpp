@@ -2,7 +2,7 @@
 
 #include "exact.h"
 #include "invisible.h"
-#include "stepruns.h"
+#include "runs.h"
 #include "texts.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "digits.h"
 #include "operations.h"
 #include "reader.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace calc {
+
+using runs::Decimal, runs::Numeral, runs::Plain;
 
 namespace {
 
