@@ -630,18 +630,16 @@ Calculation Solve(std::u16string_view text, Radix target, const SearchControl& c
           if (last.size() > kShownEnds) last.pop_front();
         }
       }
-      StepLine row;
-      Plain(row, Named(unknowns, a));
-      if (value) {
-        Plain(row, u": ");
-        ValueRun(row, *value, target);
-      }
-      Plain(row, Cat({judged.figures, solution ? u" ✓" : u""}));
-      if (table.size() < kShownEnds) {
-        table.push_back(std::move(row));
-      } else {
-        tail.push_back(std::move(row));
-        if (tail.size() > kShownEnds) tail.erase(tail.begin());
+      // Only the rows shown are written: the first and the last.
+      if (tried < kShownEnds || tried + kShownEnds >= count) {
+        StepLine row;
+        Plain(row, Named(unknowns, a));
+        if (value) {
+          Plain(row, u": ");
+          ValueRun(row, *value, target);
+        }
+        Plain(row, Cat({judged.figures, solution ? u" ✓" : u""}));
+        (tried < kShownEnds ? table : tail).push_back(std::move(row));
       }
       ++tried;
       if (control.done != nullptr && tried % 1024 == 0) control.done->store(tried, std::memory_order_relaxed);

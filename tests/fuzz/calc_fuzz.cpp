@@ -17,7 +17,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr std::u16string_view kBeyondAscii = u"−·×÷₀₁₂₃₄₅₆₇₈₉⁻⁰¹²³⁴⁹\u00A0\u200B";
+constexpr std::u16string_view kBeyondAscii = u"−·×÷₀₁₂₃₄₅₆₇₈₉⁻⁰¹²³⁴⁹\u00A0\u200B≤≥≠⋮хуцифр «»кратно";
 
 // The steps' size whatever the input: the longest answer (65,536 binary
 // digits and 1,000 after the comma) drawn and read aloud, and a bounded
@@ -40,7 +40,9 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
     return;
   }
   const StepLine& answer = c.steps.parts.front().lines.front();
-  Check(answer.front().text.starts_with(u"Ответ: "));
+  // A task's answer says how many values fit, or that none does.
+  Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text.starts_with(u"Подход") ||
+        answer.front().text.starts_with(u"Ни один"));
   std::size_t characters = 0;
   std::size_t lines = 0;
   for (const StepPart& part : c.steps.parts) {
