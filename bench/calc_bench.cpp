@@ -1,9 +1,17 @@
 // Calculations benchmarks: an expression worked out, with its steps drawn
-// into lines, as the window of calculations does on every change.
+// into lines, as the window of calculations does on every change; and one
+// evaluation of an expression with its operations told and without, as a
+// search over candidate values of an unknown runs it once per candidate.
+#include "arithmetic.h"
 #include "calc_inputs.h"
 #include "calculation.h"
+#include "operations.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <string_view>
+#include <variant>
 
 namespace {
 
@@ -14,10 +22,53 @@ void BM_Calculate(benchmark::State& state, CalcBenchInput input) {
   }
 }
 
+// The expressions a search would work out once per candidate: the final
+// exam's sum, one whose values all fit 64 bits, and the exam's powers of
+// seven with the unknown's place taken by a number.
+constexpr std::array<CalcBenchInput, 3> kEvaluationInputs{{
+    {"ExamPowers", u"4^2014 + 2^2015 − 8", 2},
+    {"SixtyFourBits", u"123456789 · 987654321 + 2^40 − 1000000007 : 7", 16},
+    {"PowersOfSeven", u"7^170 + 7^100 − 1234", 7},
+}};
+
+calc::Program ProgramFor(std::u16string_view text) {
+  return calc::ProgramOf(std::get<calc::Expression>(calc::ReadExpression(text)));
+}
+
+// The arithmetic alone over a program prepared once.
+void BM_ValueOf(benchmark::State& state, CalcBenchInput input) {
+  const calc::Program program = ProgramFor(input.expression);
+  for (auto _ : state) benchmark::DoNotOptimize(calc::ValueOf(program));
+}
+
+// The same with its trace and the operations' lines written from it.
+void BM_ValueOfWithText(benchmark::State& state, CalcBenchInput input) {
+  const calc::Program program = ProgramFor(input.expression);
+  for (auto _ : state) {
+    calc::Trace trace = calc::ListedTrace(program);
+    benchmark::DoNotOptimize(calc::ValueOf(program, &trace));
+    benchmark::DoNotOptimize(calc::OperationLines(trace));
+  }
+}
+
+// The whole calculation, with the answer in its base and every part of
+// the steps, but not drawn.
+void BM_CalculateOnly(benchmark::State& state, CalcBenchInput input) {
+  for (auto _ : state) benchmark::DoNotOptimize(Calculate(input.expression, input.target));
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (const CalcBenchInput& input : kCalcBenchInputs) {
     benchmark::RegisterBenchmark(("BM_Calculate/" + std::string(input.name)).c_str(), BM_Calculate, input)
         ->Unit(benchmark::kMillisecond);
+  }
+  for (const CalcBenchInput& input : kEvaluationInputs) {
+    const std::string name(input.name);
+    benchmark::RegisterBenchmark(("BM_ValueOf/" + name).c_str(), BM_ValueOf, input)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_ValueOfWithText/" + name).c_str(), BM_ValueOfWithText, input)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_CalculateOnly/" + name).c_str(), BM_CalculateOnly, input)
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

@@ -21,7 +21,7 @@ using namespace runs;
 
 // An exact integer of the digit rule's sums, with its sign: a weight is at
 // most 16^255 and a text adds fewer than 2^64 digits, which WideUint holds.
-struct Exact {
+struct SignedWide {
   WideUint magnitude;
   bool negative = false;
 
@@ -58,9 +58,9 @@ struct Exact {
 
 // One step of Horner's scheme: Before·base + Digit = After.
 struct HornerStep {
-  Exact before;
+  SignedWide before;
   std::int64_t digit;
-  Exact after;
+  SignedWide after;
 };
 
 // The input's value worked out exactly. The weights repeat every 256
@@ -69,10 +69,10 @@ struct HornerStep {
 // text of at most 256 characters those are its digits. Horner's scheme over
 // them, from the highest weight down, gives the exact sum in one pass and
 // 256 wide steps at most, whatever the text's length.
-struct Evaluation {
+struct HornerSum {
   std::array<std::int64_t, 256> byExponent{};
   std::size_t exponents = 0;  // how many sums there are: the count, at most 256
-  Exact sum;
+  SignedWide sum;
   // The steps shown: every one up to kMaxShownTerms, else the first and the
   // last; none when they are not asked for.
   std::vector<HornerStep> shown;
@@ -91,8 +91,8 @@ struct Reading {
   }
 };
 
-[[nodiscard]] Evaluation Evaluate(const Reading& r, bool keepSteps) {
-  Evaluation e;
+[[nodiscard]] HornerSum HornerSumOf(const Reading& r, bool keepSteps) {
+  HornerSum e;
   const std::size_t count = r.codes.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The table holds each digit sign-extended, so the pass has no branch.
@@ -189,13 +189,13 @@ void AddTerms(StepLine& line, const std::vector<Term>& terms, std::size_t count,
 }
 
 // The exact sum as decimal; what the fields show when it fits.
-void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
+void AddSum(StepLine& line, const Reading& r, const SignedWide& sum) {
   Numeral(line, sum.Fits() ? r.FieldText(10) : sum.Text(), 10);
 }
 
 // "1a₁₆ = 1·16¹ + 10·16⁰ = 16 + 10 = 26₁₀", or for a long text its first
 // and last terms around the count of those left out.
-[[nodiscard]] StepLine ExpansionLine(const Reading& r, const Exact& sum) {
+[[nodiscard]] StepLine ExpansionLine(const Reading& r, const SignedWide& sum) {
   StepLine line;
   AddEcho(line, r);
   Plain(line, u" = ");
@@ -257,7 +257,7 @@ void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
 // the wrap line that follows, which gives what the program's running
 // 64-bit sum gives. A text longer than 256 characters is worked over the
 // sums of the digits that share a weight.
-void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Evaluation& e) {
+void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const HornerSum& e) {
   if (r.codes.size() > 256) {
     lines.push_back(ExponentNote(r));
     lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsHornerSums)}});
@@ -376,7 +376,7 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
          codes.find(',') != std::string_view::npos;
 }
 
-[[nodiscard]] StepPart ToDecimal(const Reading& r, const Evaluation& e, StepsOptions options) {
+[[nodiscard]] StepPart ToDecimal(const Reading& r, const HornerSum& e, StepsOptions options) {
   StepPart part{std::u16string(texts::kStepsToDecimalHeading), {}};
   if (LooksSignedOrFractional(r.codes)) {
     part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsSignsAreCharacters)}});
@@ -651,7 +651,7 @@ Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions options) 
   Steps steps;
   if (!r.codes.empty()) {
     const bool plainDecimal = r.base == 10 && !readout.firstInvalid && !readout.wrapped;
-    if (!plainDecimal) steps.parts.push_back(ToDecimal(r, Evaluate(r, options.horner), options));
+    if (!plainDecimal) steps.parts.push_back(ToDecimal(r, HornerSumOf(r, options.horner), options));
     if (target != 10) steps.parts.push_back(FromDecimal(r));
     if (ShortcutApplies(r)) steps.parts.push_back(Shortcut(r));
     if (readout.value < 0) steps.parts.push_back(Negative(r));
