@@ -5,6 +5,7 @@
 #include "arithmetic.h"
 #include "calc_inputs.h"
 #include "calculation.h"
+#include "drawn.h"
 #include "operations.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "conversion.h"
 #include "arithmetic.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 

@@ -1,12 +1,15 @@
 #include "numbers.h"
 
 #include "digits.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 #include <vector>
 
 namespace calc {
+
+using runs::Add, runs::Decimal, runs::Numeral, runs::Plain;
 
 namespace mp = boost::multiprecision;
 

@@ -5,7 +5,7 @@
 
 #include "arithmetic.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 #include <string>

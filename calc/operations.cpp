@@ -1,10 +1,13 @@
 #include "operations.h"
 
 #include "digits.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 namespace calc {
+
+using runs::Add, runs::Decimal, runs::Plain;
 
 namespace {
 

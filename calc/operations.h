@@ -6,7 +6,7 @@
 
 #include "arithmetic.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <vector>
 

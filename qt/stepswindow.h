@@ -5,6 +5,7 @@
 #pragma once
 
 #include "display.h"
+#include "drawn.h"
 #include "form.h"
 #include "steps.h"
 

@@ -10,6 +10,7 @@
 #include "answering_prompts.h"
 #include "calculatorwindow.h"
 #include "client_capture.h"
+#include "drawn.h"
 #include "filestore.h"
 #include "owned_window_helpers.h"
 #include "ownedwindow.h"
