@@ -69,8 +69,8 @@ StepLine OperationLine(const Operation& o) {
 }  // namespace
 
 Trace ListedTrace(const Program& program) {
-  if (program.operations <= kMaxListed) return TraceOf(program, program.operations, 0);
-  return TraceOf(program, kListEnds, kListEnds);
+  if (program.operations <= chains::kMaxListed) return TraceOf(program, program.operations, 0);
+  return TraceOf(program, chains::kListEnds, chains::kListEnds);
 }
 
 std::vector<StepLine> OperationLines(const Trace& trace) {
@@ -78,7 +78,7 @@ std::vector<StepLine> OperationLines(const Trace& trace) {
   lines.reserve(trace.kept.size() + 1);
   for (std::size_t i = 0; i < trace.kept.size(); ++i) {
     if (i == trace.head && trace.HasGap()) {
-      lines.push_back(LeftOutLine(texts::kCalcLeftOutOperations, trace.count - trace.head - trace.tail));
+      lines.push_back(chains::LeftOutLine(texts::kCalcLeftOutOperations, trace.count - trace.head - trace.tail));
     }
     lines.push_back(OperationLine(trace.kept[i]));
   }

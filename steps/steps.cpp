@@ -1,5 +1,6 @@
 #include "steps.h"
 
+#include "chains.h"
 #include "display.h"
 #include "runs.h"
 #include "texts.h"
@@ -150,42 +151,14 @@ void AddEcho(StepLine& line, const Reading& r) {
   Add(line, RunKind::Index, Decimal(r.base));
 }
 
-// The sign that joins a term to those before it: "-" before the first,
-// " - " or " + " before the others.
-void Sign(StepLine& line, std::int64_t digit, bool first) {
-  if (first) {
-    if (digit < 0) Plain(line, u"-");
-  } else {
-    Plain(line, digit < 0 ? u" - " : u" + ");
-  }
-}
-
-struct Term {
-  int digit;
-  unsigned exponent;
-};
-
-[[nodiscard]] Term TermAt(const Reading& r, std::size_t index) {
-  const std::size_t count = r.codes.size();
-  return {DigitValue(static_cast<unsigned char>(r.codes[index])),
-          static_cast<unsigned>((count - 1 - index) % 256)};
-}
-
-// "… (пропущено слагаемых: 298) …", one term of the sum.
-void AddLeftOut(StepLine& line, std::size_t count) {
-  Plain(line, u" + ");
-  Verbatim(line, std::u16string(texts::kStepsLeftOutBefore) + Decimal(count) + std::u16string(texts::kStepsLeftOutAfter));
-}
-
-// Adds the terms, each written by Write, with the count of those left out
-// between the first and the last of a long text.
-template <class Write>
-void AddTerms(StepLine& line, const std::vector<Term>& terms, std::size_t count, Write write) {
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (count > kMaxShownTerms && i == 1) AddLeftOut(line, count - 2);
-    Sign(line, terms[i].digit, i == 0);
-    write(i);
-  }
+// The term of the character at Index: the value its digit counts as, times
+// Weight, the base to the power of its place (the powers repeat every 256
+// characters).
+[[nodiscard]] chains::PowerTerm TermAt(const Reading& r, std::size_t index, const WideUint& weight) {
+  const int digit = DigitValue(static_cast<unsigned char>(r.codes[index]));
+  const std::size_t exponent = (r.codes.size() - 1 - index) % 256;
+  return {digit, static_cast<std::int64_t>(exponent),
+          Widen((weight * static_cast<std::uint32_t>(Magnitude(digit))).ToDecimal())};
 }
 
 // The exact sum as decimal; what the fields show when it fits.
@@ -200,31 +173,15 @@ void AddSum(StepLine& line, const Reading& r, const SignedWide& sum) {
   AddEcho(line, r);
   Plain(line, u" = ");
   const std::size_t count = r.codes.size();
-  std::vector<Term> terms;
-  std::vector<WideUint> weights;
+  std::vector<chains::PowerTerm> terms;
   if (count <= kMaxShownTerms) {
-    WideUint weight(1);
     terms.resize(count);
-    weights.resize(count);
-    for (std::size_t i = count; i-- > 0;) {
-      terms[i] = TermAt(r, i);
-      weights[i] = weight;
-      weight *= r.base;
-    }
+    WideUint weight(1);
+    for (std::size_t i = count; i-- > 0; weight *= r.base) terms[i] = TermAt(r, i, weight);
   } else {
-    terms = {TermAt(r, 0), TermAt(r, count - 1)};
-    weights = {WideUint::Power(r.base, terms[0].exponent), WideUint(1)};
+    terms = {TermAt(r, 0, WideUint::Power(r.base, (count - 1) % 256)), TermAt(r, count - 1, WideUint(1))};
   }
-  const auto size = [&](std::size_t i) { return static_cast<std::uint32_t>(Magnitude(terms[i].digit)); };
-  AddTerms(line, terms, count, [&](std::size_t i) {
-    Plain(line, Decimal(size(i)));
-    Plain(line, u"·");
-    Power(line, Decimal(r.base), Decimal(terms[i].exponent));
-  });
-  if (count > 1) {
-    Plain(line, u" = ");
-    AddTerms(line, terms, count, [&](std::size_t i) { Plain(line, Widen((weights[i] * size(i)).ToDecimal())); });
-  }
+  chains::AddPowerSum(line, terms, count, r.base);
   Plain(line, u" = ");
   AddSum(line, r, sum);
   return line;
@@ -236,7 +193,7 @@ void AddSum(StepLine& line, const Reading& r, const SignedWide& sum) {
   Plain(line, step.before.Text());
   Plain(line, u"·");
   Plain(line, Decimal(base));
-  Sign(line, step.digit, false);
+  Plain(line, step.digit < 0 ? u" - " : u" + ");
   Plain(line, Decimal(Magnitude(step.digit)));
   Plain(line, u" = ");
   Plain(line, step.after.Text());
@@ -403,15 +360,6 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
 [[nodiscard]] StepPart FromDecimal(const Reading& r) {
   StepPart part{std::u16string(texts::kStepsFromDecimalHeading) + Decimal(r.target), {}};
   const Value value = r.readout.value;
-  if (value == 0) {
-    StepLine line;
-    Plain(line, texts::kStepsZeroNoDivision);
-    Numeral(line, u"0", 10);
-    Plain(line, u" = ");
-    Numeral(line, r.FieldText(r.target), r.target);
-    part.lines.push_back(std::move(line));
-    return part;
-  }
   const std::uint64_t magnitude = Magnitude(value);
   if (value < 0) {
     StepLine line;
@@ -419,28 +367,13 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
     Plain(line, Decimal(magnitude));
     part.lines.push_back(std::move(line));
   }
-  for (std::uint64_t dividend = magnitude; dividend > 0; dividend /= r.target) {
-    const auto remainder = static_cast<unsigned>(dividend % r.target);
-    std::u16string text;
-    text.reserve(2 * 20 + texts::kStepsRemainder.size() + 16);
-    AppendUnsigned(text, dividend, 10);
-    text += u" : ";
-    AppendUnsigned(text, r.target, 10);
-    text += u" = ";
-    AppendUnsigned(text, dividend / r.target, 10);
-    text += texts::kStepsRemainder;
-    AppendUnsigned(text, remainder, 10);
-    if (remainder >= 10) {
-      text += u" (";
-      AppendUnsigned(text, remainder, 16);
-      text += u")";
-    }
-    part.lines.push_back({{RunKind::Plain, std::move(text)}});
-  }
-  StepLine upward;
-  Plain(upward, texts::kStepsRemaindersUpward);
-  Numeral(upward, UnsignedText(magnitude, r.target), r.target);
-  part.lines.push_back(std::move(upward));
+  const std::u16string digits = UnsignedText(magnitude, r.target);
+  std::uint64_t dividend = magnitude;
+  std::size_t dividendAt = 0;
+  chains::AddDivisions(part.lines, value == 0 ? 0 : digits.size(), r.target, [&](std::size_t i) {
+    for (; dividendAt < i; ++dividendAt) dividend /= r.target;
+    return chains::Division{Decimal(dividend), Decimal(dividend / r.target), static_cast<unsigned>(dividend % r.target)};
+  }, digits);
   if (value < 0) {
     StepLine sign;
     Plain(sign, texts::kStepsMinusSign);
