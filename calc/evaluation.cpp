@@ -1,8 +1,9 @@
 #include "evaluation.h"
 
-#include "digits.h"
+#include "integer.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ std::variant<Fraction, Mistake> LiteralValue(const NumberLiteral& number) {
     }
     const std::string_view significant = WithoutLeadingZeros(digits);
     if (SurelyTooWide(significant.size(), base) || SurelyTooWide(places + 1, base)) return TooWide(number.at);
-    Integer num = ValueOfDigits(significant, base);
+    Integer num = numeral::ValueOfDigits(significant, base);
     Integer den = mp::pow(Integer(base), static_cast<unsigned>(places));
     ReduceByBase(num, den, base);
     Fraction value{std::move(num), std::move(den)};
@@ -70,7 +71,7 @@ std::variant<Fraction, Mistake> LiteralValue(const NumberLiteral& number) {
   const std::string_view significant = WithoutLeadingZeros(through);
   if (SurelyTooWide(significant.size(), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
   const Integer b(base);
-  Fraction value = MakeFraction(ValueOfDigits(significant, base) - ValueOfDigits(WithoutLeadingZeros(before), base),
+  Fraction value = MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
                                 (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));
   if (Width(value) > kMaxBits) return TooWide(number.at);
   return value;

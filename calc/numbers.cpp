@@ -1,9 +1,11 @@
 #include "numbers.h"
 
-#include "digits.h"
+#include "alphabet.h"
 #include "evaluation.h"
+#include "integer.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <vector>
 
@@ -17,8 +19,6 @@ std::string_view Significant(std::string_view digits) {
   const std::size_t first = digits.find_first_not_of('0');
   return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
 }
-
-int DigitOf(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 
 // The value of a number in decimal, with ₁₀ when it is written as a decimal.
 void AddValue(StepLine& line, const Fraction& value) {
@@ -68,7 +68,7 @@ StepLine ExpansionLine(const NumberLiteral& number, const Fraction& value) {
   const std::string digits = number.whole + number.fraction;
   const auto count = digits.size();
   const auto termAt = [&](std::size_t i) {
-    return Term{DigitOf(digits[i]), static_cast<std::int64_t>(number.whole.size()) - 1 - static_cast<std::int64_t>(i)};
+    return Term{numeral::DigitOfChar(static_cast<unsigned char>(digits[i])), static_cast<std::int64_t>(number.whole.size()) - 1 - static_cast<std::int64_t>(i)};
   };
   std::vector<Term> terms;
   const bool gap = count > kMaxShownTerms;
@@ -107,7 +107,7 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const Radix base = number.base;
   const std::string through(Significant(number.whole + number.fraction + number.period));
   const std::string before(Significant(number.whole + number.fraction));
-  std::string denominator(number.period.size(), "0123456789abcdef"[base - 1]);
+  std::string denominator(number.period.size(), numeral::CharOfDigit(base - 1u));
   denominator.append(number.fraction.size(), '0');
   StepLine line;
   AddEcho(line, number);
@@ -117,11 +117,11 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   AddDigits(line, before, base);
   Plain(line, u") : ");
   AddDigits(line, denominator, base);
-  const std::u16string throughValue = DecimalText(ValueOfDigits(through, base));
-  const std::u16string beforeValue = DecimalText(ValueOfDigits(before, base));
-  const std::u16string denominatorValue = DecimalText(ValueOfDigits(denominator, base));
+  const std::u16string throughValue = DecimalText(numeral::ValueOfDigits(through, base));
+  const std::u16string beforeValue = DecimalText(numeral::ValueOfDigits(before, base));
+  const std::u16string denominatorValue = DecimalText(numeral::ValueOfDigits(denominator, base));
   if (base == 10) {
-    Plain(line, Cat({u" = ", DecimalText(ValueOfDigits(through, base) - ValueOfDigits(before, base)), u" : ",
+    Plain(line, Cat({u" = ", DecimalText(numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base)), u" : ",
                      denominatorValue}));
   } else {
     Plain(line, Cat({u" = (", throughValue, u" - ", beforeValue, u") : ", denominatorValue}));
