@@ -1,10 +1,12 @@
 #include "answer.h"
 
+#include "alphabet.h"
 #include "chains.h"
-#include "digits.h"
+#include "integer.h"
 #include "listed.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <array>
 
@@ -16,7 +18,7 @@ namespace mp = boost::multiprecision;
 
 namespace {
 
-std::u16string Digit(unsigned digit) { return std::u16string(1, u"0123456789abcdef"[digit]); }
+std::u16string Digit(unsigned digit) { return std::u16string(1, static_cast<char16_t>(numeral::CharOfDigit(digit))); }
 
 // How the notation is read aloud where it has a period or is cut short:
 // "0,0, период 0011".
@@ -56,8 +58,8 @@ std::u16string Times(std::size_t count) {
 
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013."
 StepLine DigitCounts(const std::string& digits) {
-  std::array<std::size_t, 16> counts{};
-  for (const char c : digits) ++counts[static_cast<std::size_t>(c <= '9' ? c - '0' : c - 'a' + 10)];
+  std::array<std::size_t, kBases.greatest> counts{};
+  for (const char c : digits) ++counts[static_cast<std::size_t>(numeral::DigitOfChar(static_cast<unsigned char>(c)))];
   StepLine line;
   Plain(line, Cat({texts::kCalcDigitCount, Decimal(digits.size()), u". "}));
   bool first = true;
@@ -118,7 +120,7 @@ void AddDivisions(StepPart& part, const Integer& whole, const std::string& digit
   std::size_t runningAt = 0;
   const auto divisionAt = [&](std::size_t i) {
     if (i >= chains::kMaxListed) {
-      return DivisionOf(ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base);
+      return DivisionOf(numeral::ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base);
     }
     for (; runningAt < i; ++runningAt) running /= base;
     return DivisionOf(running, base);

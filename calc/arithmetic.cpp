@@ -1,6 +1,6 @@
 #include "arithmetic.h"
 
-#include "digits.h"
+#include "integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
     }
     const std::string_view significant = WithoutLeadingZeros(digits);
     if (SurelyTooWide(significant.size(), base) || SurelyTooWide(places + 1, base)) return TooWide(number.at);
-    Integer num = ValueOfDigits(significant, base);
+    Integer num = numeral::ValueOfDigits(significant, base);
     Integer den = mp::pow(Integer(base), static_cast<unsigned>(places));
     ReduceByBase(num, den, base);
     Fraction value{std::move(num), std::move(den)};
@@ -69,7 +69,7 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   const std::string_view significant = WithoutLeadingZeros(through);
   if (SurelyTooWide(significant.size(), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
   const Integer b(base);
-  Fraction value = MakeFraction(ValueOfDigits(significant, base) - ValueOfDigits(WithoutLeadingZeros(before), base),
+  Fraction value = MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
                                 (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));
   if (Width(value) > kMaxBits) return TooWide(number.at);
   return value;

@@ -3,13 +3,13 @@
 #include "answer.h"
 #include "arithmetic.h"
 #include "columns.h"
-#include "digits.h"
 #include "expansion.h"
 #include "numbers.h"
 #include "operations.h"
 #include "reader.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake)
 }  // namespace
 
 Calculation Calculate(std::u16string_view expression, Radix target) {
-  target = std::clamp(target, kMinRadix, kMaxRadix);
+  target = std::clamp(target, calc::kBases.least, calc::kBases.greatest);
   auto read = calc::ReadExpression(expression);
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);

@@ -1,10 +1,12 @@
 #include "numbers.h"
 
+#include "alphabet.h"
 #include "chains.h"
-#include "digits.h"
+#include "integer.h"
 #include "listed.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <vector>
 
@@ -21,8 +23,6 @@ std::string_view Significant(std::string_view digits) {
   return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
 }
 
-int DigitOf(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
-
 // The value of a number in decimal, with ₁₀ when it is written as a decimal.
 void AddValue(StepLine& line, const Fraction& value) {
   const std::u16string text = ValueText(value);
@@ -36,7 +36,7 @@ void AddValue(StepLine& line, const Fraction& value) {
 // The term of the digit at Index of Digits, Whole of them before the
 // comma: the digit times the base to the power of its place.
 chains::PowerTerm TermAt(std::string_view digits, std::size_t index, std::size_t whole, Radix base) {
-  const int digit = DigitOf(digits[index]);
+  const int digit = numeral::DigitOfChar(static_cast<unsigned char>(digits[index]));
   const std::int64_t exponent = static_cast<std::int64_t>(whole) - 1 - static_cast<std::int64_t>(index);
   const Integer b(base);
   std::u16string value = exponent >= 0
@@ -80,7 +80,7 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const Radix base = number.base;
   const std::string through(Significant(number.whole + number.fraction + number.period));
   const std::string before(Significant(number.whole + number.fraction));
-  std::string denominator(number.period.size(), "0123456789abcdef"[base - 1]);
+  std::string denominator(number.period.size(), numeral::CharOfDigit(base - 1u));
   denominator.append(number.fraction.size(), '0');
   StepLine line;
   AddEcho(line, number);
@@ -90,11 +90,11 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   AddDigits(line, before, base);
   Plain(line, u") : ");
   AddDigits(line, denominator, base);
-  const std::u16string throughValue = DecimalText(ValueOfDigits(through, base));
-  const std::u16string beforeValue = DecimalText(ValueOfDigits(before, base));
-  const std::u16string denominatorValue = DecimalText(ValueOfDigits(denominator, base));
+  const std::u16string throughValue = DecimalText(numeral::ValueOfDigits(through, base));
+  const std::u16string beforeValue = DecimalText(numeral::ValueOfDigits(before, base));
+  const std::u16string denominatorValue = DecimalText(numeral::ValueOfDigits(denominator, base));
   if (base == 10) {
-    Plain(line, Cat({u" = ", DecimalText(ValueOfDigits(through, base) - ValueOfDigits(before, base)), u" : ",
+    Plain(line, Cat({u" = ", DecimalText(numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base)), u" : ",
                      denominatorValue}));
   } else {
     Plain(line, Cat({u" = (", throughValue, u" - ", beforeValue, u") : ", denominatorValue}));

@@ -1,6 +1,6 @@
 #include "operations.h"
 
-#include "digits.h"
+#include "valuetext.h"
 #include "listed.h"
 #include "runs.h"
 #include "texts.h"

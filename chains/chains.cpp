@@ -1,12 +1,13 @@
 #include "chains.h"
 
+#include "alphabet.h"
 #include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 namespace chains {
 
-using runs::Add, runs::AppendUnsigned, runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken, runs::UnsignedText, runs::Verbatim;
+using runs::Add, runs::AppendUnsigned, runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken, runs::Verbatim, runs::Widen;
 
 namespace {
 
@@ -56,7 +57,7 @@ StepLine DivisionLine(Division division, Radix base) {
   AppendUnsigned(text, division.remainder, 10);
   if (division.remainder >= 10) {
     text += u" (";
-    AppendUnsigned(text, division.remainder, base);
+    text += Widen(numeral::DigitText(division.remainder, base));
     text += u")";
   }
   return {{RunKind::Plain, std::move(text)}};
@@ -71,7 +72,7 @@ StepLine MultiplicationLine(const Multiplication& multiplication, Radix base) {
   Plain(line, u" = ");
   Plain(line, multiplication.product);
   if (!multiplication.split.empty()) Plain(line, u" = " + multiplication.split);
-  const std::u16string digit = UnsignedText(multiplication.digit, base);
+  const std::u16string digit = Widen(numeral::DigitText(multiplication.digit, base));
   Spoken(line, RunKind::Plain, std::u16string(texts::kCalcDigitMark) + digit,
          std::u16string(texts::kCalcSpokenDigitMark) + digit);
   return line;

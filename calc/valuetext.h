@@ -1,8 +1,7 @@
-// The digits of exact values: a whole number's digits in any base, and the
-// decimal texts the steps write, shortened where a number is long.
+// The decimal texts of exact values that the steps write: whole numbers,
+// decimals and ordinary fractions, shortened where a number is long.
 #pragma once
 
-#include "conversion.h"
 #include "exact.h"
 #include "runs.h"
 
@@ -24,12 +23,6 @@ using runs::Widen;
 
 // Returns the parts joined, each appended in turn.
 [[nodiscard]] std::u16string Cat(std::initializer_list<std::u16string_view> parts);
-
-// Returns the digits of |Value| in Base ("0" to "9", "a" to "f"), "0" for 0.
-[[nodiscard]] std::string DigitsIn(const Integer& value, Radix base);
-
-// Returns the value of Digits (lower case) in Base.
-[[nodiscard]] Integer ValueOfDigits(std::string_view digits, Radix base);
 
 // Returns Digits, or for a long one its first and last kNumberEnds around "…".
 [[nodiscard]] std::u16string Shortened(std::string_view digits);
