@@ -94,8 +94,6 @@ Fraction FractionAt(const Integer& num, const Integer& den) {
   return {num, den};
 }
 
-bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
-
 // One multiplication of the chain: the fractional part Num/Den by Base.
 chains::Multiplication MultiplicationOf(const Integer& num, const Integer& den, Radix base) {
   const Integer product = num * base;

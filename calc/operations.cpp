@@ -11,8 +11,6 @@ using runs::Add, runs::Decimal, runs::Plain;
 
 namespace {
 
-bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
-
 std::u16string InParentheses(const Fraction& value, bool when) {
   const std::u16string text = ValueText(value);
   return when ? Cat({u"(", text, u")"}) : text;

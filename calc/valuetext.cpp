@@ -81,6 +81,8 @@ std::size_t DecimalPlaces(const Integer& den) {
   return std::max(twos, fives);
 }
 
+bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
+
 std::u16string OrdinaryText(const Fraction& value) {
   return Cat({DecimalText(value.num), u"/", DecimalText(value.den)});
 }

@@ -35,6 +35,10 @@ using runs::Widen;
 // decimal ends within kMaxDecimalPlaces, else kMaxDecimalPlaces + 1.
 [[nodiscard]] std::size_t DecimalPlaces(const Integer& den);
 
+// Whether Value is written as an ordinary fraction ("1/3"), its decimal not
+// ending soon.
+[[nodiscard]] bool IsOrdinary(const Fraction& value);
+
 // Returns Value as the operations write it: "766", "-0,625" when its
 // decimal ends soon, else "1/3" or "-4/3".
 [[nodiscard]] std::u16string ValueText(const Fraction& value);
