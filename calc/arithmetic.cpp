@@ -83,7 +83,7 @@ Program ProgramOf(const Expression& expression) {
     if (node.op == Op::Number) {
       auto value = NumberValue(expression.numbers[node.left]);
       if (auto* refused = std::get_if<Refused>(&value)) {
-        program.end = std::move(*refused);
+        program.refusal = std::move(*refused);
         break;
       }
       program.numbers[node.left] = std::move(std::get<Fraction>(value));
@@ -196,8 +196,10 @@ std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
     if (right != nullptr) stack.pop_back();
     stack.back() = {nullptr, std::move(result)};
   }
-  if (program.end) return *program.end;
-  return *stack.back();
+  if (program.refusal) return *program.refusal;
+  Operand& last = stack.back();
+  if (last.number != nullptr) return *last.number;
+  return std::move(last.value);
 }
 
 }  // namespace calc
