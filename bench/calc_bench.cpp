@@ -52,6 +52,38 @@ void BM_ValueOfWithText(benchmark::State& state, CalcBenchInput input) {
   }
 }
 
+// A search's loop over candidates of 7^170 + 7^100 − x, 1 <= x <= 2030: the
+// program prepared once, the number that stands where x will replaced for
+// each candidate, the arithmetic alone.
+void BM_ValueOfPerCandidate(benchmark::State& state) {
+  calc::Program program = ProgramFor(u"7^170 + 7^100 − 1");
+  const std::size_t x = program.numbers.size() - 1;
+  std::int64_t candidate = 1;
+  for (auto _ : state) {
+    program.numbers[x] = calc::Fraction{candidate, 1};
+    benchmark::DoNotOptimize(calc::ValueOf(program));
+    candidate = candidate % 2030 + 1;
+  }
+}
+BENCHMARK(BM_ValueOfPerCandidate)->Unit(benchmark::kMicrosecond);
+
+// The same with what does not depend on x worked out once, as a search
+// would fold it: one number, less x.
+void BM_ValueOfPerCandidateHoisted(benchmark::State& state) {
+  const calc::Program powers = ProgramFor(u"7^170 + 7^100");
+  calc::Program program;
+  program.numbers = {std::get<calc::Fraction>(calc::ValueOf(powers)), calc::Fraction{1, 1}};
+  program.code = {{calc::Op::Number, false, 0, 0}, {calc::Op::Number, false, 0, 1}, {calc::Op::Subtract, false, 0, 0}};
+  program.operations = 1;
+  std::int64_t candidate = 1;
+  for (auto _ : state) {
+    program.numbers[1] = calc::Fraction{candidate, 1};
+    benchmark::DoNotOptimize(calc::ValueOf(program));
+    candidate = candidate % 2030 + 1;
+  }
+}
+BENCHMARK(BM_ValueOfPerCandidateHoisted)->Unit(benchmark::kMicrosecond);
+
 // The whole calculation, with the answer in its base and every part of
 // the steps, but not drawn.
 void BM_CalculateOnly(benchmark::State& state, CalcBenchInput input) {
