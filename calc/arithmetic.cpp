@@ -1,6 +1,6 @@
 #include "arithmetic.h"
 
-#include "digits.h"
+#include "integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
     }
     const std::string_view significant = WithoutLeadingZeros(digits);
     if (SurelyTooWide(significant.size(), base) || SurelyTooWide(places + 1, base)) return TooWide(number.at);
-    Integer num = ValueOfDigits(significant, base);
+    Integer num = numeral::ValueOfDigits(significant, base);
     Integer den = mp::pow(Integer(base), static_cast<unsigned>(places));
     ReduceByBase(num, den, base);
     Fraction value{std::move(num), std::move(den)};
@@ -76,7 +76,7 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   const std::string_view significant = WithoutLeadingZeros(through);
   if (SurelyTooWide(significant.size(), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
   const Integer b(base);
-  Fraction value = MakeFraction(ValueOfDigits(significant, base) - ValueOfDigits(WithoutLeadingZeros(before), base),
+  Fraction value = MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
                                 (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));
   if (Width(value) > kMaxBits) return TooWide(number.at);
   return value;
@@ -90,7 +90,7 @@ Program ProgramOf(const Expression& expression) {
     if (node.op == Op::Number) {
       auto value = NumberValue(expression.numbers[node.left]);
       if (auto* refused = std::get_if<Refused>(&value)) {
-        program.end = std::move(*refused);
+        program.refusal = std::move(*refused);
         break;
       }
       program.numbers[node.left] = std::move(std::get<Fraction>(value));
@@ -216,8 +216,10 @@ std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
     if (right != nullptr) stack.pop_back();
     stack.back() = {nullptr, std::move(result)};
   }
-  if (program.end) return *program.end;
-  return *stack.back();
+  if (program.refusal) return *program.refusal;
+  Operand& last = stack.back();
+  if (last.number != nullptr) return *last.number;
+  return std::move(last.value);
 }
 
 }  // namespace calc

@@ -53,9 +53,10 @@ struct Program {
   std::vector<Instruction> code;
   // How many instructions of the code are operations.
   std::size_t operations = 0;
-  // Where a number wider than the limit stands, the code ends before it,
-  // so that a mistake of the work before it is still found first.
-  std::optional<Refused> end;
+  // Where a number wider than the limit stands, the code ends before it in
+  // its refusal, so that a mistake of the work before it is still found
+  // first.
+  std::optional<Refused> refusal;
 };
 
 // Returns Expression (with at least one node) prepared to be worked out.

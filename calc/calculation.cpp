@@ -3,7 +3,6 @@
 #include "answer.h"
 #include "arithmetic.h"
 #include "columns.h"
-#include "digits.h"
 #include "expansion.h"
 #include "numbers.h"
 #include "operations.h"
@@ -11,6 +10,7 @@
 #include "runs.h"
 #include "solving.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake)
 }  // namespace
 
 Calculation Calculate(std::u16string_view expression, Radix target) {
-  target = std::clamp(target, kMinRadix, kMaxRadix);
+  target = std::clamp(target, calc::kBases.least, calc::kBases.greatest);
   if (expression.size() > kMaxExpressionLength) {
     return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
   }

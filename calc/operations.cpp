@@ -1,17 +1,15 @@
 #include "operations.h"
 
-#include "digits.h"
+#include "valuetext.h"
 #include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 namespace calc {
 
-using runs::Add, runs::Plain;
+using runs::Add, runs::Decimal, runs::Plain;
 
 namespace {
-
-bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
 
 std::u16string InParentheses(const Fraction& value, bool when) {
   const std::u16string text = ValueText(value);
@@ -68,8 +66,8 @@ StepLine OperationLine(const Operation& o) {
 }  // namespace
 
 Trace ListedTrace(const Program& program) {
-  if (program.operations <= kMaxListed) return TraceOf(program, program.operations, 0);
-  return TraceOf(program, kListEnds, kListEnds);
+  if (program.operations <= chains::kMaxListed) return TraceOf(program, program.operations, 0);
+  return TraceOf(program, chains::kListEnds, chains::kListEnds);
 }
 
 std::vector<StepLine> OperationLines(const Trace& trace) {
@@ -77,7 +75,7 @@ std::vector<StepLine> OperationLines(const Trace& trace) {
   lines.reserve(trace.kept.size() + 1);
   for (std::size_t i = 0; i < trace.kept.size(); ++i) {
     if (i == trace.head && trace.HasGap()) {
-      lines.push_back(LeftOutLine(texts::kCalcLeftOutOperations, trace.count - trace.head - trace.tail));
+      lines.push_back(chains::LeftOutLine(texts::kCalcLeftOutOperations, trace.count - trace.head - trace.tail));
     }
     lines.push_back(OperationLine(trace.kept[i]));
   }

@@ -1,11 +1,14 @@
 #include "reader.h"
 
+#include "alphabet.h"
 #include "exact.h"
 #include "invisible.h"
 #include "runs.h"
 #include "texts.h"
+#include "word.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -30,11 +33,11 @@ struct Stop {
 
 [[noreturn]] void Fail(std::u16string what, std::size_t at) { throw Stop{{std::move(what), at}}; }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
+// The value of a digit the reader knows, -1 for any other character: the
+// letters stop where the largest base does, so "g" is not a digit yet.
+int DigitOf(char16_t c) {
+  const int digit = numeral::DigitOfChar(c);
+  return digit < kBases.greatest ? digit : -1;
 }
 
 int SubscriptDigit(char16_t c) { return c >= u'₀' && c <= u'₉' ? c - u'₀' : -1; }
@@ -119,7 +122,7 @@ class Lexer {
     if (at_ == text_.size()) return {Kind::End, at_, at_};
     const std::size_t start = at_;
     const char16_t c = text_[at_];
-    if (HexDigit(c) >= 0 || c == u',' || c == u'.' || (unknowns_ && UnknownName(c) != 0)) return ReadNumber();
+    if (DigitOf(c) >= 0 || c == u',' || c == u'.' || (unknowns_ && UnknownName(c) != 0)) return ReadNumber();
     if (IsSuperscript(c)) {
       // A run of superscript characters is one exponent, read whole as it
       // is typeset: "10²⁻¹" is 10¹, "2⁻²⁻²" is 2⁻⁴.
@@ -154,8 +157,8 @@ class Lexer {
   std::string Digits() {
     std::string digits;
     while (at_ < text_.size()) {
-      if (HexDigit(text_[at_]) >= 0) {
-        digits += "0123456789abcdef"[HexDigit(text_[at_])];
+      if (DigitOf(text_[at_]) >= 0) {
+        digits += numeral::CharOfDigit(static_cast<unsigned>(DigitOf(text_[at_])));
       } else if (unknowns_ && UnknownName(text_[at_]) != 0) {
         digits += UnknownName(text_[at_]);
       } else {
@@ -182,7 +185,7 @@ class Lexer {
         digits += static_cast<char>('0' + SuperscriptDigit(text_[at_++]));
       }
       if (digits.empty()) {
-        if (at_ < text_.size() && !IsSpace(text_[at_]) && !IsSuperscript(text_[at_]) && HexDigit(text_[at_]) >= 0) {
+        if (at_ < text_.size() && !IsSpace(text_[at_]) && !IsSuperscript(text_[at_]) && DigitOf(text_[at_]) >= 0) {
           Fail(Quoted(texts::kCalcAfterBefore, text_.substr(signAt, 1), texts::kCalcBaselineAfterSuperscript), at_);
         }
         Fail(Quoted(texts::kCalcAfterBefore, text_.substr(signAt, 1), texts::kCalcNumberMissing), signAt);
@@ -261,7 +264,7 @@ class Lexer {
       value = std::min(value * 10 + static_cast<unsigned>(digit), 1000u);
       shown += static_cast<char16_t>(u'0' + digit);
     }
-    if (value < kMinRadix || value > kMaxRadix) {
+    if (!kBases.Holds(value)) {
       if (shown.size() > 16) shown = shown.substr(0, 16).append(texts::kStepsEchoGap);
       Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter), baseAt);
     }
@@ -271,7 +274,7 @@ class Lexer {
   // Names the first digit that its base does not have, as typed.
   void CheckDigits(const NumberLiteral& number) const {
     for (std::size_t i = number.at; i < at_; ++i) {
-      const int digit = HexDigit(text_[i]);
+      const int digit = DigitOf(text_[i]);
       if (digit < 0) {
         // The base follows the digits; nothing after it is a digit.
         if (text_[i] == u'_' || SubscriptDigit(text_[i]) >= 0) return;
@@ -419,9 +422,10 @@ std::u16string CharacterName(std::u16string_view character) {
                                       [](char32_t c, const auto& range) { return c < range.first; });
   const bool invisible = after != kInvisibleRanges.begin() && code <= std::prev(after)->second;
   if (!invisible) return std::u16string(character);
+  std::string hex;
+  numeral::AppendWord(hex, code, 16, 4);
   std::u16string name = u"U+";
-  const int digits = code > 0xFFFFF ? 6 : code > 0xFFFF ? 5 : 4;
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) name += u"0123456789ABCDEF"[(code >> shift) & 0xF];
+  for (const char digit : hex) name += static_cast<char16_t>(std::toupper(static_cast<unsigned char>(digit)));
   return name;
 }
 

@@ -1,7 +1,8 @@
 #include "solving.h"
 
 #include "arithmetic.h"
-#include "digits.h"
+#include "integer.h"
+#include "valuetext.h"
 #include "operations.h"
 #include "reader.h"
 #include "listed.h"
@@ -101,7 +102,7 @@ std::variant<Fraction, Refused> ValueWith(const NumberLiteral& number, const Ass
   if (known.unknownBase != 0) known.base = a.base;
   for (std::string* digits : {&known.whole, &known.fraction, &known.period}) {
     for (char& c : *digits) {
-      if (IsMarker(c)) c = DigitsIn(Integer(a.values.at(c)), known.base).back();
+      if (IsMarker(c)) c = numeral::DigitsIn(Integer(a.values.at(c)), known.base).back();
     }
   }
   return NumberValue(known);
@@ -120,7 +121,7 @@ Side ReadSide(std::u16string_view text, std::size_t at) {
     NumberLiteral& number = placeholder.numbers[i];
     if (!HoldsUnknown(number)) continue;
     side.dependent.push_back(i);
-    if (number.unknownBase != 0) number.base = kMinRadix;
+    if (number.unknownBase != 0) number.base = kBases.least;
     for (std::string* digits : {&number.whole, &number.fraction, &number.period}) {
       std::replace_if(digits->begin(), digits->end(), IsMarker, '0');
     }
@@ -256,7 +257,7 @@ std::optional<Count> ReadCount(std::u16string_view text, std::size_t at) {
     unsigned base = 0;
     std::size_t end = digitsAt;
     while (end < text.size() && text[end] >= u'0' && text[end] <= u'9' && base < 1000) base = base * 10 + (text[end++] - u'0');
-    if (base < kMinRadix || base > kMaxRadix) Fail(Cat({texts::kCalcBaseBefore, Decimal(base), texts::kCalcBaseAfter}), at + digitsAt);
+    if (base < kBases.least || base > kBases.greatest) Fail(Cat({texts::kCalcBaseBefore, Decimal(base), texts::kCalcBaseAfter}), at + digitsAt);
     count.base = static_cast<Radix>(base);
     rest = end;
   }
@@ -352,7 +353,7 @@ char16_t DisplayName(char name) { return static_cast<char16_t>(name - 'A' + 'a')
 struct Unknowns {
   std::vector<Unknown> digits;  // and the number, in the order of their names
   char16_t baseName = 0;
-  unsigned lowestBase = kMinRadix;  // above the largest digit written under it
+  unsigned lowestBase = kBases.least;  // above the largest digit written under it
 };
 
 Unknowns UnknownsOf(const Task& task) {
@@ -471,7 +472,7 @@ void ValueRun(StepLine& line, const Fraction& value, Radix target) {
     Plain(line, ValueText(value));
     return;
   }
-  Numeral(line, Cat({value.IsNegative() ? u"-" : u"", Shortened(DigitsIn(value.num, target))}), target);
+  Numeral(line, Cat({value.IsNegative() ? u"-" : u"", Shortened(numeral::DigitsIn(value.num, target))}), target);
 }
 
 struct Solution {
@@ -505,7 +506,7 @@ Judged Judge(Task& task, const Assignment& a, const std::optional<Fraction>& val
       }
     } else if (value && value->IsWhole()) {
       const Count& count = std::get<Count>(condition.kind);
-      const std::string digits = DigitsIn(value->num, count.base != 0 ? count.base : target);
+      const std::string digits = numeral::DigitsIn(value->num, count.base != 0 ? count.base : target);
       Integer figureValue = 0;
       for (const char c : digits) {
         const unsigned d = c <= '9' ? c - '0' : c - 'a' + 10;
@@ -560,11 +561,11 @@ Calculation Solve(std::u16string_view text, Radix target, const SearchControl& c
       }
       ranges.emplace_back(u.low ? *u.low : Integer(1), *u.high);
     } else {
-      ranges.emplace_back(0, u.base != 0 ? Integer(u.base - 1) : Integer(kMaxRadix - 1));
+      ranges.emplace_back(0, u.base != 0 ? Integer(u.base - 1) : Integer(kBases.greatest - 1));
     }
   }
   const unsigned firstBase = unknowns.baseName != 0 ? unknowns.lowestBase : 0;
-  const unsigned lastBase = unknowns.baseName != 0 ? kMaxRadix : 0;
+  const unsigned lastBase = unknowns.baseName != 0 ? kBases.greatest : 0;
   // How many candidates: for each base, the product of the digits' ranges.
   Integer total = 0;
   for (unsigned p = firstBase; p <= lastBase; ++p) {

@@ -1,17 +1,21 @@
-// Radix rendering through std::to_chars, which writes the magnitude with a
-// leading "-" for negative values (the most negative value included) and
-// lower-case digits, in every base.
 #include "conversion.h"
 
-#include <charconv>
+#include "word.h"
+
+static_assert(RadixText::kCapacity >= 1 + numeral::kMaxWordChars);
 
 RadixText FormatInBase(Value value, Radix radix) noexcept {
   RadixText text;
-  char* const first = text.chars_.data();
-  // The buffer holds the longest rendering, so to_chars cannot fail.
-  const auto [last, ec] = std::to_chars(first, first + text.chars_.size(), value, radix);
-  static_cast<void>(ec);
-  text.size_ = static_cast<std::uint8_t>(last - first);
+  char* first = text.chars_.data();
+  // The magnitude as an unsigned word, so that the most negative value's,
+  // 2^63, needs no signed type that cannot hold it.
+  auto magnitude = static_cast<std::uint64_t>(value);
+  if (value < 0) {
+    *first++ = '-';
+    magnitude = 0 - magnitude;
+  }
+  const char* const last = numeral::WriteWord(first, magnitude, radix);
+  text.size_ = static_cast<std::uint8_t>(last - text.chars_.data());
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include "baseselector.h"
 #include "ownedwindow.h"
 #include "qtext.h"
+#include "selection.h"
 #include "texts.h"
 
 #include <QAccessible>
@@ -43,22 +44,6 @@ QString OneBlock(QString text) {
     if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
   }
   return text;
-}
-
-// Returns the part of Line's copied text that its characters From to To,
-// as the document holds them, give.
-std::u16string LinePart(const DrawnLine& line, bool words, std::size_t from, std::size_t to) {
-  if (words) return line.spoken.substr(std::min(from, line.spoken.size()), to - std::min(from, to));
-  std::u16string part;
-  std::size_t runStart = 0;
-  for (const StepRun& run : line.runs) {
-    const std::size_t runEnd = runStart + run.text.size();
-    const std::size_t start = std::max(from, runStart);
-    const std::size_t end = std::min(to, runEnd);
-    if (start < end) part += PlainRunText(run.kind, std::u16string_view(run.text).substr(start - runStart, end - start));
-    runStart = runEnd;
-  }
-  return part;
 }
 
 }  // namespace
@@ -167,21 +152,10 @@ void StepsText::SetWords(bool words) {
 QString StepsText::AllText() const { return ToQString(DrawnText(shownLines_, u"\n", words_)); }
 
 QString StepsText::CopiedText(int from, int to) const {
-  QString copied;
-  const QTextBlock first = document()->findBlock(from);
-  for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
-    const auto index = static_cast<std::size_t>(block.blockNumber());
-    if (index >= shownLines_.size()) break;
-    // The line end before this block lies between From and To.
-    if (block != first) copied += u'\n';
-    const int start = std::max(from - block.position(), 0);
-    const int end = std::min(to - block.position(), block.length() - 1);
-    if (start < end) {
-      copied += ToQString(LinePart(shownLines_[index], words_, static_cast<std::size_t>(start),
-                                   static_cast<std::size_t>(end)));
-    }
-  }
-  return copied;
+  // The document holds each drawn line as one block, which it counts as
+  // the line's characters and one for its end.
+  return ToQString(SelectedText(shownLines_, words_, static_cast<std::size_t>(std::max(from, 0)),
+                                static_cast<std::size_t>(std::max(to, 0)), u"\n"));
 }
 
 void StepsText::AddMenuCommands(const QList<QAction*>& commands) { menuCommands_ += commands; }

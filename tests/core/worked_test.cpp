@@ -1,7 +1,10 @@
 // Tests of worked text on its own: its lines as drawn, broken and read in
-// words, and the text they copy as.
+// words, the text they copy as, what a selection of them copies as, and
+// how printed lines fill pages.
 #include "core_helpers.h"
 #include "drawn.h"
+#include "pages.h"
+#include "selection.h"
 
 #include <gtest/gtest.h>
 
@@ -72,5 +75,87 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NumberWiderThanALineIsCut", {{RunKind::Plain, u"12345678901234 + 5"}}, 12,
                   u"123456789012\n    34 + 5", u"123456789012\n    34 плюс 5"}),
     CaseName<BreakCase>);
+
+// A selection given as the offsets a window's control counts: each line's
+// characters as shown and one for each line end.
+struct SelectionCase {
+  std::string name;
+  std::size_t from;
+  std::size_t to;
+  bool words;
+  std::u16string lineEnd;
+  std::u16string expected;
+};
+
+class SelectedTextTest : public testing::TestWithParam<SelectionCase> {};
+
+// As shown: "Шаг" (0-2), its end (3), "1a16 = 26" (4-12), its end (13), a
+// blank line (none) and its end (14), "x2" (15-16). In words: "Шаг" (0-2),
+// end (3), "1a по основанию 16 равно 26" (4-30), end (31), end (32), "x в
+// степени 2" (33-46).
+TEST_P(SelectedTextTest, CopiesWhatIsSelected) {
+  const std::vector<DrawnLine> lines{
+      {DrawnKind::Heading, {{RunKind::Plain, u"Шаг"}}, u"Шаг"},
+      {DrawnKind::Line,
+       {{RunKind::Plain, u"1a", u"1a"}, {RunKind::Index, u"16"}, {RunKind::Plain, u" = 26"}},
+       u"1a по основанию 16 равно 26"},
+      {DrawnKind::Blank, {}, {}},
+      {DrawnKind::Line, {{RunKind::Plain, u"x"}, {RunKind::Exponent, u"2"}}, u"x в степени 2"},
+  };
+  const auto& c = GetParam();
+  EXPECT_EQ(SelectedText(lines, c.words, c.from, c.to, c.lineEnd), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, SelectedTextTest,
+    testing::Values(SelectionCase{"All", 0, 17, false, u"\n", u"Шаг\n1a₁₆ = 26\n\nx²"},
+                    SelectionCase{"AllWithWindowsLineEnds", 0, 17, false, u"\r\n", u"Шаг\r\n1a₁₆ = 26\r\n\r\nx²"},
+                    SelectionCase{"InsideOneRun", 4, 6, false, u"\n", u"1a"},
+                    SelectionCase{"AcrossAnIndex", 5, 9, false, u"\n", u"a₁₆ "},
+                    SelectionCase{"HalfAnIndex", 7, 8, false, u"\n", u"₆"},
+                    SelectionCase{"AcrossALineEnd", 1, 6, false, u"\r\n", u"аг\r\n1a"},
+                    SelectionCase{"EndsJustAfterALineEnd", 0, 4, false, u"\n", u"Шаг\n"},
+                    SelectionCase{"StartsAtALineEnd", 3, 5, false, u"\n", u"\n1"},
+                    SelectionCase{"OnlyTheBlankLine", 13, 15, false, u"\n", u"\n\n"},
+                    SelectionCase{"PastTheEnd", 15, 100, false, u"\n", u"x²"},
+                    SelectionCase{"Empty", 5, 5, false, u"\n", u""},
+                    SelectionCase{"StartsPastTheEnd", 18, 20, false, u"\n", u""},
+                    SelectionCase{"WordsAll", 0, 47, true, u"\n", u"Шаг\n1a по основанию 16 равно 26\n\nx в степени 2"},
+                    SelectionCase{"WordsAcrossLines", 25, 38, true, u"\r\n", u"вно 26\r\n\r\nx в с"}),
+    CaseName<SelectionCase>);
+
+// Lines of the heights given fill pages whose lines stand from Top down to
+// Bottom.
+struct PagesCase {
+  std::string name;
+  std::vector<double> heights;
+  double top;
+  double bottom;
+  std::vector<PageLines> expected;
+};
+
+class LinesByPageTest : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(LinesByPageTest, BreaksBetweenLines) {
+  const auto& c = GetParam();
+  EXPECT_EQ(LinesByPage(c.heights, c.top, c.bottom), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LinesByPageTest,
+    testing::Values(PagesCase{"NoLinesOneEmptyPage", {}, 10, 40, {{0, 0}}},
+                    PagesCase{"AllOnOnePage", {10, 10, 10}, 10, 40, {{0, 3}}},
+                    // The third line ends where the page's room does.
+                    PagesCase{"FillsToTheBottomThenBreaks", {10, 10, 10, 10}, 10, 40, {{0, 3}, {3, 4}}},
+                    PagesCase{"UnevenHeights", {20, 10, 20, 10}, 10, 40, {{0, 2}, {2, 4}}},
+                    PagesCase{"TallerThanAPageStandsAlone", {10, 50, 10}, 10, 40, {{0, 1}, {1, 2}, {2, 3}}},
+                    PagesCase{"NoRoomOneLineAPage", {10, 10}, 10, 10, {{0, 1}, {1, 2}}},
+                    PagesCase{"ManyEvenPages", {5, 5, 5, 5, 5, 5, 5}, 0, 10, {{0, 2}, {2, 4}, {4, 6}, {6, 7}}}),
+    CaseName<PagesCase>);
+
+TEST(PageNumberTextTest, NamesThePageAndTheCount) {
+  EXPECT_EQ(PageNumberText(1, 1), u"Страница 1 из 1");
+  EXPECT_EQ(PageNumberText(2, 12), u"Страница 2 из 12");
+}
 
 }  // namespace

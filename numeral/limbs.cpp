@@ -1,0 +1,108 @@
+#include "limbs.h"
+
+#include <bit>
+
+namespace numeral::limbs {
+
+namespace {
+
+constexpr Limb kLimbMax = std::numeric_limits<Limb>::max();
+
+// Limb I of A shifted left by Shift (1 to L - 1), the limbs below 0 zero.
+Limb ShiftedLimb(const Limb* a, std::size_t i, unsigned shift) noexcept {
+  return (a[i] << shift) | (i > 0 ? a[i - 1] >> (kLimbBits - shift) : 0);
+}
+
+}  // namespace
+
+LimbDivisor::LimbDivisor(Limb divisor) noexcept
+    : normalized_(divisor << std::countl_zero(divisor)),
+      reciprocal_(static_cast<Limb>(~DoubleLimb{0} / normalized_ - (DoubleLimb{1} << kLimbBits))),
+      shift_(static_cast<unsigned>(std::countl_zero(divisor))) {}
+
+Limb LimbDivisor::DivideNormalized(Limb high, Limb low, Limb& remainder) const noexcept {
+  // The sums wrap modulo 2^2L and 2^L as the method expects: the true
+  // quotient is below 2^L.
+  DoubleLimb estimate = DoubleLimb{reciprocal_} * high;
+  estimate += (DoubleLimb{high} << kLimbBits) | low;
+  Limb quotient = static_cast<Limb>(estimate >> kLimbBits) + 1;
+  const auto fraction = static_cast<Limb>(estimate);
+  Limb rest = low - quotient * normalized_;
+  // One step back, without a branch: which way it goes depends on the
+  // digits and no predictor guesses it.
+  const Limb back = Limb{0} - static_cast<Limb>(rest > fraction);
+  quotient += back;
+  rest += back & normalized_;
+  if (rest >= normalized_) [[unlikely]] {
+    ++quotient;
+    rest -= normalized_;
+  }
+  remainder = rest;
+  return quotient;
+}
+
+Limb LimbDivisor::Divide(Limb value, Limb& remainder) const noexcept {
+  const Limb high = shift_ == 0 ? 0 : value >> (kLimbBits - shift_);
+  const Limb quotient = DivideNormalized(high, value << shift_, remainder);
+  remainder >>= shift_;
+  return quotient;
+}
+
+Limb LimbDivisor::DivideInPlace(Limb* a, std::size_t size) const noexcept {
+  if (size == 0) return 0;
+  Limb rest = 0;
+  if (shift_ == 0) {
+    for (std::size_t i = size; i-- > 0;) a[i] = DivideNormalized(rest, a[i], rest);
+    return rest;
+  }
+  // The numerator shifted as the divisor is, a limb at a time: the
+  // quotient is the same, the remainder shifted.
+  rest = a[size - 1] >> (kLimbBits - shift_);
+  for (std::size_t i = size; i-- > 0;) a[i] = DivideNormalized(rest, ShiftedLimb(a, i, shift_), rest);
+  return rest >> shift_;
+}
+
+void DivideLong(Limb* u, std::size_t uSize, const Limb* v, std::size_t vSize, Limb* q) noexcept {
+  const Limb top = v[vSize - 1];
+  const Limb next = v[vSize - 2];
+  constexpr DoubleLimb kBase = DoubleLimb{1} << kLimbBits;
+  for (std::size_t j = uSize - vSize; j-- > 0;) {
+    Limb* const part = u + j;
+    // The quotient limb from the top two limbs of the part and the top one
+    // of V, then corrected by the next limb of each: at most one too big.
+    const DoubleLimb head = (DoubleLimb{part[vSize]} << kLimbBits) | part[vSize - 1];
+    DoubleLimb guess = head / top;
+    DoubleLimb rest = head - guess * top;
+    while (guess >= kBase || guess * next > ((rest << kLimbBits) | part[vSize - 2])) {
+      --guess;
+      rest += top;
+      if (rest >= kBase) break;
+    }
+    // Part minus Guess·V, the borrow carried in a signed double limb.
+    SignedDoubleLimb borrow = 0;
+    SignedDoubleLimb t = 0;
+    for (std::size_t i = 0; i < vSize; ++i) {
+      const DoubleLimb product = guess * v[i];
+      t = static_cast<SignedDoubleLimb>(part[i]) - borrow - static_cast<SignedDoubleLimb>(product & kLimbMax);
+      part[i] = static_cast<Limb>(t);
+      borrow = static_cast<SignedDoubleLimb>(product >> kLimbBits) - (t >> kLimbBits);
+    }
+    t = static_cast<SignedDoubleLimb>(part[vSize]) - borrow;
+    part[vSize] = static_cast<Limb>(t);
+    auto quotient = static_cast<Limb>(guess);
+    if (t < 0) {
+      // Once in about 2^L: the guess was one too big, so V goes back once.
+      --quotient;
+      Limb carry = 0;
+      for (std::size_t i = 0; i < vSize; ++i) {
+        const DoubleLimb sum = DoubleLimb{part[i]} + v[i] + carry;
+        part[i] = static_cast<Limb>(sum);
+        carry = static_cast<Limb>(sum >> kLimbBits);
+      }
+      part[vSize] += carry;
+    }
+    q[j] = quotient;
+  }
+}
+
+}  // namespace numeral::limbs
