@@ -18,7 +18,7 @@ namespace mp = boost::multiprecision;
 
 namespace {
 
-std::u16string Digit(unsigned digit) { return std::u16string(1, static_cast<char16_t>(numeral::CharOfDigit(digit))); }
+std::u16string Digit(unsigned digit, Radix base) { return Widen(numeral::DigitText(digit, base)); }
 
 // How the notation is read aloud where it has a period or is cut short:
 // "0,0, период 0011".
@@ -56,19 +56,31 @@ std::u16string Times(std::size_t count) {
   return Cat({Decimal(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
 }
 
-// "Цифр в записи: 4029. «0» — 2016, «1» — 2013."
-StepLine DigitCounts(const std::string& digits) {
+// "Цифр в записи: 4029. «0» — 2016, «1» — 2013."; in a base above 10 also
+// how many digits are above 9.
+StepLine DigitCounts(const std::string& digits, Radix base) {
   std::array<std::size_t, kBases.greatest> counts{};
-  for (const char c : digits) ++counts[static_cast<std::size_t>(numeral::DigitOfChar(static_cast<unsigned char>(c)))];
+  std::size_t all = 0;
+  for (const unsigned digit : numeral::DigitValues(digits)) {
+    ++counts[digit];
+    ++all;
+  }
   StepLine line;
-  Plain(line, Cat({texts::kCalcDigitCount, Decimal(digits.size()), u". "}));
+  Plain(line, Cat({texts::kCalcDigitCount, Decimal(all), u". "}));
+  if (base > 10) {
+    std::size_t above = 0;
+    for (unsigned d = 10; d < base; ++d) above += counts[d];
+    Plain(line, Cat({texts::kCalcDigitsAboveNine, Decimal(above), u". "}));
+  }
   bool first = true;
   for (unsigned d = 0; d < counts.size(); ++d) {
     if (counts[d] == 0) continue;
     if (!first) Plain(line, u", ");
     first = false;
-    Spoken(line, RunKind::Plain, Cat({u"«", Digit(d), u"» — ", Decimal(counts[d])}),
-           Cat({texts::kCalcSpokenDigit, Digit(d), texts::kCalcSpokenOccurs, Times(counts[d])}));
+    const std::u16string digit = Digit(d, base);
+    Spoken(line, RunKind::Plain, Cat({u"«", digit, u"» — ", Decimal(counts[d])}),
+           Cat({texts::kCalcSpokenDigit, runs::SpokenDigit(d, base), texts::kCalcSpokenOccurs,
+                Times(counts[d])}));
   }
   Plain(line, u".");
   return line;
@@ -114,24 +126,27 @@ chains::Division DivisionOf(const Integer& dividend, Radix base) {
 // The whole part by the division chain; the dividends of the first lines
 // one division apart, those of the last read from the digits' head.
 void AddDivisions(StepPart& part, const Integer& whole, const std::string& digits, Radix base) {
+  const std::size_t count = numeral::DigitCount(digits);
   Integer running = whole;
   std::size_t runningAt = 0;
   const auto divisionAt = [&](std::size_t i) {
     if (i >= chains::kMaxListed) {
-      return DivisionOf(numeral::ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base);
+      const std::string_view head = std::string_view(digits).substr(0, numeral::DigitOffset(digits, count - i));
+      return DivisionOf(numeral::ValueOfDigits(head, base), base);
     }
     for (; runningAt < i; ++runningAt) running /= base;
     return DivisionOf(running, base);
   };
-  chains::AddDivisions(part.lines, whole == 0 ? 0 : digits.size(), base, divisionAt, Shortened(digits));
+  chains::AddDivisions(part.lines, whole == 0 ? 0 : count, base, divisionAt, Shortened(digits));
 }
 
 std::u16string PeriodDigits(const Integer& start, const Integer& den, Radix base, std::size_t length) {
   Integer num = start;
   const std::size_t shown = std::min(length, 2 * kNumberEnds + 1);
-  std::u16string text = Widen(FractionDigits(num, den, base, shown));
-  if (shown < length) text = Cat({std::u16string_view(text).substr(0, 2 * kNumberEnds), texts::kStepsEchoGap});
-  return text;
+  const std::string digits = FractionDigits(num, den, base, shown);
+  if (shown == length) return Widen(digits);
+  return Cat({Widen(std::string_view(digits).substr(0, numeral::DigitOffset(digits, 2 * kNumberEnds))),
+              texts::kStepsEchoGap});
 }
 
 // The fractional part by the multiplication chain, to where it ends or
@@ -197,8 +212,7 @@ std::u16string NotationText(const Expansion& e, bool withSign) {
 std::u16string ShortNotationText(const Expansion& e, bool withSign) {
   // Digits that go on past what is shown keep only their head.
   const auto head = [](std::string_view digits) {
-    const std::size_t shown = std::min(digits.size(), 2 * kNumberEnds);
-    return Cat({Widen(digits.substr(0, shown)), texts::kStepsEchoGap});
+    return Cat({Widen(digits.substr(0, numeral::DigitOffset(digits, 2 * kNumberEnds))), texts::kStepsEchoGap});
   };
   std::u16string text(e.negative && withSign ? u"-" : u"");
   text += Shortened(e.whole);
@@ -217,7 +231,7 @@ StepPart AnswerPart(const Fraction& value, const Expansion& e, Radix target) {
   if (!value.IsWhole()) Plain(answer, Cat({u" = ", OrdinaryText(value)}));
   part.lines.push_back(std::move(answer));
   if (e.cut) part.lines.push_back(CutNote(e));
-  if (value.IsWhole()) part.lines.push_back(DigitCounts(e.whole));
+  if (value.IsWhole()) part.lines.push_back(DigitCounts(e.whole, target));
   return part;
 }
 

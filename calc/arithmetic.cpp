@@ -1,5 +1,6 @@
 #include "arithmetic.h"
 
+#include "alphabet.h"
 #include "integer.h"
 
 #include <algorithm>
@@ -35,8 +36,7 @@ Refused TooWide(std::size_t at) { return {Refusal::TooWide, at}; }
 
 // Divides Num and Den, a power of Base, by the primes of Base they share.
 void ReduceByBase(Integer& num, Integer& den, Radix base) {
-  for (const unsigned prime : {2u, 3u, 5u, 7u, 11u, 13u}) {
-    if (base % prime != 0) continue;
+  for (const unsigned prime : numeral::PrimesOf(base)) {
     while (num % prime == 0 && den % prime == 0) {
       // A word of the prime's powers at a time while both take it.
       std::uint64_t word = prime;
@@ -53,13 +53,16 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   const Radix base = number.base;
   if (number.period.empty()) {
     std::string digits = number.whole + number.fraction;
-    std::size_t places = number.fraction.size();
+    // Counted in digits: beyond base 36 one may take several characters.
+    std::size_t places = numeral::DigitCount(number.fraction);
     while (places > 0 && digits.back() == '0') {
       digits.pop_back();
       --places;
     }
     const std::string_view significant = WithoutLeadingZeros(digits);
-    if (SurelyTooWide(significant.size(), base) || SurelyTooWide(places + 1, base)) return TooWide(number.at);
+    if (SurelyTooWide(numeral::DigitCount(significant), base) || SurelyTooWide(places + 1, base)) {
+      return TooWide(number.at);
+    }
     Integer num = numeral::ValueOfDigits(significant, base);
     Integer den = mp::pow(Integer(base), static_cast<unsigned>(places));
     ReduceByBase(num, den, base);
@@ -71,10 +74,10 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   // the digits before it, over (base^n - 1)·base^m.
   const std::string through = number.whole + number.fraction + number.period;
   const std::string before = number.whole + number.fraction;
-  const std::size_t n = number.period.size();
-  const std::size_t m = number.fraction.size();
+  const std::size_t n = numeral::DigitCount(number.period);
+  const std::size_t m = numeral::DigitCount(number.fraction);
   const std::string_view significant = WithoutLeadingZeros(through);
-  if (SurelyTooWide(significant.size(), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
+  if (SurelyTooWide(numeral::DigitCount(significant), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
   const Integer b(base);
   Fraction value = MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
                                 (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));

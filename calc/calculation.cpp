@@ -51,7 +51,11 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
     return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
   }
   if (calc::PosesTask(expression)) return calc::Solve(expression, target);
-  auto read = calc::ReadExpression(expression);
+  // Read with unknowns, which an expression without them reads the same.
+  auto read = calc::ReadExpression(expression, true);
+  if (const auto* task = std::get_if<calc::Expression>(&read); task != nullptr && calc::HasUnknowns(*task)) {
+    return calc::Solve(expression, target);
+  }
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);
   Calculation calculation;

@@ -128,6 +128,9 @@ bool WrittenIn(const NumberLiteral& number, const std::string& digits, Radix tar
 }  // namespace
 
 std::optional<StepPart> ColumnsPart(const Expression& expression, const Program& program, Radix target) {
+  // The columns hold one character a digit, which a base that brackets
+  // its digits does not write.
+  if (numeral::WritesBrackets(target)) return std::nullopt;
   if (expression.nodes.size() != 3) return std::nullopt;
   const Node& root = expression.nodes.back();
   if (root.op != Op::Add && root.op != Op::Subtract && root.op != Op::Multiply) return std::nullopt;

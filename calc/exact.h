@@ -16,11 +16,9 @@ namespace calc {
 
 using numeral::Integer;
 
-// The bases numbers are read in and answers written in. The calculations'
-// own range is numeral::kCalculationBases; until the reader knows the
-// digits past "f", it stops at 16.
-inline constexpr numeral::BaseRange kBases{numeral::kCalculationBases.least, 16};
-static_assert(numeral::kCalculationBases.Holds(kBases.greatest));
+// The bases numbers are read in and answers written in: the calculations'
+// own range, wider than the main window's.
+inline constexpr numeral::BaseRange kBases = numeral::kCalculationBases;
 
 // The widest value, in binary digits, that an expression may reach: its
 // result and every value on the way. A fraction's width is that of the

@@ -39,13 +39,16 @@ std::size_t Multiplicity(Integer& value, unsigned prime) {
   return count;
 }
 
+// The widest modulus whose residues times any base (below 2^9) fit a word.
+constexpr std::size_t kWordResidueBits = 64 - 9;
+
 // The smallest L > 0 with Base^L = 1 modulo Rest (> 1, coprime to Base),
 // looked for up to Limit.
 std::optional<std::size_t> Order(const Integer& rest, Radix base, std::size_t limit) {
   // Base^L - 1 >= Rest, so no L below log_base(Rest) can do.
   const double least = static_cast<double>(BitWidth(rest) - 1) / std::log2(static_cast<double>(base));
   if (least > static_cast<double>(limit)) return std::nullopt;
-  if (BitWidth(rest) <= 59) {
+  if (BitWidth(rest) <= kWordResidueBits) {
     // In one word the product of a residue and the base never overflows.
     const auto m = static_cast<std::uint64_t>(rest);
     std::uint64_t t = base % m;
@@ -72,8 +75,7 @@ PeriodShape PeriodOf(const Integer& den, Radix base) {
   PeriodShape shape;
   Integer rest = den;
   Radix b = base;
-  for (const unsigned prime : std::array<unsigned, 6>{2, 3, 5, 7, 11, 13}) {
-    if (b % prime != 0) continue;
+  for (const unsigned prime : numeral::PrimesOf(base)) {
     unsigned inBase = 0;
     while (b % prime == 0) {
       b = static_cast<Radix>(b / prime);
@@ -85,7 +87,7 @@ PeriodShape PeriodOf(const Integer& den, Radix base) {
   if (rest == 1) return shape;
   shape.periodic = true;
   const std::size_t shown = kMaxFractionDigits - std::min(shape.before, kMaxFractionDigits);
-  shape.length = Order(rest, base, BitWidth(rest) <= 59 ? kWordSearch : shown);
+  shape.length = Order(rest, base, BitWidth(rest) <= kWordResidueBits ? kWordSearch : shown);
   return shape;
 }
 
@@ -136,9 +138,9 @@ Expansion ExpansionOf(const Fraction& value, Radix base) {
     total = e.shape.length ? e.shape.before + *e.shape.length : kMaxFractionDigits + 1;
   }
   e.cut = total > kMaxFractionDigits;
-  const std::string digits = FractionDigits(rest, value.den, base, std::min(total, kMaxFractionDigits));
-  e.before = digits.substr(0, before);
-  e.period = digits.substr(before);
+  // Apart, as a digit may take several characters.
+  e.before = FractionDigits(rest, value.den, base, before);
+  e.period = FractionDigits(rest, value.den, base, std::min(total, kMaxFractionDigits) - before);
   return e;
 }
 

@@ -35,8 +35,8 @@ void AddValue(StepLine& line, const Fraction& value) {
 
 // The term of the digit at Index of Digits, Whole of them before the
 // comma: the digit times the base to the power of its place.
-chains::PowerTerm TermAt(std::string_view digits, std::size_t index, std::size_t whole, Radix base) {
-  const int digit = numeral::DigitOfChar(static_cast<unsigned char>(digits[index]));
+chains::PowerTerm TermAt(const std::vector<unsigned>& digits, std::size_t index, std::size_t whole, Radix base) {
+  const auto digit = static_cast<std::int64_t>(digits[index]);
   const std::int64_t exponent = static_cast<std::int64_t>(whole) - 1 - static_cast<std::int64_t>(index);
   const Integer b(base);
   std::u16string value = exponent >= 0
@@ -51,9 +51,9 @@ StepLine ExpansionLine(const NumberLiteral& number, const Fraction& value) {
   StepLine line;
   AddEcho(line, number);
   Plain(line, u" = ");
-  const std::string digits = number.whole + number.fraction;
+  const std::vector<unsigned> digits = numeral::DigitValues(number.whole + number.fraction);
   const std::size_t count = digits.size();
-  const std::size_t whole = number.whole.size();
+  const std::size_t whole = numeral::DigitCount(number.whole);
   std::vector<chains::PowerTerm> terms;
   if (count > kMaxShownTerms) {
     terms = {TermAt(digits, 0, whole, number.base), TermAt(digits, count - 1, whole, number.base)};
@@ -80,8 +80,11 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const Radix base = number.base;
   const std::string through(Significant(number.whole + number.fraction + number.period));
   const std::string before(Significant(number.whole + number.fraction));
-  std::string denominator(number.period.size(), numeral::CharOfDigit(base - 1u));
-  denominator.append(number.fraction.size(), '0');
+  // As many of the base's largest digit as the period has digits, then a
+  // zero for each digit before it.
+  std::string denominator;
+  for (std::size_t i = numeral::DigitCount(number.period); i > 0; --i) numeral::AppendDigit(denominator, base - 1u, base);
+  denominator.append(numeral::DigitCount(number.fraction), '0');
   StepLine line;
   AddEcho(line, number);
   Plain(line, u" = (");

@@ -33,12 +33,11 @@ struct Stop {
 
 [[noreturn]] void Fail(std::u16string what, std::size_t at) { throw Stop{{std::move(what), at}}; }
 
-// The value of a digit the reader knows, -1 for any other character: the
-// letters stop where the largest base does, so "g" is not a digit yet.
-int DigitOf(char16_t c) {
-  const int digit = numeral::DigitOfChar(c);
-  return digit < kBases.greatest ? digit : -1;
-}
+// The value of a digit character, a-z (either case) for 10 to 35 in every
+// base; -1 for any other character.
+int DigitOf(char16_t c) { return numeral::DigitOfChar(c); }
+
+bool IsLatinLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 int SubscriptDigit(char16_t c) { return c >= u'₀' && c <= u'₉' ? c - u'₀' : -1; }
 
@@ -122,7 +121,7 @@ class Lexer {
     if (at_ == text_.size()) return {Kind::End, at_, at_};
     const std::size_t start = at_;
     const char16_t c = text_[at_];
-    if (DigitOf(c) >= 0 || c == u',' || c == u'.' || (unknowns_ && UnknownName(c) != 0)) return ReadNumber();
+    if (DigitStartsAt(at_) || c == u',' || c == u'.') return ReadNumber();
     if (IsSuperscript(c)) {
       // A run of superscript characters is one exponent, read whole as it
       // is typeset: "10²⁻¹" is 10¹, "2⁻²⁻²" is 2⁻⁴.
@@ -154,19 +153,87 @@ class Lexer {
   }
 
  private:
-  std::string Digits() {
-    std::string digits;
-    while (at_ < text_.size()) {
-      if (DigitOf(text_[at_]) >= 0) {
-        digits += numeral::CharOfDigit(static_cast<unsigned>(DigitOf(text_[at_])));
-      } else if (unknowns_ && UnknownName(text_[at_]) != 0) {
-        digits += UnknownName(text_[at_]);
+  // One digit as typed: its value, or for a letter that may name an
+  // unknown, that letter's name too, decided once the base is known.
+  struct Typed {
+    unsigned value = 0;
+    char unknown = 0;  // 'X', 'Y', 'Z' or 'W'; 0 for a digit alone
+    std::size_t at = 0;
+    std::size_t size = 1;
+  };
+
+  // Whether a run of a number's digits goes on at Text[At]: a digit
+  // character, a digit in brackets, or with unknowns a Cyrillic х or у.
+  [[nodiscard]] bool DigitStartsAt(std::size_t at) const {
+    if (at >= text_.size()) return false;
+    const char16_t c = text_[at];
+    return DigitOf(c) >= 0 || c == u'[' || (unknowns_ && UnknownName(c) != 0);
+  }
+
+  std::vector<Typed> Digits() {
+    std::vector<Typed> digits;
+    while (DigitStartsAt(at_)) {
+      Typed digit{0, 0, at_, 1};
+      if (text_[at_] == u'[') {
+        digit.value = Bracketed();
+        digit.size = at_ - digit.at;
       } else {
-        break;
+        const int value = DigitOf(text_[at_]);
+        digit.value = value >= 0 ? static_cast<unsigned>(value) : 0;
+        if (unknowns_) digit.unknown = UnknownName(text_[at_]);
+        ++at_;
       }
-      ++at_;
+      digits.push_back(digit);
     }
     return digits;
+  }
+
+  // Reads "[40]": a digit by its decimal value.
+  unsigned Bracketed() {
+    const std::size_t openAt = at_++;
+    unsigned value = 0;
+    std::size_t count = 0;
+    while (at_ < text_.size() && text_[at_] >= u'0' && text_[at_] <= u'9') {
+      value = std::min(value * 10 + static_cast<unsigned>(text_[at_++] - u'0'), 1000u);
+      ++count;
+    }
+    if (at_ == text_.size()) Fail(std::u16string(texts::kCalcBracketUnclosed), openAt);
+    if (text_[at_] != u']') Fail(std::u16string(texts::kCalcBracketDecimal), at_);
+    if (count == 0) Fail(std::u16string(texts::kCalcBracketEmpty), openAt);
+    ++at_;
+    return value;
+  }
+
+  // Decides which letters are unknowns, checks every digit against a known
+  // base and writes the digits as the literal keeps them (see NumberLiteral).
+  std::string Resolved(const std::vector<Typed>& digits, const NumberLiteral& number) const {
+    std::string text;
+    for (const Typed& digit : digits) {
+      if (IsUnknownIn(digit, number)) {
+        text += digit.unknown;
+        continue;
+      }
+      if (number.unknownBase == 0 && digit.value >= number.base) {
+        Fail(Quoted(texts::kCalcDigitBefore, text_.substr(digit.at, digit.size), texts::kCalcDigitAfter) +
+                 runs::Decimal(number.base),
+             digit.at);
+      }
+      // Under an unknown base a letter stays a letter, which every base
+      // above it reads; a digit past the letters keeps its brackets.
+      const Radix spelledIn = number.unknownBase != 0 && digit.value < numeral::kMaxLetterBase
+                                  ? numeral::kMaxLetterBase
+                                  : number.unknownBase != 0 ? numeral::kCalculationBases.greatest : number.base;
+      numeral::AppendDigit(text, digit.value, spelledIn);
+    }
+    return text;
+  }
+
+  // x and y always name unknowns; z and w only where the base is unknown
+  // or has no such digit (w from base 33, z from 36).
+  static bool IsUnknownIn(const Typed& digit, const NumberLiteral& number) {
+    if (digit.unknown == 0) return false;
+    if (digit.unknown == 'X' || digit.unknown == 'Y' || number.unknownBase != 0) return true;
+    return digit.value >= number.base;
   }
 
   // Returns "^" and the exponent's tokens: its sign, then its value as a
@@ -218,23 +285,27 @@ class Lexer {
   Token ReadNumber() {
     NumberLiteral number;
     number.at = at_;
-    number.whole = Digits();
+    const std::vector<Typed> whole = Digits();
+    std::vector<Typed> fraction;
+    std::vector<Typed> period;
     if (at_ < text_.size() && (text_[at_] == u',' || text_[at_] == u'.')) {
       const std::size_t pointAt = at_++;
       number.point = true;
-      number.fraction = Digits();
+      fraction = Digits();
       if (at_ < text_.size() && text_[at_] == u'(') {
         const std::size_t openAt = at_++;
-        number.period = Digits();
+        period = Digits();
         if (at_ == text_.size() || text_[at_] != u')') Fail(std::u16string(texts::kCalcPeriodUnclosed), openAt);
-        if (number.period.empty()) Fail(std::u16string(texts::kCalcPeriodEmpty), openAt);
+        if (period.empty()) Fail(std::u16string(texts::kCalcPeriodEmpty), openAt);
         ++at_;
-      } else if (number.fraction.empty()) {
+      } else if (fraction.empty()) {
         Fail(Quoted(texts::kCalcAfterBefore, text_.substr(pointAt, 1), texts::kCalcNoFractionDigits), pointAt);
       }
     }
     number.base = ReadBase(number);
-    if (number.unknownBase == 0) CheckDigits(number);
+    number.whole = Resolved(whole, number);
+    number.fraction = Resolved(fraction, number);
+    number.period = Resolved(period, number);
     return Literal(std::move(number));
   }
 
@@ -244,8 +315,8 @@ class Lexer {
     if (at_ < text_.size() && text_[at_] == u'_') {
       ++at_;
       number.based = true;
-      if (unknowns_ && at_ < text_.size() && text_[at_] >= u'a' && text_[at_] <= u'z') {
-        number.unknownBase = text_[at_++];
+      if (unknowns_ && at_ < text_.size() && IsLatinLetter(text_[at_])) {
+        number.unknownBase = static_cast<char16_t>(text_[at_++] | 0x20);
         return 0;
       }
       while (at_ < text_.size() && ((text_[at_] >= u'0' && text_[at_] <= u'9') || SubscriptDigit(text_[at_]) >= 0)) {
@@ -269,23 +340,6 @@ class Lexer {
       Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter), baseAt);
     }
     return static_cast<Radix>(value);
-  }
-
-  // Names the first digit that its base does not have, as typed.
-  void CheckDigits(const NumberLiteral& number) const {
-    for (std::size_t i = number.at; i < at_; ++i) {
-      const int digit = DigitOf(text_[i]);
-      if (digit < 0) {
-        // The base follows the digits; nothing after it is a digit.
-        if (text_[i] == u'_' || SubscriptDigit(text_[i]) >= 0) return;
-        continue;
-      }
-      if (digit >= number.base) {
-        Fail(Quoted(texts::kCalcDigitBefore, text_.substr(i, 1), texts::kCalcDigitAfter) +
-                 runs::Decimal(number.base),
-             i);
-      }
-    }
   }
 
   std::u16string_view text_;
@@ -430,6 +484,15 @@ std::u16string CharacterName(std::u16string_view character) {
 }
 
 std::u16string UnbrokenLines(std::u16string_view text) { return Unbreak(text).text; }
+
+bool HoldsUnknown(const NumberLiteral& number) {
+  const auto marked = [](const std::string& digits) { return std::any_of(digits.begin(), digits.end(), IsUnknownMark); };
+  return number.unknownBase != 0 || marked(number.whole) || marked(number.fraction) || marked(number.period);
+}
+
+bool HasUnknowns(const Expression& expression) {
+  return std::any_of(expression.numbers.begin(), expression.numbers.end(), HoldsUnknown);
+}
 
 char UnknownName(char16_t c) {
   switch (c) {

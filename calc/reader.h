@@ -1,8 +1,9 @@
-// The expression's reader: numbers in any base from 2 to 16 with their
+// The expression's reader: numbers in any base from 2 to 256 with their
 // fractions and periods, the operators, parentheses and precedence, and the
 // first mistake, named with where it stands.
 //
-// A number is digits 0-9, a-f (either case) with an optional fractional
+// A number is digits 0-9, a-z (either case) for 10 to 35, or any digit as
+// its decimal value in square brackets ("[40]"), with an optional fractional
 // part after "," or ".", whose last digits may stand in parentheses as a
 // period; its base follows as subscript digits (1101₈) or as "_8", and a
 // number without one is decimal. Operators, loosest first: "+" and "-"
@@ -28,7 +29,10 @@ namespace calc {
 
 struct NumberLiteral {
   std::size_t at = 0;   // where its first character stands (UTF-16 index)
-  std::string whole;    // digits as typed, in lower case; may be empty (",5")
+  // The digits as the base writes them (numeral/alphabet.h): letters in
+  // lower case up to base 36, brackets from 10 up beyond it ("1[17]7" for
+  // a typed "1H7" in base 45); may be empty (",5").
+  std::string whole;
   std::string fraction; // digits after the comma, before any period
   std::string period;   // digits in the parentheses
   bool point = false;   // written with a fractional part
@@ -76,6 +80,15 @@ inline constexpr std::size_t kMaxDepth = 200;
 // too where their number's base lacks them; a letter after "_" is an
 // unknown base; a lone x an unknown number.
 [[nodiscard]] std::variant<Expression, Mistake> ReadExpression(std::u16string_view text, bool unknowns = false);
+
+// Whether C stands for an unknown digit among a literal's digits.
+[[nodiscard]] constexpr bool IsUnknownMark(char c) { return c >= 'W' && c <= 'Z'; }
+
+// Whether Number holds an unknown: a digit, its base, or itself.
+[[nodiscard]] bool HoldsUnknown(const NumberLiteral& number);
+
+// Whether a number of Expression holds an unknown.
+[[nodiscard]] bool HasUnknowns(const Expression& expression);
 
 // Returns the unknown Character names, in upper case ('X'), or 0.
 [[nodiscard]] char UnknownName(char16_t character);

@@ -1,5 +1,6 @@
 #include "solving.h"
 
+#include "alphabet.h"
 #include "arithmetic.h"
 #include "integer.h"
 #include "valuetext.h"
@@ -88,12 +89,6 @@ struct Side {
   std::vector<std::size_t> dependent;
 };
 
-bool IsMarker(char c) { return c >= 'W' && c <= 'Z'; }
-
-bool HoldsUnknown(const NumberLiteral& number) {
-  const auto marked = [](const std::string& digits) { return std::any_of(digits.begin(), digits.end(), IsMarker); };
-  return number.unknownBase != 0 || marked(number.whole) || marked(number.fraction) || marked(number.period);
-}
 
 // Number with its unknowns given their values.
 std::variant<Fraction, Refused> ValueWith(const NumberLiteral& number, const Assignment& a) {
@@ -101,9 +96,15 @@ std::variant<Fraction, Refused> ValueWith(const NumberLiteral& number, const Ass
   NumberLiteral known = number;
   if (known.unknownBase != 0) known.base = a.base;
   for (std::string* digits : {&known.whole, &known.fraction, &known.period}) {
-    for (char& c : *digits) {
-      if (IsMarker(c)) c = numeral::DigitsIn(Integer(a.values.at(c)), known.base).back();
+    std::string spelled;
+    for (const char c : *digits) {
+      if (IsUnknownMark(c)) {
+        numeral::AppendDigit(spelled, static_cast<unsigned>(a.values.at(c)), known.base);
+      } else {
+        spelled += c;
+      }
     }
+    *digits = std::move(spelled);
   }
   return NumberValue(known);
 }
@@ -123,7 +124,7 @@ Side ReadSide(std::u16string_view text, std::size_t at) {
     side.dependent.push_back(i);
     if (number.unknownBase != 0) number.base = kBases.least;
     for (std::string* digits : {&number.whole, &number.fraction, &number.period}) {
-      std::replace_if(digits->begin(), digits->end(), IsMarker, '0');
+      std::replace_if(digits->begin(), digits->end(), IsUnknownMark, '0');
     }
     if (number.unknownBase != 0) std::replace_if(number.whole.begin(), number.whole.end(), [](char c) { return c > '1'; }, '0');
   }
@@ -367,8 +368,10 @@ Unknowns UnknownsOf(const Task& task) {
         }
         unknowns.baseName = number.unknownBase;
         for (const std::string* digits : {&number.whole, &number.fraction, &number.period}) {
-          for (const char c : *digits) {
-            if (!IsMarker(c)) unknowns.lowestBase = std::max<unsigned>(unknowns.lowestBase, (c <= '9' ? c - '0' : c - 'a' + 10) + 1);
+          std::string known = *digits;
+          std::erase_if(known, IsUnknownMark);
+          for (const unsigned d : numeral::DigitValues(known)) {
+            unknowns.lowestBase = std::max(unknowns.lowestBase, d + 1);
           }
         }
       }
@@ -381,7 +384,7 @@ Unknowns UnknownsOf(const Task& task) {
       }
       for (const std::string* digits : {&number.whole, &number.fraction, &number.period}) {
         for (const char c : *digits) {
-          if (!IsMarker(c)) continue;
+          if (!IsUnknownMark(c)) continue;
           Unknown& u = found[c];
           u.name = c;
           u.at = number.at;
@@ -508,8 +511,7 @@ Judged Judge(Task& task, const Assignment& a, const std::optional<Fraction>& val
       const Count& count = std::get<Count>(condition.kind);
       const std::string digits = numeral::DigitsIn(value->num, count.base != 0 ? count.base : target);
       Integer figureValue = 0;
-      for (const char c : digits) {
-        const unsigned d = c <= '9' ? c - '0' : c - 'a' + 10;
+      for (const unsigned d : numeral::DigitValues(digits)) {
         if (count.what == Count::What::All || (count.what == Count::What::Digit && d == count.digit)) figureValue += 1;
         if (count.what == Count::What::Sum) figureValue += d;
       }

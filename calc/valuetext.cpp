@@ -1,5 +1,6 @@
 #include "valuetext.h"
 
+#include "alphabet.h"
 #include "integer.h"
 #include "texts.h"
 #include "word.h"
@@ -44,8 +45,11 @@ const Integer& TenToThe(unsigned exponent) {
 }  // namespace
 
 std::u16string Shortened(std::string_view digits) {
-  if (digits.size() <= 2 * kNumberEnds + 1) return Widen(digits);
-  return Cat({Widen(digits.substr(0, kNumberEnds)), texts::kStepsEchoGap, Widen(digits.substr(digits.size() - kNumberEnds))});
+  // Counted in digits, which in a base above 36 may be bracketed.
+  const std::size_t count = numeral::DigitCount(digits);
+  if (count <= 2 * kNumberEnds + 1) return Widen(digits);
+  return Cat({Widen(digits.substr(0, numeral::DigitOffset(digits, kNumberEnds))), texts::kStepsEchoGap,
+              Widen(digits.substr(numeral::DigitOffset(digits, count - kNumberEnds)))});
 }
 
 std::u16string DecimalText(const Integer& value) {

@@ -74,7 +74,7 @@ StepLine MultiplicationLine(const Multiplication& multiplication, Radix base) {
   if (!multiplication.split.empty()) Plain(line, u" = " + multiplication.split);
   const std::u16string digit = Widen(numeral::DigitText(multiplication.digit, base));
   Spoken(line, RunKind::Plain, std::u16string(texts::kCalcDigitMark) + digit,
-         std::u16string(texts::kCalcSpokenDigitMark) + digit);
+         std::u16string(texts::kCalcSpokenDigitMark) + runs::SpokenDigit(multiplication.digit, base));
   return line;
 }
 

@@ -57,4 +57,36 @@ bool IsWrittenIn(std::string_view text, Radix base) noexcept {
   return true;
 }
 
+std::size_t DigitCount(std::string_view written) noexcept {
+  if (written.find('[') == std::string_view::npos) return written.size();
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < written.size(); ++count) at = DigitOffset(written.substr(at), 1) + at;
+  return count;
+}
+
+std::size_t DigitOffset(std::string_view written, std::size_t digits) noexcept {
+  std::size_t at = 0;
+  for (; digits > 0 && at < written.size(); --digits) {
+    if (written[at] != '[') {
+      ++at;
+      continue;
+    }
+    const std::size_t close = written.find(']', at);
+    at = close == std::string_view::npos ? written.size() : close + 1;
+  }
+  return at;
+}
+
+std::vector<unsigned> DigitValues(std::string_view written) {
+  std::vector<unsigned> values;
+  values.reserve(written.size());
+  for (std::size_t at = 0; at < written.size();) {
+    // Any value the brackets may hold, whatever the base.
+    const std::optional<unsigned> digit = ReadDigit(written, at, kCalculationBases.greatest);
+    values.push_back(digit.value_or(0));
+    if (!digit) ++at;
+  }
+  return values;
+}
+
 }  // namespace numeral

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numeral {
 
@@ -65,5 +66,17 @@ void AppendDigit(std::string& text, unsigned digit, Radix base);
 
 // Whether Text is one digit of Base or more, and nothing else.
 [[nodiscard]] bool IsWrittenIn(std::string_view text, Radix base) noexcept;
+
+// The digits of Written, digits as some base writes them: a character or
+// a bracketed value each, whatever the base.
+[[nodiscard]] std::size_t DigitCount(std::string_view written) noexcept;
+
+// Where the digit after the first Digits of Written starts (its size when
+// it has no more).
+[[nodiscard]] std::size_t DigitOffset(std::string_view written, std::size_t digits) noexcept;
+
+// The value of every digit of Written, the base's own digits; a character
+// that is none counts as 0.
+[[nodiscard]] std::vector<unsigned> DigitValues(std::string_view written);
 
 }  // namespace numeral

@@ -1,6 +1,7 @@
 // The bases numbers are written in, and the two ranges the program takes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,6 +32,28 @@ inline constexpr BaseRange kCalculationBases{2, 256};
   unsigned bits = 0;
   while ((1u << bits) < base) ++bits;
   return bits;
+}
+
+// The distinct primes of a base, smallest first: at most four for a base
+// up to 256, as 2·3·5·7·11 is more.
+struct BasePrimes {
+  std::array<Radix, 4> primes{};
+  std::size_t count = 0;
+
+  [[nodiscard]] constexpr const Radix* begin() const noexcept { return primes.data(); }
+  [[nodiscard]] constexpr const Radix* end() const noexcept { return primes.data() + count; }
+};
+
+[[nodiscard]] constexpr BasePrimes PrimesOf(Radix base) noexcept {
+  BasePrimes found;
+  unsigned rest = base;
+  for (unsigned p = 2; p * p <= rest; ++p) {
+    if (rest % p != 0) continue;
+    found.primes[found.count++] = static_cast<Radix>(p);
+    while (rest % p == 0) rest /= p;
+  }
+  if (rest > 1 && found.count < found.primes.size()) found.primes[found.count++] = static_cast<Radix>(rest);
+  return found;
 }
 
 }  // namespace numeral

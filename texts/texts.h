@@ -3,6 +3,7 @@
 // toolkits hold their text.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace texts {
@@ -210,6 +211,21 @@ inline constexpr std::u16string_view kStepsSaidPlus = u"плюс";
 inline constexpr std::u16string_view kStepsSaidMinus = u"минус";
 inline constexpr std::u16string_view kStepsSaidTimes = u"умножить на";
 inline constexpr std::u16string_view kStepsSaidDivided = u"разделить на";
+// A number below a thousand in words, as a digit beyond 9 written in
+// brackets is read: "[40]" is "цифра сорок". Each table is indexed by its
+// figure; the teens stand apart.
+inline constexpr std::u16string_view kSaidDigitWord = u"цифра ";
+inline constexpr std::array<std::u16string_view, 10> kSaidUnits{
+    u"ноль", u"один", u"два", u"три", u"четыре", u"пять", u"шесть", u"семь", u"восемь", u"девять"};
+inline constexpr std::array<std::u16string_view, 10> kSaidTeens{
+    u"десять",     u"одиннадцать", u"двенадцать",   u"тринадцать",   u"четырнадцать",
+    u"пятнадцать", u"шестнадцать", u"семнадцать",   u"восемнадцать", u"девятнадцать"};
+inline constexpr std::array<std::u16string_view, 10> kSaidTens{
+    u"", u"", u"двадцать", u"тридцать", u"сорок", u"пятьдесят", u"шестьдесят", u"семьдесят", u"восемьдесят",
+    u"девяносто"};
+inline constexpr std::array<std::u16string_view, 10> kSaidHundreds{
+    u"", u"сто", u"двести", u"триста", u"четыреста", u"пятьсот", u"шестьсот", u"семьсот", u"восемьсот",
+    u"девятьсот"};
 
 // The calculations ("Вычисления"). A mistake is one line: what, then where
 // (" (символ 5)", counted from 1). Numbers, bases and exponents stand
@@ -239,9 +255,12 @@ inline constexpr std::u16string_view kCalcPeriodEmpty = u"В периоде не
 // "После «,» нет цифр дробной части".
 inline constexpr std::u16string_view kCalcNoFractionDigits = u"» нет цифр дробной части";
 inline constexpr std::u16string_view kCalcNoBase = u"После «_» не хватает основания";
-// "Основание 17 не входит в пределы от 2 до 16".
+// "Основание 257 не входит в пределы от 2 до 256".
 inline constexpr std::u16string_view kCalcBaseBefore = u"Основание ";
-inline constexpr std::u16string_view kCalcBaseAfter = u" не входит в пределы от 2 до 16";
+inline constexpr std::u16string_view kCalcBaseAfter = u" не входит в пределы от 2 до 256";
+inline constexpr std::u16string_view kCalcBracketUnclosed = u"Скобка «[» не закрыта";
+inline constexpr std::u16string_view kCalcBracketEmpty = u"В скобках «[]» не хватает значения цифры";
+inline constexpr std::u16string_view kCalcBracketDecimal = u"В скобках «[ ]» пишется значение цифры десятичными цифрами";
 inline constexpr std::u16string_view kCalcDivisionByZero = u"Деление на ноль";
 inline constexpr std::u16string_view kCalcZeroNegativePower = u"Ноль нельзя возвести в отрицательную степень";
 // "Показатель степени 1/2 не целое число".
@@ -267,6 +286,8 @@ inline constexpr std::u16string_view kCalcSpokenMore = u" и так далее";
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013.", read aloud as
 // "... цифра 0 встречается 2016 раз, ...".
 inline constexpr std::u16string_view kCalcDigitCount = u"Цифр в записи: ";
+// "Цифр больше 9: 5." in a base above 10.
+inline constexpr std::u16string_view kCalcDigitsAboveNine = u"Цифр больше 9: ";
 inline constexpr std::u16string_view kCalcSpokenDigit = u"цифра ";
 inline constexpr std::u16string_view kCalcSpokenOccurs = u" встречается ";
 inline constexpr std::u16string_view kCalcTimes = u" раз";

@@ -3,10 +3,13 @@
 #include "drawn.h"
 
 #include "codepage.h"
+#include "runs.h"
 #include "texts.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -212,6 +215,15 @@ struct Short {
   return cut;
 }
 
+// The characters of a digit in brackets at Text[At] ("[40]"), 0 where none
+// starts there.
+[[nodiscard]] std::size_t BracketedDigitWidth(std::u16string_view text, std::size_t at) {
+  if (text[at] != u'[') return 0;
+  std::size_t close = at + 1;
+  while (close < text.size() && close - at <= 4 && text[close] >= u'0' && text[close] <= u'9') ++close;
+  return close > at + 1 && close < text.size() && text[close] == u']' ? close + 1 - at : 0;
+}
+
 // Returns Cut with every piece wider than Room cut between the characters
 // of its plain runs and its echoes of the input; an index or an exponent
 // stays with the character before it.
@@ -234,13 +246,16 @@ struct Short {
         return;
       }
       const std::size_t r = static_cast<std::size_t>(&run - line.data());
-      for (std::size_t at = begin; at < end; at += CodePointWidth(text, at)) {
+      for (std::size_t at = begin; at < end;) {
         if (at > begin) {
           narrow.back().end = {r, at};
           narrow.back().joint = {0, kInsideNumber, true};
           narrow.push_back({{r, at}, {}, 0, {}});
         }
-        narrow.back().width += 1;
+        // A digit in brackets ("[40]") is one digit, never cut.
+        const std::size_t step = std::min(end - at, std::max(BracketedDigitWidth(text, at), CodePointWidth(text, at)));
+        narrow.back().width += text[at] == u'[' ? step : 1;
+        at += step;
       }
     });
     narrow.back().end = piece.end;
@@ -312,16 +327,48 @@ struct Short {
 inline constexpr auto kReadAsItStands = [] {
   std::array<bool, 256> table{};
   table.fill(true);
-  for (const char16_t c : std::u16string_view(u" +-:=·×÷")) table[c] = false;
+  for (const char16_t c : std::u16string_view(u" +-:=·×÷[")) table[c] = false;
   return table;
 }();
 
 [[nodiscard]] bool ReadAsItStands(char16_t c) { return c < kReadAsItStands.size() ? kReadAsItStands[c] : c != u'−'; }
 
-// Reads the signs of a plain text as words.
+// The value of a digit written in brackets at Text[At] ("[40]"), and the
+// characters it takes; none where the brackets hold no such value.
+std::optional<std::pair<unsigned, std::size_t>> BracketedDigitAt(std::u16string_view text, std::size_t at) {
+  unsigned value = 0;
+  std::size_t end = at + 1;
+  while (end < text.size() && end - at <= 3 && text[end] >= u'0' && text[end] <= u'9') {
+    value = value * 10 + static_cast<unsigned>(text[end++] - u'0');
+  }
+  if (end == at + 1 || end >= text.size() || text[end] != u']') return std::nullopt;
+  return std::pair{value, end + 1 - at};
+}
+
+// Whether C belongs to a number's digits, which a digit in words is set
+// apart from by commas.
+[[nodiscard]] bool JoinsDigits(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || c == u']' || c == u'[';
+}
+
+// Reads the signs of a plain text as words, and a digit in brackets as
+// its value: "1[40]3" is "1, цифра сорок, 3".
 void ReadPlain(std::u16string_view text, std::u16string& words) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
+    if (c == u'[') {
+      if (const auto digit = BracketedDigitAt(text, i)) {
+        if (i > 0 && JoinsDigits(text[i - 1])) words += u", ";
+        words += texts::kSaidDigitWord;
+        words += runs::DecimalWords(digit->first);
+        i += digit->second - 1;
+        // A digit in brackets next sets itself apart.
+        if (i + 1 < text.size() && JoinsDigits(text[i + 1]) && text[i + 1] != u'[') words += u", ";
+        continue;
+      }
+      words += c;
+      continue;
+    }
     if (ReadAsItStands(c)) {
       // A stretch with nothing to read as a word is copied at once.
       std::size_t end = i + 1;

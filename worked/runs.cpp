@@ -1,5 +1,7 @@
 #include "runs.h"
 
+#include "alphabet.h"
+#include "texts.h"
 #include "word.h"
 
 #include <algorithm>
@@ -53,5 +55,29 @@ std::u16string UnsignedText(std::uint64_t value, Radix radix) {
 }
 
 std::u16string Decimal(std::uint64_t value) { return UnsignedText(value, 10); }
+
+std::u16string DecimalWords(unsigned value) {
+  if (value == 0) return std::u16string(texts::kSaidUnits[0]);
+  std::u16string words;
+  const auto say = [&](std::u16string_view word) {
+    if (word.empty()) return;
+    if (!words.empty()) words += u' ';
+    words += word;
+  };
+  say(texts::kSaidHundreds[value / 100 % 10]);
+  const unsigned rest = value % 100;
+  if (rest >= 10 && rest < 20) {
+    say(texts::kSaidTeens[rest - 10]);
+  } else {
+    say(texts::kSaidTens[rest / 10]);
+    if (rest % 10 != 0) say(texts::kSaidUnits[rest % 10]);
+  }
+  return words;
+}
+
+std::u16string SpokenDigit(unsigned digit, Radix base) {
+  if (digit >= 10 && numeral::WritesBrackets(base)) return DecimalWords(digit);
+  return Widen(numeral::DigitText(digit, base));
+}
 
 }  // namespace runs

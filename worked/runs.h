@@ -44,6 +44,14 @@ void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string Decimal(std::uint64_t value);
 
+// Returns Value (below 1000) in Russian words: 40 "сорок", 255 "двести
+// пятьдесят пять".
+[[nodiscard]] std::u16string DecimalWords(unsigned value);
+
+// Returns how Digit of Base is read aloud after "цифра": as written ("7",
+// "f"), or where the base brackets it, its value in words ("сорок").
+[[nodiscard]] std::u16string SpokenDigit(unsigned digit, Radix base);
+
 // The bits in one digit of Base when it is a power of two (of the window's
 // bases 2, 4, 8 and 16); 0 for others.
 using numeral::BitsPerDigit;

@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("PeriodNotClosed", u"0,(3", u"Период не закрыт скобкой «)» (символ 3)", 2),
         Mistake("EmptyPeriod", u"0,()", u"В периоде нет цифр (символ 3)", 2),
         Mistake("NoFractionDigits", u"1.", u"После «.» нет цифр дробной части (символ 2)", 1),
-        Mistake("BaseTooLarge", u"1_17", u"Основание 17 не входит в пределы от 2 до 16 (символ 2)", 1),
-        Mistake("BaseTooSmall", u"1₁", u"Основание 1 не входит в пределы от 2 до 16 (символ 2)", 1),
+        Mistake("BaseTooLarge", u"1_257", u"Основание 257 не входит в пределы от 2 до 256 (символ 2)", 1),
+        Mistake("BaseTooSmall", u"1₁", u"Основание 1 не входит в пределы от 2 до 256 (символ 2)", 1),
         Mistake("BaseMissing", u"1_ + 1", u"После «_» не хватает основания (символ 2)", 1),
         Mistake("DivisionByZero", u"1 / (1 - 1)", u"Деление на ноль (символ 3)", 2),
         Mistake("ZeroToANegativePower", u"0^-1", u"Ноль нельзя возвести в отрицательную степень (символ 2)", 1),
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("FirstMistakeFirst", u"+ 1₂₀", u"Перед «+» не хватает числа (символ 1)", 0),
         // A pasted line break is read past, and still counted where a
         // mistake stands: by the reader, and by the working out.
-        Mistake("PlaceCountedAcrossALineBreak", u"12\n  x", u"Неизвестный символ «x» (символ 6)", 5),
+        Mistake("PlaceCountedAcrossALineBreak", u"12\n  #", u"Неизвестный символ «#» (символ 6)", 5),
         Mistake("OperatorPlaceAcrossALineBreak", u"1 +\n    + 2 / 0", u"Деление на ноль (символ 13)", 12),
         CalcCase{"EmptyExpression", u"", 10, u""},
         CalcCase{"OnlySpaces", u"   ", 10, u""}),
@@ -427,6 +427,55 @@ INSTANTIATE_TEST_SUITE_P(
                  u" 7\n"
                  u"3₁₀ + 4₁₀ = 7₁₀"}),
     CaseName<CalcCase>);
+
+// Bases up to 256: the letters to z, digits in brackets, and every rule that
+// knows the base's primes and digits, each worked out by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Bases, CalcTest,
+    testing::Values(
+        // 1·45² + 17·45 + 7 = 2797, 40·45 + 3 = 1803; 4600 = 2·45² + 12·45 + 10.
+        Among("SumInBase45WithLettersAndBrackets", u"1H7_45 + [40]3_45", 45,
+              {u"Ответ: 2[12][10]₄₅", u"Цифр в записи: 3. Цифр больше 9: 2. «2» — 1, «[10]» — 1, «[12]» — 1.",
+               u"1[17]7₄₅ = 1·45² + 17·45¹ + 7·45⁰ = 2025 + 765 + 7 = 2797₁₀", u"[40]3₄₅ = 40·45¹ + 3·45⁰ = 1800 + 3 = 1803₁₀",
+               u"2797 + 1803 = 4600", u"4600 : 45 = 102, остаток 10 ([10])", u"102 : 45 = 2, остаток 12 ([12])",
+               u"Остатки снизу вверх: 2[12][10]₄₅"}),
+        // 44² + 40·44 + 10.
+        Among("BracketedDigitsOfBase44", u"1[40][10]₄₄", 10, {u"Ответ: 3706₁₀"}),
+        Among("LettersPastFInBase36", u"zz_36 + 1", 36, {u"Ответ: 100₃₆", u"1295 + 1 = 1296"}),
+        // 49² - 1 = 48·49 + 48: the exam's question of the digits above 9.
+        Among("DigitsAboveNineInBase49", u"49^2 - 1", 49, {u"Ответ: [48][48]₄₉", u"Цифр в записи: 2. Цифр больше 9: 2. «[48]» — 2."}),
+        // 17 is a prime of 34 (the reduction stopped at 13): 1/17 = 2/34.
+        Among("FractionEndsByTheBasesPrime17", u"1/17", 34,
+              {u"Ответ: 0,2₃₄ = 1/17", u"1/17 · 34 = 2 — цифра 2", u"Дробная часть стала равна 0, перевод закончен."}),
+        Among("NumberReducedByTheBasesPrime17", u"0,h_34", 10, {u"Ответ: 0,5₁₀ = 1/2"}),
+        // 256 = 3·85 + 1; 200 = 7·28 + 4, 800 = 7·114 + 2, 400 = 7·57 + 1.
+        Among("PeriodInBase256", u"1/3", 256, {u"Ответ: 0,([85])₂₅₆ = 1/3"}),
+        Among("PeriodOfThreeBracketedDigits", u"1/7", 200,
+              {u"Ответ: 0,([28][114][57])₂₀₀ = 1/7", u"1/7 · 200 = 200/7 = 28 + 4/7 — цифра [28]"}),
+        Among("LargestBase", u"[255][255]_256 + 1", 16, {u"Ответ: 10000₁₆"}),
+        Mistake("BracketedDigitBeyondItsBase", u"[40]_16",
+                u"Цифра «[40]» не может стоять в записи числа с основанием 16 (символ 1)", 0),
+        Mistake("LetterPastFInHex", u"1 + g_16", u"Цифра «g» не может стоять в записи числа с основанием 16 (символ 5)",
+                4),
+        Mistake("BracketNotClosed", u"1[4", u"Скобка «[» не закрыта (символ 2)", 1),
+        Mistake("BracketEmpty", u"1[]_3", u"В скобках «[]» не хватает значения цифры (символ 2)", 1),
+        Mistake("BracketOfALetter", u"[4a]", u"В скобках «[ ]» пишется значение цифры десятичными цифрами (символ 3)",
+                2)),
+    CaseName<CalcCase>);
+
+// A digit in brackets is read aloud as its value.
+TEST(CalcWordsTest, BracketedDigitIsReadAsItsValue) {
+  const auto firstLineSaid = [](std::u16string_view expression, Radix target) {
+    return DrawnLines(Calculate(expression, target).steps).front().spoken;
+  };
+  EXPECT_EQ(firstLineSaid(u"[40]_41 + 0", 41), u"Ответ: цифра сорок по основанию 41");
+  EXPECT_EQ(firstLineSaid(u"1[40][10]_44", 44), u"Ответ: 1, цифра сорок, цифра десять по основанию 44");
+  const Steps steps = Calculate(u"1/7", 200).steps;
+  const std::vector<DrawnLine> lines = DrawnLines(steps);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const DrawnLine& line) {
+    return line.spoken == u"1/7 умножить на 200 равно 200/7 равно 28 плюс 4/7, цифра двадцать восемь";
+  }));
+}
 
 // Characters that do not show alone, named by their code in the mistake:
 // spaces of other widths, marks and formats, fillers drawn blank, private

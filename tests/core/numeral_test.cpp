@@ -117,6 +117,28 @@ TEST(AlphabetTest, ReadsEveryCharacterOnce) {
   EXPECT_EQ(numeral::DigitText(9, 200), "9");
 }
 
+// Digits counted and found however many characters each takes.
+TEST(AlphabetTest, CountsDigitsNotCharacters) {
+  EXPECT_EQ(numeral::DigitCount("1a7"), 3u);
+  EXPECT_EQ(numeral::DigitCount("1[40][10]3"), 4u);
+  EXPECT_EQ(numeral::DigitCount(""), 0u);
+  EXPECT_EQ(numeral::DigitOffset("1[40][10]3", 2), 5u);
+  EXPECT_EQ(numeral::DigitOffset("1[40][10]3", 9), 10u);
+  EXPECT_EQ(numeral::DigitValues("1[40]z"), (std::vector<unsigned>{1, 40, 35}));
+}
+
+TEST(BasesTest, PrimesOfABase) {
+  const auto primes = [](numeral::Radix base) {
+    const numeral::BasePrimes found = numeral::PrimesOf(base);
+    return std::vector<unsigned>(found.begin(), found.end());
+  };
+  EXPECT_EQ(primes(2), (std::vector<unsigned>{2}));
+  EXPECT_EQ(primes(34), (std::vector<unsigned>{2, 17}));
+  EXPECT_EQ(primes(210), (std::vector<unsigned>{2, 3, 5, 7}));
+  EXPECT_EQ(primes(251), (std::vector<unsigned>{251}));
+  EXPECT_EQ(primes(256), (std::vector<unsigned>{2}));
+}
+
 TEST(WordWidthTest, PadsToWidthInDigits) {
   std::string text = "x";
   numeral::AppendWord(text, 5, 2, 8);

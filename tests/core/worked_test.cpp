@@ -4,6 +4,7 @@
 #include "core_helpers.h"
 #include "drawn.h"
 #include "pages.h"
+#include "runs.h"
 #include "selection.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                   u"a x y z\n    b", u"a икс игрек зет\n    b"},
         // A number wider than a line is cut, where nothing else would do.
         BreakCase{"NumberWiderThanALineIsCut", {{RunKind::Plain, u"12345678901234 + 5"}}, 12,
-                  u"123456789012\n    34 + 5", u"123456789012\n    34 плюс 5"}),
+                  u"123456789012\n    34 + 5", u"123456789012\n    34 плюс 5"},
+        // A digit in brackets is one digit: never cut, and read as its value.
+        BreakCase{"BracketedDigitIsNeverCut", {{RunKind::Plain, u"[13][68][91][4]7"}, {RunKind::Index, u"100"}}, 10,
+                  u"[13][68]\n    [91]\n    [4]\n    7₁₀₀",
+                  u"цифра тринадцать, цифра шестьдесят восемь\n    цифра девяносто один\n    цифра четыре\n    7 по "
+                  u"основанию 100"}),
     CaseName<BreakCase>);
 
 // A selection given as the offsets a window's control counts: each line's
@@ -152,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PagesCase{"NoRoomOneLineAPage", {10, 10}, 10, 10, {{0, 1}, {1, 2}}},
                     PagesCase{"ManyEvenPages", {5, 5, 5, 5, 5, 5, 5}, 0, 10, {{0, 2}, {2, 4}, {4, 6}, {6, 7}}}),
     CaseName<PagesCase>);
+
+// A number in words, as a digit in brackets is read.
+TEST(DecimalWordsTest, SaysANumberBelowAThousand) {
+  EXPECT_EQ(runs::DecimalWords(0), u"ноль");
+  EXPECT_EQ(runs::DecimalWords(10), u"десять");
+  EXPECT_EQ(runs::DecimalWords(17), u"семнадцать");
+  EXPECT_EQ(runs::DecimalWords(40), u"сорок");
+  EXPECT_EQ(runs::DecimalWords(101), u"сто один");
+  EXPECT_EQ(runs::DecimalWords(200), u"двести");
+  EXPECT_EQ(runs::DecimalWords(213), u"двести тринадцать");
+  EXPECT_EQ(runs::DecimalWords(255), u"двести пятьдесят пять");
+  EXPECT_EQ(runs::SpokenDigit(15, 16), u"f");
+  EXPECT_EQ(runs::SpokenDigit(40, 44), u"сорок");
+  EXPECT_EQ(runs::SpokenDigit(7, 200), u"7");
+}
 
 TEST(PageNumberTextTest, NamesThePageAndTheCount) {
   EXPECT_EQ(PageNumberText(1, 1), u"Страница 1 из 1");

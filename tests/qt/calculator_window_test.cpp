@@ -396,7 +396,7 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("an unknown character") << "+ 1 $ 2" << "";
     QTest::newRow("a missing operand") << " +" << "";
     QTest::newRow("a missing parenthesis") << "+ (1" << "";
-    QTest::newRow("a base outside 2 to 16") << "+ 1_17" << "";
+    QTest::newRow("a base outside 2 to 256") << "+ 1_257" << "";
     QTest::newRow("division by zero") << "/ 0" << "";
     QTest::newRow("a fractional exponent") << "^ 0,5" << "";
   }
