@@ -101,6 +101,7 @@ constexpr TaskInput kTasks[] = {
     {"DigitDivisible", u"123x5_15 + 1x233_15; кратно 14", 10},
     {"NumberByItsZeros", u"7^170 + 7^100 - x; 1 <= x <= 2030; цифр 0 = 71", 7},
     {"UnknownBase", u"23_p + 12_p = 101_p", 10},
+    {"FourDigitPuzzle", u"y27x_p + wy86_p = xxz3y_p", 10},
     {"MillionCandidates", u"x*x + 12345678901*x; 1 <= x <= 1000000; кратно 7", 10},
 };
 

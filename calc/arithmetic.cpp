@@ -225,4 +225,140 @@ std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
   return std::move(last.value);
 }
 
+namespace {
+
+// A part of a program being hoisted: where its code starts, and whether a
+// number that varies stands in it.
+struct Part {
+  std::size_t start = 0;
+  bool varies = false;
+};
+
+}  // namespace
+
+std::variant<Program, Refused> Hoisted(const Program& program, const std::vector<bool>& varies) {
+  if (program.refusal) return *program.refusal;
+  Program hoisted;
+  hoisted.numbers = program.numbers;
+  hoisted.code.reserve(program.code.size());
+  std::vector<Part> parts;
+  std::optional<Refused> refusal;
+  // Works out the code from Start to End (a part that does not vary) and
+  // puts one number for it there.
+  const auto fold = [&](std::size_t start, std::size_t end) {
+    if (end - start == 1 && hoisted.code[start].op == Op::Number && !hoisted.code[start].negated) return;
+    Program part;
+    for (std::size_t i = start; i < end; ++i) {
+      Instruction step = hoisted.code[i];
+      if (step.op == Op::Number) {
+        part.numbers.push_back(hoisted.numbers[step.number]);
+        step.number = part.numbers.size() - 1;
+      } else {
+        ++part.operations;
+      }
+      part.code.push_back(step);
+    }
+    auto value = ValueOf(part);
+    if (auto* refused = std::get_if<Refused>(&value)) {
+      if (!refusal) refusal = *refused;
+      return;
+    }
+    hoisted.numbers.push_back(std::move(std::get<Fraction>(value)));
+    const Instruction number{Op::Number, false, hoisted.code[end - 1].at, hoisted.numbers.size() - 1};
+    hoisted.code.erase(hoisted.code.begin() + static_cast<std::ptrdiff_t>(start + 1),
+                       hoisted.code.begin() + static_cast<std::ptrdiff_t>(end));
+    hoisted.code[start] = number;
+  };
+  for (const Instruction& step : program.code) {
+    if (step.op == Op::Number) {
+      parts.push_back({hoisted.code.size(), varies[step.number]});
+      hoisted.code.push_back(step);
+      continue;
+    }
+    if (step.op == Op::Negate) {
+      hoisted.code.push_back(step);
+      continue;
+    }
+    const Part right = parts.back();
+    parts.pop_back();
+    const Part left = parts.back();
+    if (left.varies || right.varies) {
+      // The right part first: the left one's end is where it starts.
+      if (!right.varies) fold(right.start, hoisted.code.size());
+      if (!left.varies) fold(left.start, right.start);
+      parts.back().varies = true;
+    }
+    hoisted.code.push_back(step);
+    if (refusal) return *refusal;
+  }
+  if (!parts.empty() && !parts.back().varies) fold(0, hoisted.code.size());
+  if (refusal) return *refusal;
+  hoisted.operations = static_cast<std::size_t>(
+      std::count_if(hoisted.code.begin(), hoisted.code.end(), [](const Instruction& step) { return step.op != Op::Number; }));
+  return hoisted;
+}
+
+std::optional<std::int64_t> WordOf(const Fraction& value) {
+  if (!value.IsWhole() || value.num > INT64_MAX || value.num < INT64_MIN) return std::nullopt;
+  return static_cast<std::int64_t>(value.num);
+}
+
+namespace {
+
+// Base^Exponent when it fits; 0, 1 and -1 keep their width in any power.
+std::optional<std::int64_t> WordPower(std::int64_t base, std::int64_t exponent) {
+  if (base == 0) return exponent == 0 ? 1 : exponent > 0 ? std::optional<std::int64_t>(0) : std::nullopt;
+  if (base == 1) return 1;
+  if (base == -1) return exponent % 2 == 0 ? 1 : -1;
+  // Any other base passes 64 bits beyond the 63rd power.
+  if (exponent < 0 || exponent > 63) return std::nullopt;
+  std::int64_t power = 1;
+  for (std::int64_t i = 0; i < exponent; ++i) {
+    if (__builtin_mul_overflow(power, base, &power)) return std::nullopt;
+  }
+  return power;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> WordValueOf(const Program& program, std::span<const std::optional<std::int64_t>> words,
+                                        std::vector<std::int64_t>& stack) {
+  if (program.refusal) return std::nullopt;
+  // The compiler's checked arithmetic, one instruction each, where the
+  // exact numbers would allocate and loop.
+  stack.clear();
+  for (const Instruction& step : program.code) {
+    if (step.op == Op::Number) {
+      const std::optional<std::int64_t>& word = words[step.number];
+      if (!word) return std::nullopt;
+      std::int64_t value = *word;
+      if (step.negated && __builtin_sub_overflow(std::int64_t{0}, value, &value)) return std::nullopt;
+      stack.push_back(value);
+      continue;
+    }
+    std::int64_t& left = step.op == Op::Negate ? stack.back() : stack[stack.size() - 2];
+    const std::int64_t right = stack.back();
+    bool overflow = false;
+    switch (step.op) {
+      case Op::Negate: overflow = __builtin_sub_overflow(std::int64_t{0}, left, &left); break;
+      case Op::Add: overflow = __builtin_add_overflow(left, right, &left); break;
+      case Op::Subtract: overflow = __builtin_sub_overflow(left, right, &left); break;
+      case Op::Multiply: overflow = __builtin_mul_overflow(left, right, &left); break;
+      case Op::Divide:
+        if (right == 0 || (right == -1 && left == INT64_MIN) || left % right != 0) return std::nullopt;
+        left /= right;
+        break;
+      default: {
+        const std::optional<std::int64_t> power = WordPower(left, right);
+        if (!power) return std::nullopt;
+        left = *power;
+        break;
+      }
+    }
+    if (overflow) return std::nullopt;
+    if (step.op != Op::Negate) stack.pop_back();
+  }
+  return stack.back();
+}
+
 }  // namespace calc

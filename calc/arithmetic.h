@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -91,5 +92,24 @@ struct Trace {
 // Returns the value of Program, or why it is refused, the first refusal in
 // the order of the work. Trace, when given, records the operations it keeps.
 [[nodiscard]] std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace = nullptr);
+
+// Returns Program with each part that no number marked in Varies touches
+// worked out once, as one number in its place, so that a program worked out
+// again and again for new values of those numbers does only the work they
+// change; or why such a part is refused. The numbers keep their indices;
+// the parts' values follow them.
+[[nodiscard]] std::variant<Program, Refused> Hoisted(const Program& program, const std::vector<bool>& varies);
+
+// Returns the value of Program in 64-bit integers, each number's given by
+// Words (by its index), when every number and every value on the way is
+// whole and fits and every division is exact; else none, for ValueOf to
+// work out exactly. Stack is room for the values on the way, kept by the
+// caller between calls.
+[[nodiscard]] std::optional<std::int64_t> WordValueOf(const Program& program,
+                                                      std::span<const std::optional<std::int64_t>> words,
+                                                      std::vector<std::int64_t>& stack);
+
+// Returns Value as a 64-bit integer when it is whole and fits.
+[[nodiscard]] std::optional<std::int64_t> WordOf(const Fraction& value);
 
 }  // namespace calc

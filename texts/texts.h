@@ -341,7 +341,6 @@ inline constexpr std::u16string_view kCalcSpokenPartial = u"неполное п�
 inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
 inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
 inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
-// The printed page's title: "Вычисления: 1+1, ответ в системе 2".
 // Tasks with unknowns: "Подходят 2 значения: x = 4, x = 11", "Наименьшее
 // x = 4, частное 8767", and the mistakes of the conditions after ";".
 inline constexpr std::u16string_view kSolveFitsOne = u"Подходит ";
@@ -364,11 +363,24 @@ inline constexpr std::u16string_view kSolveCandidateFew = u" вариантов"
 inline constexpr std::u16string_view kSolveCandidateMany = u" вариантов";
 inline constexpr std::u16string_view kSolveNoneAfter = u" не подходит под условия";
 inline constexpr std::u16string_view kSolveTableHeading = u"Проверенные варианты";
+// "Перебор всех вариантов потребовал бы 2 233 440 000; задача решена по
+// разрядам, с младшего, с переносами".
+inline constexpr std::u16string_view kSolveByColumnsBefore = u"Перебор всех вариантов потребовал бы ";
+inline constexpr std::u16string_view kSolveByColumnsAfter =
+    u"; задача решена по разрядам, с младшего, с переносами: показаны варианты, при которых сходится каждый разряд";
 inline constexpr std::u16string_view kSolveLeftOut = u"… (пропущено вариантов: ";
-// "Значение x не ограничено сверху: добавьте условие, например x <= 100".
+// "Значение x не ограничено сверху: добавьте условие, например «; x <= 100»".
 inline constexpr std::u16string_view kSolveUnboundedBefore = u"Значение ";
-inline constexpr std::u16string_view kSolveUnboundedAbove =
-    u" не ограничено сверху: добавьте условие, например «; x <= 100»";
+inline constexpr std::u16string_view kSolveUnboundedAbove = u" не ограничено сверху: добавьте условие, например «; ";
+inline constexpr std::u16string_view kSolveUnboundedExample = u" <= 100»";
+inline constexpr std::u16string_view kSolveTooManyUnknowns =
+    u"Неизвестных больше, чем можно перебрать: до четырёх цифр x, y, z, w с одним основанием «_p» или одно "
+    u"число x с цифрами";
+// "Цифры «7» нет в системе с основанием 7".
+inline constexpr std::u16string_view kSolveNoDigitBefore = u"Цифры «";
+inline constexpr std::u16string_view kSolveNoDigitAfter = u"» нет в системе с основанием ";
+inline constexpr std::u16string_view kSolveNoValue =
+    u"Делимость и цифры проверяются у значения выражения, а перед первой «;» стоит сравнение";
 inline constexpr std::u16string_view kSolveTooManyBefore = u"Перебор потребовал бы ";
 inline constexpr std::u16string_view kSolveTooManyAfter = u" вариантов, больше предела в 1 000 000";
 inline constexpr std::u16string_view kSolveNoUnknown = u"В задаче нет неизвестного: x, y, z, w или основания «_p»";
@@ -383,6 +395,7 @@ inline constexpr std::u16string_view kSolveNotACondition =
     u"Условие должно быть сравнением, «кратно N» или числом цифр («цифр 0 = 5»)";
 inline constexpr std::u16string_view kSolveExpressionMissing = u"Перед «;» не хватает выражения";
 inline constexpr std::u16string_view kSolveConditionMissing = u"После «;» не хватает условия";
+// The printed page's title: "Вычисления: 1+1, ответ в системе 2".
 inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 
 }  // namespace texts

@@ -584,7 +584,32 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"TooManyCandidates", u"x + 1; 1 <= x <= 2000000", 10, {},
                   u"Перебор потребовал бы 2000000 вариантов, больше предела в 1 000 000 (символ 1)"},
         SolveCase{"ConditionMissing", u"x + 1;", 10, {}, u"После «;» не хватает условия (символ 7)"},
-        SolveCase{"CountOfADigitNotCounted", u"x; x <= 3; цифр «0 = 1", 10, {}, u"Кавычка « не закрыта (символ 17)"}),
+        SolveCase{"CountOfADigitNotCounted", u"x; x <= 3; цифр «0 = 1", 10, {}, u"Кавычка « не закрыта (символ 17)"},
+        // Σ p⁴ for p from 9 to 256 candidates: solved by columns.
+        SolveCase{"FourDigitPuzzleByColumns", u"y27x_p + wy86_p = xxz3y_p", 10,
+                  {u"Подходит 1 решение:", u"p = 12, x = 1, y = 7, z = 10, w = 6; xyzw = 17a6₁₂",
+                   u"Перебор всех вариантов потребовал бы 222055392828; задача решена по разрядам"}},
+        SolveCase{"DigitsOfAKnownBase", u"xy + yx = 121; x > y", 10,
+                  {u"Подходят 4 решения:", u"x = 6, y = 5; xy = 65₁₀", u"x = 7, y = 4; xy = 74₁₀", u"x = 8, y = 3; xy = 83₁₀",
+                   u"x = 9, y = 2; xy = 92₁₀"}},
+        // 32⁴ candidates; z and w are digits only from bases 36 and 33.
+        SolveCase{"ColumnsInAKnownBase", u"xy_32 + zw_32 = 100_32", 10,
+                  {u"Подходят 1023 решения:", u"x = 0, y = 1, z = 31, w = 31; xyzw = 01vv₃₂", u"…",
+                   u"x = 31, y = 31, z = 0, w = 1; xyzw = vv01₃₂", u"Перебор всех вариантов потребовал бы 1048576"}},
+        SolveCase{"NumberWithABase", u"x + 1_p = 10_p; x <= 5", 10, {},
+                  u"Неизвестных больше, чем можно перебрать: до четырёх цифр x, y, z, w с одним основанием «_p» или "
+                  u"одно число x с цифрами (символ 5)"},
+        SolveCase{"TwoNumbers", u"x + y; x <= 3; y <= 3", 10, {},
+                  u"Неизвестных больше, чем можно перебрать: до четырёх цифр x, y, z, w с одним основанием «_p» или "
+                  u"одно число x с цифрами (символ 5)"},
+        SolveCase{"CountedDigitNotInTheAnswersBase", u"x_8; цифр 8 = 1", 8, {},
+                  u"Цифры «8» нет в системе с основанием 8 (символ 11)"},
+        // Values past 64 bits are worked out exactly: (2²¹)³ = 2⁶³.
+        SolveCase{"ValuesPastSixtyFourBits", u"x^3; 2^21 <= x <= 2^21 + 2; кратно 2", 10,
+                  {u"Подходят 2 значения: x = 2097152, x = 2097154", u"Наименьшее x = 2097152, частное 4611686018427387904",
+                   u"Наибольшее x = 2097154, частное 4611699212579504132"}},
+        // What no unknown touches is worked out once, and refused so.
+        SolveCase{"PartWithoutUnknownsRefused", u"x + 1/0; x <= 3", 10, {}, u"Деление на ноль (символ 6)"}),
     CaseName<SolveCase>);
 
 TEST(CalculationTitleTest, NamesExpressionAndBase) {

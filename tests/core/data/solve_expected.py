@@ -40,3 +40,24 @@ print("none:", [x for x in range(3) if value([1, x], 3) + 1 == 9])
 
 # 1х_3 + 1 = 12_3 (the Cyrillic х)
 print("cyrillic:", [x for x in range(3) if value([1, x], 3) + 1 == value([1, 2], 3)])
+
+# y27x_p + wy86_p = xxz3y_p: the digits 2..8 need p >= 9; the second column
+# (7 + 8 + carry = 3 + carry'·p) leaves p dividing 12 or 13, so bases up to
+# 20 hold every solution.
+print("puzzle:", [(p, x, y, z, w) for p in range(9, 21) for x in range(p) for y in range(p)
+                  for z in range(p) for w in range(p)
+                  if value([y, 2, 7, x], p) + value([w, y, 8, 6], p) == value([x, x, z, 3, y], p)],
+      "plain count", sum(p ** 4 for p in range(9, 257)))
+
+# xy + yx = 121; x > y (base 10)
+print("known base:", [(x, y) for x in range(10) for y in range(10) if 11 * (x + y) == 121 and x > y])
+
+# xy_32 + zw_32 = 100_32 (z and w are digits only from bases 36 and 33):
+# 32^4 candidates, past the budget, so by columns
+fit = [(x, y, z, w) for x in range(32) for y in range(32) for z in range(32) for w in range(32)
+       if value([x, y], 32) + value([z, w], 32) == 1024]
+print("columns in base 32:", len(fit), fit[:2], fit[-1])
+
+# x^3; 2^21 <= x <= 2^21 + 2; кратно 2: values past 64 bits
+fit = [x for x in range(2**21, 2**21 + 3) if x**3 % 2 == 0]
+print("past 64 bits:", fit, [x**3 // 2 for x in fit])
