@@ -78,22 +78,22 @@ void DivideLong(Limb* u, std::size_t uSize, const Limb* v, std::size_t vSize, Li
       rest += top;
       if (rest >= kBase) break;
     }
-    // Part minus Guess·V, the borrow carried in a signed double limb.
-    SignedDoubleLimb borrow = 0;
-    SignedDoubleLimb t = 0;
+    // Part minus Guess·V. The borrow joins the product's carry, which it
+    // cannot overflow: Guess·V[i] + carry is at most 2^2L - 2^L.
+    Limb carry = 0;
     for (std::size_t i = 0; i < vSize; ++i) {
-      const DoubleLimb product = guess * v[i];
-      t = static_cast<SignedDoubleLimb>(part[i]) - borrow - static_cast<SignedDoubleLimb>(product & kLimbMax);
-      part[i] = static_cast<Limb>(t);
-      borrow = static_cast<SignedDoubleLimb>(product >> kLimbBits) - (t >> kLimbBits);
+      const DoubleLimb product = guess * v[i] + carry;
+      const auto low = static_cast<Limb>(product);
+      carry = static_cast<Limb>(product >> kLimbBits) + static_cast<Limb>(part[i] < low);
+      part[i] -= low;
     }
-    t = static_cast<SignedDoubleLimb>(part[vSize]) - borrow;
-    part[vSize] = static_cast<Limb>(t);
+    const bool below = part[vSize] < carry;
+    part[vSize] -= carry;
     auto quotient = static_cast<Limb>(guess);
-    if (t < 0) {
+    if (below) {
       // Once in about 2^L: the guess was one too big, so V goes back once.
       --quotient;
-      Limb carry = 0;
+      carry = 0;
       for (std::size_t i = 0; i < vSize; ++i) {
         const DoubleLimb sum = DoubleLimb{part[i]} + v[i] + carry;
         part[i] = static_cast<Limb>(sum);

@@ -19,7 +19,6 @@ namespace numeral::limbs {
 
 using Limb = boost::multiprecision::limb_type;
 using DoubleLimb = boost::multiprecision::double_limb_type;
-using SignedDoubleLimb = boost::multiprecision::signed_double_limb_type;
 inline constexpr unsigned kLimbBits = std::numeric_limits<Limb>::digits;
 
 // Division by one limb through its reciprocal, worked out once: a
