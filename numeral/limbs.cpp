@@ -6,8 +6,6 @@ namespace numeral::limbs {
 
 namespace {
 
-constexpr Limb kLimbMax = std::numeric_limits<Limb>::max();
-
 // Limb I of A shifted left by Shift (1 to L - 1), the limbs below 0 zero.
 Limb ShiftedLimb(const Limb* a, std::size_t i, unsigned shift) noexcept {
   return (a[i] << shift) | (i > 0 ? a[i - 1] >> (kLimbBits - shift) : 0);
