@@ -81,19 +81,10 @@ class BaseWriter {
     }
     // A shifted as the power is, with a limb above for what moves out.
     std::vector<Limb> u(size + 1);
-    if (power.shift == 0) {
-      std::copy(a, a + size, u.begin());
-    } else {
-      u[size] = a[size - 1] >> (kLimbBits - power.shift);
-      for (std::size_t i = size; i-- > 1;) u[i] = (a[i] << power.shift) | (a[i - 1] >> (kLimbBits - power.shift));
-      u[0] = a[0] << power.shift;
-    }
+    u[size] = limbs::ShiftLeft(a, size, power.shift, u.data());
     std::vector<Limb> q(size + 1 - m);
     limbs::DivideLong(u.data(), u.size(), power.limbs.data(), m, q.data());
-    if (power.shift != 0) {
-      for (std::size_t i = 0; i + 1 < m; ++i) u[i] = (u[i] >> power.shift) | (u[i + 1] << (kLimbBits - power.shift));
-      u[m - 1] >>= power.shift;
-    }
+    limbs::ShiftRight(u.data(), m, power.shift);
     Write(q.data(), q.size(), out, high);
     Write(u.data(), m, out + high, low);
   }
@@ -110,11 +101,7 @@ class BaseWriter {
       power.digits = std::size_t{perChunk_} << (powers_.size() + 1);
       power.limbs.assign(last_.backend().limbs(), last_.backend().limbs() + last_.backend().size());
       power.shift = static_cast<unsigned>(std::countl_zero(power.limbs.back()));
-      if (power.shift != 0) {
-        for (std::size_t i = power.limbs.size(); i-- > 0;) {
-          power.limbs[i] = (power.limbs[i] << power.shift) | (i > 0 ? power.limbs[i - 1] >> (kLimbBits - power.shift) : 0);
-        }
-      }
+      limbs::ShiftLeft(power.limbs.data(), power.limbs.size(), power.shift, power.limbs.data());
       powers_.push_back(std::move(power));
     }
     return powers_[level - 1];

@@ -1,5 +1,6 @@
 #include "limbs.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace numeral::limbs {
@@ -58,6 +59,24 @@ Limb LimbDivisor::DivideInPlace(Limb* a, std::size_t size) const noexcept {
   rest = a[size - 1] >> (kLimbBits - shift_);
   for (std::size_t i = size; i-- > 0;) a[i] = DivideNormalized(rest, ShiftedLimb(a, i, shift_), rest);
   return rest >> shift_;
+}
+
+Limb ShiftLeft(const Limb* a, std::size_t size, unsigned shift, Limb* to) noexcept {
+  if (size == 0) return 0;
+  if (shift == 0) {
+    std::copy(a, a + size, to);
+    return 0;
+  }
+  const Limb out = a[size - 1] >> (kLimbBits - shift);
+  // From the top down, so that To may be A.
+  for (std::size_t i = size; i-- > 0;) to[i] = ShiftedLimb(a, i, shift);
+  return out;
+}
+
+void ShiftRight(Limb* a, std::size_t size, unsigned shift) noexcept {
+  if (size == 0 || shift == 0) return;
+  for (std::size_t i = 0; i + 1 < size; ++i) a[i] = (a[i] >> shift) | (a[i + 1] << (kLimbBits - shift));
+  a[size - 1] >>= shift;
 }
 
 void DivideLong(Limb* u, std::size_t uSize, const Limb* v, std::size_t vSize, Limb* q) noexcept {

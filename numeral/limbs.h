@@ -66,6 +66,12 @@ class SmallDivisor {
   Limb reciprocal_;
 };
 
+// Writes A[0..Size) shifted left by Shift (0 to L - 1) to To[0..Size),
+// which may be A, and returns the bits shifted out at the top.
+Limb ShiftLeft(const Limb* a, std::size_t size, unsigned shift, Limb* to) noexcept;
+// Shifts A[0..Size) right by Shift (0 to L - 1) in place.
+void ShiftRight(Limb* a, std::size_t size, unsigned shift) noexcept;
+
 // Divides U[0..USize) by V[0..VSize) by Knuth's algorithm D (The Art of
 // Computer Programming, 4.3.1). V must have its top bit set and at least
 // two limbs, U must have been shifted by as much (its top limb below
