@@ -131,7 +131,8 @@ void AddDivisions(StepPart& part, const Integer& whole, const std::string& digit
   std::size_t runningAt = 0;
   AddListed(part.lines, digits.size(), texts::kCalcLeftOutDivisions, [&](std::size_t i) -> StepLine {
     if (i >= kMaxListed) {
-      return {{RunKind::Plain, DivisionLine(numeral::ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base)}};
+      const Integer dividend = numeral::ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base);
+      return {{RunKind::Plain, DivisionLine(dividend, base)}};
     }
     for (; runningAt < i; ++runningAt) running /= base;
     return {{RunKind::Plain, DivisionLine(running, base)}};

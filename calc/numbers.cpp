@@ -68,7 +68,8 @@ StepLine ExpansionLine(const NumberLiteral& number, const Fraction& value) {
   const std::string digits = number.whole + number.fraction;
   const auto count = digits.size();
   const auto termAt = [&](std::size_t i) {
-    return Term{numeral::DigitOfChar(static_cast<unsigned char>(digits[i])), static_cast<std::int64_t>(number.whole.size()) - 1 - static_cast<std::int64_t>(i)};
+    return Term{numeral::DigitOfChar(static_cast<unsigned char>(digits[i])),
+                static_cast<std::int64_t>(number.whole.size()) - 1 - static_cast<std::int64_t>(i)};
   };
   std::vector<Term> terms;
   const bool gap = count > kMaxShownTerms;
@@ -121,8 +122,8 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const std::u16string beforeValue = DecimalText(numeral::ValueOfDigits(before, base));
   const std::u16string denominatorValue = DecimalText(numeral::ValueOfDigits(denominator, base));
   if (base == 10) {
-    Plain(line, Cat({u" = ", DecimalText(numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base)), u" : ",
-                     denominatorValue}));
+    const Integer difference = numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base);
+    Plain(line, Cat({u" = ", DecimalText(difference), u" : ", denominatorValue}));
   } else {
     Plain(line, Cat({u" = (", throughValue, u" - ", beforeValue, u") : ", denominatorValue}));
   }

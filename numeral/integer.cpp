@@ -205,7 +205,9 @@ Integer ValueOfDigits(std::string_view digits, Radix base) {
   std::vector<unsigned char> values;
   values.reserve(digits.size());
   if (!WritesBrackets(base) && digits.find('[') == std::string_view::npos) {
-    for (const char c : digits) values.push_back(static_cast<unsigned char>(DigitOfChar(static_cast<unsigned char>(c))));
+    for (const char c : digits) {
+      values.push_back(static_cast<unsigned char>(DigitOfChar(static_cast<unsigned char>(c))));
+    }
   } else {
     for (std::size_t at = 0; at < digits.size();) {
       const std::optional<unsigned> digit = ReadDigit(digits, at, base);
