@@ -115,7 +115,9 @@ chains::Multiplication MultiplicationOf(const Integer& num, const Integer& den, 
   const auto d = static_cast<unsigned>(digit);
   const Fraction scaled = rest == 0 ? Fraction{digit, 1} : FractionAt(product, den);
   chains::Multiplication multiplication{ValueText(FractionAt(num, den)), ValueText(scaled), {}, d};
-  if (rest != 0 && IsOrdinary(scaled) && d > 0) multiplication.split = Cat({Decimal(d), u" + ", ValueText(FractionAt(rest, den))});
+  if (rest != 0 && IsOrdinary(scaled) && d > 0) {
+    multiplication.split = Cat({Decimal(d), u" + ", ValueText(FractionAt(rest, den))});
+  }
   return multiplication;
 }
 

@@ -79,8 +79,9 @@ std::variant<Fraction, Refused> NumberValue(const NumberLiteral& number) {
   const std::string_view significant = WithoutLeadingZeros(through);
   if (SurelyTooWide(numeral::DigitCount(significant), base) || SurelyTooWide(n + m + 1, base)) return TooWide(number.at);
   const Integer b(base);
-  Fraction value = MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
-                                (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));
+  Fraction value =
+      MakeFraction(numeral::ValueOfDigits(significant, base) - numeral::ValueOfDigits(WithoutLeadingZeros(before), base),
+                   (mp::pow(b, static_cast<unsigned>(n)) - 1) * mp::pow(b, static_cast<unsigned>(m)));
   if (Width(value) > kMaxBits) return TooWide(number.at);
   return value;
 }

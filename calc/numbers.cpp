@@ -97,8 +97,8 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const std::u16string beforeValue = DecimalText(numeral::ValueOfDigits(before, base));
   const std::u16string denominatorValue = DecimalText(numeral::ValueOfDigits(denominator, base));
   if (base == 10) {
-    Plain(line, Cat({u" = ", DecimalText(numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base)), u" : ",
-                     denominatorValue}));
+    const Integer difference = numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base);
+    Plain(line, Cat({u" = ", DecimalText(difference), u" : ", denominatorValue}));
   } else {
     Plain(line, Cat({u" = (", throughValue, u" - ", beforeValue, u") : ", denominatorValue}));
   }

@@ -7,7 +7,8 @@
 
 namespace chains {
 
-using runs::Add, runs::AppendUnsigned, runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken, runs::Verbatim, runs::Widen;
+using runs::Add, runs::AppendUnsigned, runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken, runs::Verbatim;
+using runs::Widen;
 
 namespace {
 
@@ -29,7 +30,10 @@ void Sign(StepLine& line, std::int64_t digit, bool first) {
 // "… (пропущено слагаемых: 298) …", which stands as one term of the sum.
 void AddLeftOut(StepLine& line, std::size_t count) {
   Plain(line, u" + ");
-  Verbatim(line, std::u16string(texts::kStepsLeftOutBefore) + Decimal(count) + std::u16string(texts::kStepsLeftOutAfter));
+  std::u16string note(texts::kStepsLeftOutBefore);
+  note += Decimal(count);
+  note += texts::kStepsLeftOutAfter;
+  Verbatim(line, note);
 }
 
 // Adds the terms, each written by Write, with the count of those left out

@@ -6,15 +6,7 @@ static_assert(RadixText::kCapacity >= 1 + numeral::kMaxWordChars);
 
 RadixText FormatInBase(Value value, Radix radix) noexcept {
   RadixText text;
-  char* first = text.chars_.data();
-  // The magnitude as an unsigned word, so that the most negative value's,
-  // 2^63, needs no signed type that cannot hold it.
-  auto magnitude = static_cast<std::uint64_t>(value);
-  if (value < 0) {
-    *first++ = '-';
-    magnitude = 0 - magnitude;
-  }
-  const char* const last = numeral::WriteWord(first, magnitude, radix);
+  const char* const last = numeral::WriteSignedWord(text.chars_.data(), value, radix);
   text.size_ = static_cast<std::uint8_t>(last - text.chars_.data());
   return text;
 }

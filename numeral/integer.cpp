@@ -20,11 +20,12 @@ namespace mp = boost::multiprecision;
 using limbs::Limb;
 using limbs::kLimbBits;
 
-// Below this many limbs a number is written by dividing it by the largest
+// Up to this many limbs a number is written by dividing it by the largest
 // power of the base in one limb over and over; above it, by splitting it
 // at a power of the base about its square root first. Measured on 2^k - 1
-// in bases 3, 7 and 10: anything from 16 to 48 64-bit limbs is as fast.
-constexpr std::size_t kSplitLimbs = 2048 / kLimbBits;
+// in bases 3, 7 and 10: 512 to 1,536 bits are about alike, 512 a little
+// ahead, and 4,096 slower by a fifth.
+constexpr std::size_t kSplitLimbs = 512 / kLimbBits;
 
 // One power Chunk^(2^Level) of the base, shifted to its top bit for
 // DivideLong, with the digits of the base it stands for.
@@ -53,13 +54,17 @@ class BaseWriter {
     for (unsigned i = 0; i < halfDigits_; ++i) half *= base;
     halfDivisor_ = limbs::LimbDivisor(half);
     last_ = Integer(chunk_);
+    for (unsigned digit = 0; digit < base; ++digit) {
+      marks_[digit] = WritesBrackets(base) ? static_cast<char>(digit) : CharOfDigit(digit);
+    }
   }
 
   [[nodiscard]] Radix base() const noexcept { return base_; }
+  [[nodiscard]] char ZeroMark() const noexcept { return marks_[0]; }
 
-  // Writes exactly Width digit values of the number A[0..Size), which is
+  // Writes exactly Width digits of the number A[0..Size), which is
   // below Base^Width; A is used up.
-  void Write(Limb* a, std::size_t size, unsigned char* out, std::size_t width) {
+  void Write(Limb* a, std::size_t size, char* out, std::size_t width) {
     while (size > 0 && a[size - 1] == 0) --size;
     if (size <= kSplitLimbs || width <= 2 * std::size_t{perChunk_}) {
       WriteShort(a, size, out, width);
@@ -70,25 +75,16 @@ class BaseWriter {
     const std::size_t high = width - low;
     const std::size_t m = power.limbs.size();
     if (size < m) {
-      std::fill(out, out + high, 0);
+      std::fill(out, out + high, marks_[0]);
       Write(a, size, out + high, low);
       return;
     }
     // A shifted as the power is, with a limb above for what moves out.
     std::vector<Limb> u(size + 1);
-    if (power.shift == 0) {
-      std::copy(a, a + size, u.begin());
-    } else {
-      u[size] = a[size - 1] >> (kLimbBits - power.shift);
-      for (std::size_t i = size; i-- > 1;) u[i] = (a[i] << power.shift) | (a[i - 1] >> (kLimbBits - power.shift));
-      u[0] = a[0] << power.shift;
-    }
+    u[size] = limbs::ShiftLeft(a, size, power.shift, u.data());
     std::vector<Limb> q(size + 1 - m);
     limbs::DivideLong(u.data(), u.size(), power.limbs.data(), m, q.data());
-    if (power.shift != 0) {
-      for (std::size_t i = 0; i + 1 < m; ++i) u[i] = (u[i] >> power.shift) | (u[i + 1] << (kLimbBits - power.shift));
-      u[m - 1] >>= power.shift;
-    }
+    limbs::ShiftRight(u.data(), m, power.shift);
     Write(q.data(), q.size(), out, high);
     Write(u.data(), m, out + high, low);
   }
@@ -105,18 +101,14 @@ class BaseWriter {
       power.digits = std::size_t{perChunk_} << (powers_.size() + 1);
       power.limbs.assign(last_.backend().limbs(), last_.backend().limbs() + last_.backend().size());
       power.shift = static_cast<unsigned>(std::countl_zero(power.limbs.back()));
-      if (power.shift != 0) {
-        for (std::size_t i = power.limbs.size(); i-- > 0;) {
-          power.limbs[i] = (power.limbs[i] << power.shift) | (i > 0 ? power.limbs[i - 1] >> (kLimbBits - power.shift) : 0);
-        }
-      }
+      limbs::ShiftLeft(power.limbs.data(), power.limbs.size(), power.shift, power.limbs.data());
       powers_.push_back(std::move(power));
     }
     return powers_[level - 1];
   }
 
   // Dividing by the chunk, a chunk of digits a time from the right.
-  void WriteShort(Limb* a, std::size_t size, unsigned char* out, std::size_t width) const {
+  void WriteShort(Limb* a, std::size_t size, char* out, std::size_t width) const {
     std::size_t at = width;
     while (size > 1 || (size == 1 && a[0] >= chunk_)) {
       const Limb rest = chunkDivisor_.DivideInPlace(a, size);
@@ -126,11 +118,11 @@ class BaseWriter {
     }
     const std::size_t take = std::min<std::size_t>(at, perChunk_);
     WriteChunk(out + at - take, size == 0 ? 0 : a[0], static_cast<unsigned>(take));
-    std::fill(out, out + at - take, 0);
+    std::fill(out, out + at - take, marks_[0]);
   }
 
   // Writes exactly Count digits (at most a chunk's) of Value.
-  void WriteChunk(unsigned char* out, Limb value, unsigned count) const noexcept {
+  void WriteChunk(char* out, Limb value, unsigned count) const noexcept {
     if (count > halfDigits_) {
       Limb low = 0;
       const Limb high = halfDivisor_.Divide(value, low);
@@ -141,10 +133,10 @@ class BaseWriter {
     }
   }
 
-  void WriteHalf(unsigned char* out, Limb value, unsigned count) const noexcept {
+  void WriteHalf(char* out, Limb value, unsigned count) const noexcept {
     for (unsigned i = count; i-- > 0;) {
       const Limb quotient = digit_.Quotient(value);
-      out[i] = static_cast<unsigned char>(value - quotient * base_);
+      out[i] = marks_[value - quotient * base_];
       value = quotient;
     }
   }
@@ -159,6 +151,9 @@ class BaseWriter {
   std::deque<Power> powers_;  // Chunk^2, Chunk^4, ...: a deque, so that
                               // the powers stay where they are when more come
   Integer last_;               // the last of them, unshifted
+  // What stands for each digit in the text written: its character where
+  // the base has one for every digit, else its value, to be spelled after.
+  std::array<char, kCalculationBases.greatest> marks_{};
 };
 
 // The writers of the last few bases: a calculation writes many numbers in
@@ -174,14 +169,10 @@ BaseWriter& WriterFor(Radix base) {
   return *slot;
 }
 
-std::string Spelled(std::vector<unsigned char> digits, Radix base) {
-  if (!WritesBrackets(base)) {
-    std::string text(digits.size(), '0');
-    std::transform(digits.begin(), digits.end(), text.begin(), [](unsigned char d) { return CharOfDigit(d); });
-    return text;
-  }
+// The text of digit values, the most significant first.
+std::string Spelled(const std::vector<unsigned char>& digits, Radix base) {
   std::string text;
-  text.reserve(digits.size() * 3);
+  text.reserve(WritesBrackets(base) ? digits.size() * 4 : digits.size());
   for (const unsigned char d : digits) AppendDigit(text, d, base);
   return text;
 }
@@ -191,10 +182,10 @@ std::string Spelled(std::vector<unsigned char> digits, Radix base) {
 std::string DigitsIn(const Integer& value, Radix base) {
   if (value == 0) return "0";
   const Integer x = mp::abs(value);
-  std::vector<unsigned char> digits;
   if (const unsigned bits = BitsPerDigit(base)) {
+    std::vector<unsigned char> digits;
     mp::export_bits(x, std::back_inserter(digits), bits);
-    return Spelled(std::move(digits), base);
+    return Spelled(digits, base);
   }
   const auto& backend = x.backend();
   std::vector<Limb> a(backend.limbs(), backend.limbs() + backend.size());
@@ -202,18 +193,21 @@ std::string DigitsIn(const Integer& value, Radix base) {
   // and one more for the rounding; the zeros in front go after.
   const auto bitWidth = static_cast<double>(mp::msb(x) + 1);
   const auto width = static_cast<std::size_t>(bitWidth / std::log2(static_cast<double>(base))) + 2;
-  digits.resize(width);
-  WriterFor(base).Write(a.data(), a.size(), digits.data(), width);
-  const auto first = std::find_if(digits.begin(), digits.end(), [](unsigned char d) { return d != 0; });
-  digits.erase(digits.begin(), first);
-  return Spelled(std::move(digits), base);
+  BaseWriter& writer = WriterFor(base);
+  std::string text(width, writer.ZeroMark());
+  writer.Write(a.data(), a.size(), text.data(), width);
+  text.erase(0, text.find_first_not_of(writer.ZeroMark()));
+  if (!WritesBrackets(base)) return text;
+  return Spelled(std::vector<unsigned char>(text.begin(), text.end()), base);
 }
 
 Integer ValueOfDigits(std::string_view digits, Radix base) {
   std::vector<unsigned char> values;
   values.reserve(digits.size());
   if (!WritesBrackets(base) && digits.find('[') == std::string_view::npos) {
-    for (const char c : digits) values.push_back(static_cast<unsigned char>(DigitOfChar(static_cast<unsigned char>(c))));
+    for (const char c : digits) {
+      values.push_back(static_cast<unsigned char>(DigitOfChar(static_cast<unsigned char>(c))));
+    }
   } else {
     for (std::size_t at = 0; at < digits.size();) {
       const std::optional<unsigned> digit = ReadDigit(digits, at, base);

@@ -1,12 +1,11 @@
 #include "limbs.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace numeral::limbs {
 
 namespace {
-
-constexpr Limb kLimbMax = std::numeric_limits<Limb>::max();
 
 // Limb I of A shifted left by Shift (1 to L - 1), the limbs below 0 zero.
 Limb ShiftedLimb(const Limb* a, std::size_t i, unsigned shift) noexcept {
@@ -62,6 +61,24 @@ Limb LimbDivisor::DivideInPlace(Limb* a, std::size_t size) const noexcept {
   return rest >> shift_;
 }
 
+Limb ShiftLeft(const Limb* a, std::size_t size, unsigned shift, Limb* to) noexcept {
+  if (size == 0) return 0;
+  if (shift == 0) {
+    std::copy(a, a + size, to);
+    return 0;
+  }
+  const Limb out = a[size - 1] >> (kLimbBits - shift);
+  // From the top down, so that To may be A.
+  for (std::size_t i = size; i-- > 0;) to[i] = ShiftedLimb(a, i, shift);
+  return out;
+}
+
+void ShiftRight(Limb* a, std::size_t size, unsigned shift) noexcept {
+  if (size == 0 || shift == 0) return;
+  for (std::size_t i = 0; i + 1 < size; ++i) a[i] = (a[i] >> shift) | (a[i + 1] << (kLimbBits - shift));
+  a[size - 1] >>= shift;
+}
+
 void DivideLong(Limb* u, std::size_t uSize, const Limb* v, std::size_t vSize, Limb* q) noexcept {
   const Limb top = v[vSize - 1];
   const Limb next = v[vSize - 2];
@@ -78,22 +95,22 @@ void DivideLong(Limb* u, std::size_t uSize, const Limb* v, std::size_t vSize, Li
       rest += top;
       if (rest >= kBase) break;
     }
-    // Part minus Guess·V, the borrow carried in a signed double limb.
-    SignedDoubleLimb borrow = 0;
-    SignedDoubleLimb t = 0;
+    // Part minus Guess·V. The borrow joins the product's carry, which it
+    // cannot overflow: Guess·V[i] + carry is at most 2^2L - 2^L.
+    Limb carry = 0;
     for (std::size_t i = 0; i < vSize; ++i) {
-      const DoubleLimb product = guess * v[i];
-      t = static_cast<SignedDoubleLimb>(part[i]) - borrow - static_cast<SignedDoubleLimb>(product & kLimbMax);
-      part[i] = static_cast<Limb>(t);
-      borrow = static_cast<SignedDoubleLimb>(product >> kLimbBits) - (t >> kLimbBits);
+      const DoubleLimb product = guess * v[i] + carry;
+      const auto low = static_cast<Limb>(product);
+      carry = static_cast<Limb>(product >> kLimbBits) + static_cast<Limb>(part[i] < low);
+      part[i] -= low;
     }
-    t = static_cast<SignedDoubleLimb>(part[vSize]) - borrow;
-    part[vSize] = static_cast<Limb>(t);
+    const bool below = part[vSize] < carry;
+    part[vSize] -= carry;
     auto quotient = static_cast<Limb>(guess);
-    if (t < 0) {
+    if (below) {
       // Once in about 2^L: the guess was one too big, so V goes back once.
       --quotient;
-      Limb carry = 0;
+      carry = 0;
       for (std::size_t i = 0; i < vSize; ++i) {
         const DoubleLimb sum = DoubleLimb{part[i]} + v[i] + carry;
         part[i] = static_cast<Limb>(sum);

@@ -19,7 +19,6 @@ namespace numeral::limbs {
 
 using Limb = boost::multiprecision::limb_type;
 using DoubleLimb = boost::multiprecision::double_limb_type;
-using SignedDoubleLimb = boost::multiprecision::signed_double_limb_type;
 inline constexpr unsigned kLimbBits = std::numeric_limits<Limb>::digits;
 
 // Division by one limb through its reciprocal, worked out once: a
@@ -66,6 +65,12 @@ class SmallDivisor {
   Limb divisor_;
   Limb reciprocal_;
 };
+
+// Writes A[0..Size) shifted left by Shift (0 to L - 1) to To[0..Size),
+// which may be A, and returns the bits shifted out at the top.
+Limb ShiftLeft(const Limb* a, std::size_t size, unsigned shift, Limb* to) noexcept;
+// Shifts A[0..Size) right by Shift (0 to L - 1) in place.
+void ShiftRight(Limb* a, std::size_t size, unsigned shift) noexcept;
 
 // Divides U[0..USize) by V[0..VSize) by Knuth's algorithm D (The Art of
 // Computer Programming, 4.3.1). V must have its top bit set and at least

@@ -23,9 +23,11 @@ constexpr bool EveryWordFits() {
 }
 static_assert(EveryWordFits());
 
+}  // namespace
+
 // A word in a base with brackets: its digits from the right, then each
 // written from the left.
-char* WriteBracketed(char* first, std::uint64_t value, Radix base) noexcept {
+char* detail::WriteBracketed(char* first, std::uint64_t value, Radix base) noexcept {
   std::array<unsigned, std::numeric_limits<std::uint64_t>::digits> digits{};
   std::size_t count = 0;
   do {
@@ -45,14 +47,6 @@ char* WriteBracketed(char* first, std::uint64_t value, Radix base) noexcept {
     *at++ = ']';
   }
   return at;
-}
-
-}  // namespace
-
-char* WriteWord(char* first, std::uint64_t value, Radix base) noexcept {
-  if (WritesBrackets(base)) return WriteBracketed(first, value, base);
-  // to_chars writes kAlphabet's lower-case letters, the same alphabet.
-  return std::to_chars(first, first + kMaxWordChars, value, base).ptr;
 }
 
 void AppendWord(std::string& text, std::uint64_t value, Radix base, std::size_t width) {

@@ -372,7 +372,8 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
   std::size_t dividendAt = 0;
   chains::AddDivisions(part.lines, value == 0 ? 0 : digits.size(), r.target, [&](std::size_t i) {
     for (; dividendAt < i; ++dividendAt) dividend /= r.target;
-    return chains::Division{Decimal(dividend), Decimal(dividend / r.target), static_cast<unsigned>(dividend % r.target)};
+    const auto remainder = static_cast<unsigned>(dividend % r.target);
+    return chains::Division{Decimal(dividend), Decimal(dividend / r.target), remainder};
   }, digits);
   if (value < 0) {
     StepLine sign;

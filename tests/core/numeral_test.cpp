@@ -1,6 +1,7 @@
 // The numeral: the digit alphabet past "f" and its brackets beyond base 36,
 // a 64-bit word and an exact integer written in a base and read back.
 #include "alphabet.h"
+#include "core_helpers.h"
 #include "integer.h"
 #include "word.h"
 
@@ -30,7 +31,7 @@ std::string Repeated(std::string_view digit, std::size_t count) {
 // --- One word written and read ----------------------------------------------
 
 struct WordCase {
-  const char* name;
+  std::string name;
   std::uint64_t value;
   Radix base;
   std::string text;
@@ -62,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"WordInBase37", kWordMax, 37, "2[29][25]7[29][29][28][31]9[12][28][27][11]"},
                     WordCase{"WordInBase256", kWordMax, 256, Repeated("[255]", 8)},
                     WordCase{"WordInBase255", kWordMax, 255, "18[28][56][70][56][28]80"}),
-    [](const testing::TestParamInfo<WordCase>& row) { return std::string(row.param.name); });
+    CaseName<WordCase>);
 
 struct ReadCase {
-  const char* name;
+  std::string name;
   std::string text;
   Radix base;
   std::optional<std::uint64_t> value;
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Sign", "-1", 10, std::nullopt}, ReadCase{"NotADigit", "1@", 36, std::nullopt},
                     ReadCase{"AboveTheWord", "10000000000000000", 16, std::nullopt, true},
                     ReadCase{"FarAboveTheWord", Repeated("9", 40), 10, std::nullopt, true}),
-    [](const testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
+    CaseName<ReadCase>);
 
 TEST(AlphabetTest, ReadsEveryCharacterOnce) {
   EXPECT_EQ(numeral::DigitOfChar('0'), 0);
@@ -153,7 +154,7 @@ TEST(WordWidthTest, PadsToWidthInDigits) {
 Integer Power(unsigned base, unsigned exponent) { return boost::multiprecision::pow(Integer(base), exponent); }
 
 struct IntegerCase {
-  const char* name;
+  std::string name;
   Integer value;
   Radix base;
   std::string text;
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"Base37Brackets", Power(37, 3000) - 1, 37, Repeated("[36]", 3000)},
         IntegerCase{"Base255Brackets", Power(255, 2000) - 1, 255, Repeated("[254]", 2000)},
         IntegerCase{"Base44Mixed", Integer(3706) * Power(44, 1000), 44, "1[40][10]" + Repeated("0", 1000)}),
-    [](const testing::TestParamInfo<IntegerCase>& row) { return std::string(row.param.name); });
+    CaseName<IntegerCase>);
 
 // The slow way, for comparison: pieces of a few digits, each one division of
 // the whole number, then divided by the base in a plain word.
