@@ -11,7 +11,7 @@
 #include "qtext.h"
 #include "steps.h"
 #include "steps_input.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include "ownedwindow.h"
 #include "qtext.h"
 #include "savecommand.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "textprint.h"
 #include "texts.h"
 #include "warningline.h"

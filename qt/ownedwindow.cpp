@@ -2,7 +2,7 @@
 
 #include "form.h"
 #include "qtext.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "texts.h"
 
 #include <QAction>

@@ -8,6 +8,7 @@
 #include "filestore.h"
 #include "panelcache.h"
 #include "qtext.h"
+#include "stepstext.h"
 #include "stepswindow.h"
 #include "textprint.h"
 #include "warningline.h"

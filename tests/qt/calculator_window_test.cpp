@@ -13,7 +13,7 @@
 #include "savecommand.h"
 #include "startup.h"
 #include "steps.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "textprint.h"
 #include "tform1.h"
 

@@ -12,7 +12,7 @@
 #include "qtext.h"
 #include "scripted_prompts.h"
 #include "startup.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "textprint.h"
 #include "tform1.h"
 
