@@ -153,7 +153,7 @@ class StepsScene {
       if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active again");
     }
     if (beside == Beside::Twin) {
-      const Rect rect = FilledRect(kStepsControls.back(), kStepsClientWidth, kStepsClientHeight);
+      const Rect rect = FilledRect(kStepsControls.back(), kStepsForm.client.width, kStepsForm.client.height, kStepsForm.client);
       twin_ = std::make_unique<StepsText>();
       twin_->resize(rect.width, rect.height);
       twin_->show();

@@ -19,10 +19,11 @@ class QAction;
 class QMenu;
 QT_END_NAMESPACE
 
-// A worked text (RichEdit1 of "Ход решения", RichEdit2 of "Вычисления"): the core's
-// drawn lines as read-only rich text that can be selected, scrolled and
-// copied. Headings are bold; indices and exponents are lowered and raised
-// by the text layout itself, so no font needs special digits for them.
+// A worked text (RichEdit1 of "Ход решения", RichEdit2 of "Вычисления"):
+// the core's drawn lines as read-only rich text that can be selected,
+// scrolled and copied. Headings are bold; indices and exponents are
+// lowered and raised by the text layout itself, so no font needs special
+// digits for them.
 // With Words on, each line shows its spoken text instead, wrapped to the
 // view, which is what a screen reader then reads. A plain text edit lays
 // out only the lines in view, when they come into view.

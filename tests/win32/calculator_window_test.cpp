@@ -533,15 +533,15 @@ TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(L"1 +");
   HWND calculator = Calculator();
   ASSERT_EQ(GetDpiForWindow(calculator), ExpectedDpi());
-  EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorClientWidth, ExpectedDpi()));
-  EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorClientHeight, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorForm.client.width, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorForm.client.height, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
     for (const ControlEntry& entry : kCalculatorControls) {
       HWND control = CalculatorControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
       const Rect shown = ClientRect(control);
       const Rect wanted = ScaleForDpi(
-          FilledRect(entry, width, height, kCalculatorClientWidth, kCalculatorClientHeight), ExpectedDpi());
+          FilledRect(entry, width, height, kCalculatorForm.client), ExpectedDpi());
       EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
       EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
       EXPECT_EQ(shown.height, wanted.height) << Name(entry.name);
@@ -557,7 +557,7 @@ TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
       }
     }
   };
-  expectAt(kCalculatorClientWidth, kCalculatorClientHeight);
+  expectAt(kCalculatorForm.client.width, kCalculatorForm.client.height);
   EXPECT_EQ(Text(CalculatorControl(u"Label24")), L"Выражение:");
   EXPECT_EQ(GetWindow(CalculatorControl(u"Label24"), GW_HWNDNEXT), Expression());
   EXPECT_EQ(Text(CalculatorControl(u"Label25")), L"Ответ в системе:");

@@ -357,7 +357,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
     for (const ControlEntry& entry : kStepsControls) {
       HWND control = StepsControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
-      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height), ExpectedDpi());
+      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height, kStepsForm.client), ExpectedDpi());
       const Rect shown = ClientRect(control);
       EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
       EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
