@@ -37,7 +37,7 @@ class OwnedWindow : public QWidget {
   // Shows the window beside its owner, on the side that Taken (another
   // window beside the owner, or null) leaves free when it is shown, inside
   // the owner's screen, or only raises it when it is shown already;
-  // activates it with the focus on the form's first control to have it.
+  // activates it with the focus where the form puts it.
   void Open(const QWidget* taken);
 
   // The text as copied, saved and printed: the core's lines, LF between
@@ -80,7 +80,7 @@ class OwnedWindow : public QWidget {
   [[nodiscard]] Control* ControlAt(std::size_t index) const {
     return static_cast<Control*>(controls_[index]);
   }
-  // Returns the base chosen in the form's base list.
+  // Returns the base chosen in the form's base list, for a form with one.
   [[nodiscard]] Radix ListBase() const;
   [[nodiscard]] StepsText& WorkedText() const { return *text_; }
 

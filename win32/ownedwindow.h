@@ -9,8 +9,8 @@
 // key; their saves and prints behind seams, so that tests can answer them.
 //
 // Use: a window's state derives from OwnedWindowState, gives it its form
-// (form.h) and says what the window does of its own; CreateOwnedWindow makes the
-// window with it.
+// (form.h) and says what the window does of its own; CreateOwnedWindow
+// makes the window with it.
 #pragma once
 
 #include "filestore.h"
@@ -35,7 +35,7 @@ using TextPrinter =
 
 struct OwnedWindowState : WindowState {
   // The window of Form, whose first control has the child window id
-  // FirstId and the others the ids after it.
+  // FirstControlId and the others the ids after it.
   OwnedWindowState(const OwnedForm& ownForm, int firstControlId)
       : form(ownForm), className(ToWide(ownForm.name)), firstId(firstControlId), target(ownForm.firstBase) {}
   ~OwnedWindowState() override;
