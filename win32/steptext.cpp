@@ -39,6 +39,14 @@ constexpr wchar_t kStateProperty[] = L"RadixonStepText";
 
 StepText* StepTextOf(HWND edit) { return static_cast<StepText*>(GetPropW(edit, kStateProperty)); }
 
+// The size an index or exponent is given before \sub and \super shrink it
+// to about two thirds: nine eighths of the text's, so that it is drawn at
+// three quarters. The plain shrink leaves the strokes of its digits too
+// thin to read at 96 DPI (2.8:1 against the background, where text needs
+// 4.5:1); a lowered run of its own size (\dn with \fs) would do on Windows,
+// but Wine's RichEdit reads \dn and \up as no offset at all.
+int ShrunkHalfPoints(int halfPoints) { return halfPoints * 9 / 8; }
+
 // RTF for one character: the ASCII ones as they are, but for RTF's own
 // marks, every other one as its UTF-16 unit.
 void AppendRtf(std::string& rtf, char16_t c) {
@@ -64,6 +72,8 @@ std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPo
       "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Microsoft Sans Serif;}"
       "{\\f1\\fmodern\\fcharset204 Courier New;}}\\plain\\f0\\fs" +
       std::to_string(halfPoints) + ' ';
+  const std::string shrunk = "\\fs" + std::to_string(ShrunkHalfPoints(halfPoints));
+  const std::string normal = "\\nosupersub\\fs" + std::to_string(halfPoints) + ' ';
   const auto append = [&](std::u16string_view text) {
     for (const char16_t c : text) AppendRtf(rtf, c);
   };
@@ -75,11 +85,11 @@ std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPo
       append(line.spoken);
     } else {
       for (const StepRun& run : line.runs) {
-        if (run.kind == RunKind::Index) rtf += "\\sub ";
-        if (run.kind == RunKind::Exponent) rtf += "\\super ";
+        if (run.kind == RunKind::Index) rtf += "\\sub" + shrunk + ' ';
+        if (run.kind == RunKind::Exponent) rtf += "\\super" + shrunk + ' ';
         if (run.kind == RunKind::Monospace) rtf += "\\f1 ";
         append(run.text);
-        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += "\\nosupersub ";
+        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += normal;
         if (run.kind == RunKind::Monospace) rtf += "\\f0 ";
       }
     }
@@ -174,7 +184,18 @@ LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
       ShowContextMenu(edit, *state, lParam);
       return 0;
     case WM_GETDLGCODE:
-      return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
+      // Without DLGC_HASSETSEL the dialog keys do not select the whole text
+      // on Tab, leaving the caret at its end.
+      return DefSubclassProc(edit, message, wParam, lParam) &
+             ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE | DLGC_HASSETSEL);
+    case WM_SETFOCUS:
+      // Reached by Tab, the text is read from its start, as a page is.
+      if (GetKeyState(VK_TAB) < 0) {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        return result;
+      }
+      break;
     case WM_NCDESTROY:
       RemovePropW(edit, kStateProperty);
       RemoveWindowSubclass(edit, StepTextProc, 0);
