@@ -2,6 +2,7 @@
 // into lines, as the window of calculations does on every change.
 #include "calc_inputs.h"
 #include "calculation.h"
+#include "drawn.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // window with the calculations never opened and opened then closed, which
 // should cost the same.
 #include "calculation.h"
+#include "drawn.h"
 #include "form.h"
 #include "qtext.h"
-#include "steps.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 // window beside a bare QMainWindow holding the same widgets. The key and
 // the steps' work are timed by the clock around each alone.
 #include "display.h"
+#include "drawn.h"
 #include "form.h"
 #include "qtext.h"
 #include "steps.h"

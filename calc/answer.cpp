@@ -1,12 +1,15 @@
 #include "answer.h"
 
 #include "digits.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 #include <array>
 
 namespace calc {
+
+using runs::Add, runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken;
 
 namespace mp = boost::multiprecision;
 

@@ -28,7 +28,7 @@ std::size_t CharacterNumber(std::u16string_view expression, std::size_t at) {
 Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake) {
   Calculation calculation;
   calculation.error = calc::Cat(
-      {mistake.what, texts::kCalcAtBefore, calc::Decimal(CharacterNumber(expression, mistake.at)), texts::kCalcAtAfter});
+      {mistake.what, texts::kCalcAtBefore, runs::Decimal(CharacterNumber(expression, mistake.at)), texts::kCalcAtAfter});
   calculation.errorAt = mistake.at;
   return calculation;
 }
@@ -62,5 +62,5 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
 std::u16string PastedExpression(std::u16string_view text) { return calc::UnbrokenLines(text); }
 
 std::u16string CalculationTitle(std::u16string_view expression, Radix target) {
-  return calc::Cat({texts::kCalculatorTitle, u": ", expression, texts::kCalcTitleBase, calc::Decimal(target)});
+  return calc::Cat({texts::kCalculatorTitle, u": ", expression, texts::kCalcTitleBase, runs::Decimal(target)});
 }

@@ -1,6 +1,7 @@
 #include "columns.h"
 
 #include "digits.h"
+#include "drawn.h"
 #include "evaluation.h"
 #include "runs.h"
 #include "texts.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace calc {
+
+using runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken;
 
 namespace {
 

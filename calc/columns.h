@@ -6,7 +6,7 @@
 
 #include "conversion.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 

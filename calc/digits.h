@@ -4,7 +4,7 @@
 
 #include "conversion.h"
 #include "exact.h"
-#include "stepruns.h"
+#include "runs.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include "digits.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
@@ -8,6 +9,8 @@
 #include <cmath>
 
 namespace calc {
+
+using runs::Add, runs::Decimal, runs::Plain;
 
 namespace mp = boost::multiprecision;
 

@@ -5,7 +5,7 @@
 
 #include "exact.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <variant>
 #include <vector>

@@ -2,12 +2,15 @@
 
 #include "digits.h"
 #include "evaluation.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
 
 #include <vector>
 
 namespace calc {
+
+using runs::Add, runs::Decimal, runs::Numeral, runs::Plain;
 
 namespace mp = boost::multiprecision;
 

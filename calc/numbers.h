@@ -4,7 +4,7 @@
 #pragma once
 
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "reader.h"
 
-#include "stepruns.h"
+#include "runs.h"
 #include "texts.h"
 
 #include <algorithm>

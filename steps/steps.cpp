@@ -1,7 +1,7 @@
 #include "steps.h"
 
 #include "display.h"
-#include "stepruns.h"
+#include "runs.h"
 #include "texts.h"
 #include "wideint.h"
 

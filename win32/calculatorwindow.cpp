@@ -2,10 +2,10 @@
 
 #include "accessibility.h"
 #include "calculation.h"
+#include "drawn.h"
 #include "formcontrols.h"
 #include "ownedwindow.h"
 #include "singlelinepaste.h"
-#include "steps.h"
 #include "steptext.h"
 #include "warningline.h"
 

@@ -13,10 +13,10 @@
 // makes the window with it.
 #pragma once
 
+#include "drawn.h"
 #include "filestore.h"
 #include "form.h"
 #include "savecommand.h"
-#include "steps.h"
 #include "windowstate.h"
 #include "wintext.h"
 

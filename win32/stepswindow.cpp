@@ -1,5 +1,6 @@
 #include "stepswindow.h"
 
+#include "drawn.h"
 #include "formcontrols.h"
 #include "layout.h"
 #include "ownedwindow.h"

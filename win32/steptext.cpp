@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "formcontrols.h"
+#include "selection.h"
 #include "texts.h"
 #include "wintext.h"
 
@@ -30,11 +31,6 @@ struct StepText {
   std::vector<DrawnLine> lines;
   bool words = false;
   int halfPoints = 0;
-  // What the control holds, character by character as RichEdit counts them
-  // (a line end is one CR), with the kind of run each came from, so that a
-  // selection is copied as the core's text.
-  std::u16string chars;
-  std::vector<RunKind> kinds;
 };
 
 // The text's state, found from the control alone: mingw's comctl32 has no
@@ -42,6 +38,14 @@ struct StepText {
 constexpr wchar_t kStateProperty[] = L"RadixonStepText";
 
 StepText* StepTextOf(HWND edit) { return static_cast<StepText*>(GetPropW(edit, kStateProperty)); }
+
+// The size an index or exponent is given before \sub and \super shrink it
+// to about two thirds: nine eighths of the text's, so that it is drawn at
+// three quarters. The plain shrink leaves the strokes of its digits too
+// thin to read at 96 DPI (2.8:1 against the background, where text needs
+// 4.5:1); a lowered run of its own size (\dn with \fs) would do on Windows,
+// but Wine's RichEdit reads \dn and \up as no offset at all.
+int ShrunkHalfPoints(int halfPoints) { return halfPoints * 9 / 8; }
 
 // RTF for one character: the ASCII ones as they are, but for RTF's own
 // marks, every other one as its UTF-16 unit.
@@ -58,40 +62,34 @@ void AppendRtf(std::string& rtf, char16_t c) {
   }
 }
 
-// The RTF of Lines, and what the control will then hold. Each format is set
-// and reset by a control word of its own: Wine's RichEdit keeps a format set
-// inside a group after the group ends. One paragraph a line: Wine streams a
-// paragraph in a time that grows faster than its length.
-std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints, StepText* shown) {
+// The RTF of Lines. Each format is set and reset by a control word of its
+// own: Wine's RichEdit keeps a format set inside a group after the group
+// ends. One paragraph a line: Wine streams a paragraph in a time that grows
+// faster than its length, and RichEdit then counts each line's characters
+// and one CR for its end, as SelectedText does.
+std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
   std::string rtf =
       "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Microsoft Sans Serif;}"
       "{\\f1\\fmodern\\fcharset204 Courier New;}}\\plain\\f0\\fs" +
       std::to_string(halfPoints) + ' ';
-  const auto append = [&](RunKind kind, std::u16string_view text) {
+  const std::string shrunk = "\\fs" + std::to_string(ShrunkHalfPoints(halfPoints));
+  const std::string normal = "\\nosupersub\\fs" + std::to_string(halfPoints) + ' ';
+  const auto append = [&](std::u16string_view text) {
     for (const char16_t c : text) AppendRtf(rtf, c);
-    if (shown == nullptr) return;
-    shown->chars += text;
-    shown->kinds.insert(shown->kinds.end(), text.size(), kind);
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DrawnLine& line = lines[i];
-    if (i > 0) {
-      rtf += "\\par ";
-      if (shown != nullptr) {
-        shown->chars += u'\r';
-        shown->kinds.push_back(RunKind::Plain);
-      }
-    }
+    if (i > 0) rtf += "\\par ";
     if (line.kind == DrawnKind::Heading) rtf += "\\b ";
     if (words) {
-      append(RunKind::Plain, line.spoken);
+      append(line.spoken);
     } else {
       for (const StepRun& run : line.runs) {
-        if (run.kind == RunKind::Index) rtf += "\\sub ";
-        if (run.kind == RunKind::Exponent) rtf += "\\super ";
+        if (run.kind == RunKind::Index) rtf += "\\sub" + shrunk + ' ';
+        if (run.kind == RunKind::Exponent) rtf += "\\super" + shrunk + ' ';
         if (run.kind == RunKind::Monospace) rtf += "\\f1 ";
-        append(run.kind, run.text);
-        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += "\\nosupersub ";
+        append(run.text);
+        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += normal;
         if (run.kind == RunKind::Monospace) rtf += "\\f0 ";
       }
     }
@@ -99,22 +97,6 @@ std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPo
   }
   rtf += '}';
   return rtf;
-}
-
-// Returns the characters From to To of Shown as copied: each line end as
-// CR LF, indices and exponents as Unicode's digits.
-std::u16string CopiedText(const StepText& shown, std::size_t from, std::size_t to) {
-  to = std::min(to, shown.chars.size());
-  std::u16string text;
-  std::size_t begin = from;
-  for (std::size_t i = from; i <= to; ++i) {
-    const bool lineEnd = i < to && shown.chars[i] == u'\r';
-    if (i < to && !lineEnd && shown.kinds[i] == shown.kinds[begin]) continue;
-    if (i > begin) text += PlainRunText(shown.kinds[begin], std::u16string_view(shown.chars).substr(begin, i - begin));
-    if (lineEnd) text += u"\r\n";
-    begin = lineEnd ? i + 1 : i;
-  }
-  return text;
 }
 
 struct RtfSource {
@@ -202,7 +184,18 @@ LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
       ShowContextMenu(edit, *state, lParam);
       return 0;
     case WM_GETDLGCODE:
-      return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
+      // Without DLGC_HASSETSEL the dialog keys do not select the whole text
+      // on Tab, leaving the caret at its end.
+      return DefSubclassProc(edit, message, wParam, lParam) &
+             ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE | DLGC_HASSETSEL);
+    case WM_SETFOCUS:
+      // Reached by Tab, the text is read from its start, as a page is.
+      if (GetKeyState(VK_TAB) < 0) {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        return result;
+      }
+      break;
     case WM_NCDESTROY:
       RemovePropW(edit, kStateProperty);
       RemoveWindowSubclass(edit, StepTextProc, 0);
@@ -226,7 +219,7 @@ void AttachStepText(HWND edit, StepTextCommands commands) {
   AnnotateAccessible(edit, {nullptr, [edit]() -> std::optional<std::wstring> {
                               const StepText* shown = StepTextOf(edit);
                               if (shown == nullptr) return std::nullopt;
-                              return ToWide(CopiedText(*shown, 0, shown->chars.size()));
+                              return ToWide(DrawnText(shown->lines, u"\r\n", shown->words));
                             }});
 }
 
@@ -236,7 +229,7 @@ int StepTextHalfPoints(UINT dpi) {
 }
 
 std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
-  return BuildRtf(lines, words, halfPoints, nullptr);
+  return BuildRtf(lines, words, halfPoints);
 }
 
 void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi) {
@@ -249,9 +242,7 @@ void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi
     // drawn line keeps its breaks and scrolls.
     SendMessageW(edit, EM_SETTARGETDEVICE, 0, words ? 0 : 1);
   }
-  state->chars.clear();
-  state->kinds.clear();
-  const std::string rtf = BuildRtf(lines, words, halfPoints, state);
+  const std::string rtf = BuildRtf(lines, words, halfPoints);
   state->lines = std::move(lines);
   state->words = words;
   state->halfPoints = halfPoints;
@@ -282,7 +273,7 @@ bool StepWordsOf(HWND edit) {
 
 std::u16string StepTextCopied(HWND edit, std::size_t from, std::size_t to) {
   const StepText* state = StepTextOf(edit);
-  return state != nullptr ? CopiedText(*state, from, to) : std::u16string();
+  return state != nullptr ? SelectedText(state->lines, state->words, from, to, u"\r\n") : std::u16string();
 }
 
 bool TranslateStepTextKeys(HWND edit, const MSG& message) {

@@ -11,7 +11,7 @@
 // on every change.
 #pragma once
 
-#include "steps.h"
+#include "drawn.h"
 
 #include <windows.h>
 

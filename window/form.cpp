@@ -47,19 +47,6 @@ Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& scree
   return {x, y, width, height};
 }
 
-namespace {
-
-constexpr bool Overlap(const Rect& a, const Rect& b) noexcept {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-constexpr bool Inside(const Rect& r, const Rect& screen) noexcept {
-  return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
-         r.y + r.height <= screen.y + screen.height;
-}
-
-}  // namespace
-
 Rect SecondBesidePlacement(const Rect& owner, int width, int height, const Rect& screen,
                            const std::optional<Rect>& taken) noexcept {
   const Rect usual = BesidePlacement(owner, width, height, screen);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "display.h"
+#include "geometry.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -44,15 +45,6 @@ enum class ControlKind {
   StepsText,    // the read-only, scrolling rich text of worked steps (RichEdit1, RichEdit2)
   CheckBox,     // a two-state check box with its own caption (CheckBox1, CheckBox2)
   Expression,   // the editable expression of the calculations (Edit20)
-};
-
-struct Rect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct ControlEntry {

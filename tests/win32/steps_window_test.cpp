@@ -10,6 +10,7 @@
 #include "answering_prompts.h"
 #include "calculatorwindow.h"
 #include "client_capture.h"
+#include "drawn.h"
 #include "filestore.h"
 #include "owned_window_helpers.h"
 #include "ownedwindow.h"
@@ -137,18 +138,22 @@ TEST_F(StepsWindowTest, OpensOnTheSideTheCalculationsWindowDoesNotTake) {
   ExpectOpensOnTheSideTheOtherLeaves(VK_F7, kStepsClassName, VK_F8, kCalculatorClassName);
 }
 
-// Indices lowered and exponents raised by RichEdit itself, headings bold.
+// Indices lowered and exponents raised by RichEdit itself, from a size
+// above the text's so that its shrink leaves them legible; headings bold.
 TEST_F(StepsWindowTest, DrawsIndicesLoweredExponentsRaisedAndHeadingsBold) {
   OpenWith(16, L"1a");
   HWND text = TextControl();
   const std::wstring shown = RichText(text);
-  const auto effectsAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
+  const auto formatAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
     const auto at = static_cast<LONG>(shown.find(what) + skip);
     SendMessageW(text, EM_SETSEL, at, at + static_cast<LONG>(length));
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     SendMessageW(text, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    return format.dwEffects & (CFE_SUBSCRIPT | CFE_SUPERSCRIPT | CFE_BOLD);
+    return format;
+  };
+  const auto effectsAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
+    return formatAt(what, skip, length).dwEffects & (CFE_SUBSCRIPT | CFE_SUPERSCRIPT | CFE_BOLD);
   };
   EXPECT_EQ(effectsAt(L"1a16 =", 2, 2), static_cast<DWORD>(CFE_SUBSCRIPT));
   EXPECT_EQ(effectsAt(L"1a16 =", 0, 2), 0u);
@@ -156,6 +161,12 @@ TEST_F(StepsWindowTest, DrawsIndicesLoweredExponentsRaisedAndHeadingsBold) {
   EXPECT_EQ(effectsAt(L"1·161", 2, 2), 0u);
   EXPECT_EQ(effectsAt(L"Перевод в десятичную систему", 0, 28), static_cast<DWORD>(CFE_BOLD));
   EXPECT_EQ(effectsAt(L"Ответ: ", 0, 6), 0u);
+  // 10 points for the text, 11 for an index or exponent before the shrink;
+  // the text after one back at 10.
+  EXPECT_EQ(formatAt(L"1a16 =", 0, 2).yHeight, 200);
+  EXPECT_EQ(formatAt(L"1a16 =", 2, 2).yHeight, 220);
+  EXPECT_EQ(formatAt(L"1·161", 4, 1).yHeight, 220);
+  EXPECT_EQ(formatAt(L"1a16 =", 4, 2).yHeight, 200);
 }
 
 TEST_F(StepsWindowTest, FollowsEveryChangeInTheMainWindow) {
@@ -203,6 +214,11 @@ TEST_F(StepsWindowTest, EscapeClosesItAndAClosedWindowIsNotUpdated) {
   EXPECT_EQ(GetFocus(), Words());
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), TextControl());
+  // Reached by Tab, nothing is selected and the caret stands at the start.
+  CHARRANGE caret{-1, -1};
+  SendMessageW(TextControl(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  EXPECT_EQ(caret.cpMin, 0);
+  EXPECT_EQ(caret.cpMax, 0);
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), List());
   Press(VK_TAB);

@@ -1,7 +1,8 @@
-// How the steps become drawn lines: the layout of the parts, the breaking of
+// How worked text becomes drawn lines: the layout of the parts, the breaking of
 // long lines, the words they are read aloud in, and the copied text.
-#include "steps.h"
+#include "drawn.h"
 
+#include "codepage.h"
 #include "texts.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
-// What every part of a calculation's steps writes its lines with.
+// A long list of lines in a calculation's steps (the divisions, the
+// multiplications, the operations, the numbers read), shortened to its
+// first and last lines around one line that counts those left out.
 #pragma once
 
-#include "stepruns.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <cstddef>
 #include <functional>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace calc {
-
-// The lines are written with the steps' own runs.
-using runs::Add;
-using runs::Decimal;
-using runs::Numeral;
-using runs::Plain;
-using runs::Spoken;
 
 // A list longer than kMaxListed lines shows its first and last kListEnds.
 inline constexpr std::size_t kMaxListed = 64;

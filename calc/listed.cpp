@@ -1,8 +1,11 @@
-#include "runs.h"
+#include "listed.h"
 
+#include "runs.h"
 #include "texts.h"
 
 namespace calc {
+
+using runs::Decimal, runs::Plain;
 
 bool IsListed(std::size_t index, std::size_t count) {
   return count <= kMaxListed || index < kListEnds || index >= count - kListEnds;

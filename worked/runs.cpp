@@ -1,4 +1,4 @@
-#include "stepruns.h"
+#include "runs.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,20 @@
-// How the lines of steps are written, run by run: the conversion's steps
-// and the calculations' write theirs alike, so a number with its base, a
-// power or a count reads the same in both windows.
+// How the lines of worked text are written, run by run: the conversion's
+// steps and the calculations' write theirs alike, so a number with its
+// base, a power or a count reads the same in both windows.
 #pragma once
 
 #include "conversion.h"
-#include "steps.h"
+#include "worked.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The terms of a sum written one by one up to this many (the digits of a
+// 64-bit binary number); a longer sum shows its first and last term and the
+// count of those left out.
+inline constexpr std::size_t kMaxShownTerms = 64;
 
 namespace runs {
 
