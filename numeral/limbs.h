@@ -30,9 +30,7 @@ class LimbDivisor {
  public:
   explicit LimbDivisor(Limb divisor) noexcept;
 
-  [[nodiscard]] Limb divisor() const noexcept { return normalized_ >> shift_; }
-
-  // Returns Value / divisor() and sets Remainder.
+  // Returns Value / the divisor and sets Remainder.
   [[nodiscard]] Limb Divide(Limb value, Limb& remainder) const noexcept;
 
   // Divides A[0..Size) in place and returns the remainder.
@@ -54,16 +52,14 @@ class LimbDivisor {
 class SmallDivisor {
  public:
   explicit constexpr SmallDivisor(Limb divisor) noexcept
-      : divisor_(divisor), reciprocal_(std::numeric_limits<Limb>::max() / divisor + 1) {}
+      : reciprocal_(std::numeric_limits<Limb>::max() / divisor + 1) {}
 
   [[nodiscard]] constexpr Limb Quotient(Limb value) const noexcept {
     return static_cast<Limb>((DoubleLimb{reciprocal_} * value) >> kLimbBits);
   }
-  [[nodiscard]] constexpr Limb divisor() const noexcept { return divisor_; }
 
  private:
-  Limb divisor_;
-  Limb reciprocal_;
+  Limb reciprocal_;  // ceil(2^L / divisor)
 };
 
 // Writes A[0..Size) shifted left by Shift (0 to L - 1) to To[0..Size),
