@@ -7,6 +7,8 @@
 #include "dialogprompts.h"
 #include "filestore.h"
 #include "panelcache.h"
+#include "programicon.h"
+#include "startup.h"
 #include "qtext.h"
 #include "stepswindow.h"
 #include "textprint.h"
@@ -59,17 +61,6 @@ QFont WindowFont() {
   return font;
 }
 
-// Every rendering in the resource. Its sizes come from the build, which
-// decides what the resource holds; listing the resource instead would cost
-// time at every start.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {RADIXON_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
-
 // Widens a label whose caption is wider than its box; left and top stay.
 void FitCaption(QLabel* label) {
   const int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -116,8 +107,12 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
 
-  BuildControls();
-  BuildMenus();
+  {
+    // Without it each line edit would load the system's default font first.
+    const ApplicationFontWhileBuilding windowFont(font());
+    BuildControls();
+    BuildMenus();
+  }
 
   FormCreate();
 
