@@ -381,7 +381,7 @@ void BM_StartUpOwnProcess(benchmark::State& state) {
     state.counters["memory_to_" + name] = Median(memoryRatios[which]);
   }
 }
-BENCHMARK(BM_StartUpOwnProcess)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpOwnProcess)->Iterations(31)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
