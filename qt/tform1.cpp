@@ -7,6 +7,8 @@
 #include "controls.h"
 #include "filestore.h"
 #include "panelcache.h"
+#include "programicon.h"
+#include "startup.h"
 #include "qtext.h"
 #include "stepswindow.h"
 #include "textprint.h"
@@ -39,15 +41,6 @@ QFont WindowFont() {
   return font;
 }
 
-// Every rendering in the resource. Its sizes come from the build, which
-// decides what the resource holds; listing the resource instead would cost
-// time at every start.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {RADIXON_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
 }
 
 // Returns the top of the line of text in Field, from the field's top: a
@@ -88,8 +81,12 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
 
-  BuildControls();
-  BuildMenus();
+  {
+    // Without it each line edit would load the system's default font first.
+    const ApplicationFontWhileBuilding windowFont(font());
+    BuildControls();
+    BuildMenus();
+  }
 
   FormCreate();
 
