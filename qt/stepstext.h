@@ -3,6 +3,7 @@
 // own text.
 #pragma once
 
+#include "drawn.h"
 #include "steps.h"
 
 #include <QList>

@@ -41,8 +41,6 @@ QFont WindowFont() {
   return font;
 }
 
-}
-
 // Returns the top of the line of text in Field, from the field's top: a
 // line edit centres its line in the box inside its frame and text margins,
 // rounding half a pixel down (as QLineEdit::paintEvent does), which a label
