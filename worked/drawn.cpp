@@ -551,12 +551,14 @@ std::vector<DrawnLine> DrawnLines(const Steps& steps) {
 }
 
 std::vector<DrawnLine> DrawnLines(const Steps& steps, const Layout& layout) {
-  const std::size_t width = std::max(layout.width, kNarrowestLine);
+  const std::size_t lineWidth = std::max(layout.width, kNarrowestLine);
+  const std::size_t headingWidth = layout.headingWidth == 0 ? lineWidth : std::max(layout.headingWidth, kNarrowestLine);
   std::vector<DrawnLine> lines;
   std::size_t count = 0;
   for (const StepPart& part : steps.parts) count += part.lines.size() + 2;
   lines.reserve(count);
   const auto append = [&](DrawnKind kind, const StepLine& line) {
+    const std::size_t width = kind == DrawnKind::Heading ? headingWidth : lineWidth;
     if (layout.words) {
       AppendWords(lines, kind, line, width);
     } else {
@@ -607,4 +609,13 @@ std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_vie
 
 std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd) {
   return DrawnText(DrawnLines(steps), lineEnd, false);
+}
+
+std::u16string ReadableText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd) {
+  std::u16string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += lineEnd;
+    text += ReadableLineText(lines[i]);
+  }
+  return text;
 }

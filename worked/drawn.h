@@ -62,6 +62,9 @@ inline constexpr std::u16string_view kContinuationIndent = u"    ";
 struct Layout {
   std::size_t width = kStepsLineWidth;
   bool words = false;
+  // The same for a heading, drawn bold: in its wider letters, where they
+  // are wider than a digit; 0 for Width.
+  std::size_t headingWidth = 0;
 };
 
 // The width a saved file's lines are broken at, whatever the window's.
@@ -83,6 +86,8 @@ inline constexpr std::size_t kNarrowestLine = 16;
 // as drawn, but each index and exponent in its words (" по основанию 10",
 // " в степени 2"), so that "103₁₀" is not read "10310".
 [[nodiscard]] std::u16string ReadableLineText(const DrawnLine& line);
+// Returns Lines as ReadableLineText gives each, separated by LineEnd.
+[[nodiscard]] std::u16string ReadableText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd);
 
 // Returns Line as drawn lines of Kind, none wider than Width characters
 // where the line can be broken, as a formula is broken in print: at a sign
