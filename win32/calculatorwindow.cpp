@@ -43,7 +43,7 @@ struct CalculatorState final : OwnedWindowState {
     Calculation calculation = Calculate(ToU16(TextOf(expression)), target);
     errorAt = calculation.errorAt;
     ShowWarningLine(warning, calculation.error, warningMarked);
-    ShowStepLines(text, DrawnLines(calculation.steps), Checked(words), dpi);
+    ShowSteps(text, std::move(calculation.steps), Checked(words), dpi);
   }
 
   // The text follows after the edit and the list have drawn their own

@@ -56,21 +56,25 @@ void SetFonts(OwnedWindowState& state) {
 
 // Saves or prints the text as shown, in words when they are; with no text
 // (a mistake, an empty expression) nothing is asked.
+// The lines of a file and of a page, broken at one width whatever the
+// window's, drawn or in words as the window shows them.
+std::vector<DrawnLine> FileLines(const OwnedWindowState& state) {
+  return DrawnLines(StepsOf(state.text), {kFileLineWidth, StepWordsOf(state.text)});
+}
+
 void Save(OwnedWindowState& state) {
-  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
-  if (lines.empty()) return;
-  SaveText(DrawnText(lines, u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
+  if (StepLinesOf(state.text).empty()) return;
+  SaveText(DrawnText(FileLines(state), u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
 }
 
 void Print(OwnedWindowState& state) {
-  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
-  if (lines.empty()) return;
-  state.printer(state.window, state.Title(), lines, StepWordsOf(state.text));
+  if (StepLinesOf(state.text).empty()) return;
+  state.printer(state.window, state.Title(), FileLines(state), StepWordsOf(state.text));
 }
 
-// The same lines again, drawn or in words, at the window's DPI.
+// The same steps again, drawn or in words, at the window's DPI.
 void Reshow(const OwnedWindowState& state, bool words) {
-  ShowStepLines(state.text, StepLinesOf(state.text), words, state.dpi);
+  ShowSteps(state.text, StepsOf(state.text), words, state.dpi);
 }
 
 bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& state) {

@@ -24,8 +24,7 @@ struct StepsState final : OwnedWindowState {
   // The steps of the reading, for the target and the check boxes as they
   // stand.
   void Refresh() override {
-    const Steps steps = SolutionSteps(readout, target, StepsOptions{Checked(horner)});
-    ShowStepLines(text, DrawnLines(steps), Checked(words), dpi);
+    ShowSteps(text, SolutionSteps(readout, target, StepsOptions{Checked(horner)}), Checked(words), dpi);
   }
 
   void TargetChanged() override {

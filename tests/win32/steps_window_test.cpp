@@ -356,8 +356,12 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
   OpenWith(16, L"1a");
   EXPECT_EQ(ReadAccessible(List(), true), L"Перевести в систему:");
   EXPECT_EQ(ReadAccessible(List(), false), L"2");
-  // What a copy of it all gives.
-  EXPECT_EQ(ReadAccessible(TextControl(), false), kHexToBinary);
+  // The text as drawn, but each index and exponent apart from its digits.
+  const std::wstring read = ReadAccessible(TextControl(), false);
+  EXPECT_NE(read.find(L"\r\n1a по основанию 16 = 1·16 в степени 1 + 10·16 в степени 0 = 16 + 10 = 26 по основанию 10\r\n"),
+            std::wstring::npos);
+  EXPECT_NE(read.find(L"\r\n26 : 2 = 13, остаток 0\r\n"), std::wstring::npos);
+  EXPECT_EQ(read.substr(read.rfind(L"\r\n") + 2), L"Ответ: 1a по основанию 16 = 11010 по основанию 2");
 }
 
 // The controls as the form describes them, at the DPI Wine reports: the
@@ -421,18 +425,27 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(160, ExpectedDpi()));
 }
 
-// A line too long for the window scrolls instead of wrapping: the text has
-// as many lines as paragraphs, however narrow the window.
-TEST_F(StepsWindowTest, WrapsNoLine) {
+// Made narrower, the window breaks its lines again to its width: more
+// lines, none wrapped by the control (as many lines as paragraphs) and
+// none wider than the text, so nothing scrolls sideways.
+TEST_F(StepsWindowTest, ANarrowerWindowBreaksItsLinesAgainAndWrapsNone) {
   OpenWith(16, L"1a");
   HWND steps = Steps();
+  const auto lineCount = [&] { return SendMessageW(TextControl(), EM_GETLINECOUNT, 0, 0); };
+  const LRESULT wide = lineCount();
   SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(260, ExpectedDpi()), ScaleForDpi(200, ExpectedDpi()),
                SWP_NOMOVE | SWP_NOZORDER);
   Pump(form_);
   const std::wstring shown = RichText(TextControl());
-  EXPECT_EQ(SendMessageW(TextControl(), EM_GETLINECOUNT, 0, 0),
-            std::count(shown.begin(), shown.end(), L'\r') + 1);
-  EXPECT_TRUE(GetWindowLongW(TextControl(), GWL_STYLE) & WS_HSCROLL);
+  EXPECT_GT(lineCount(), wide);
+  EXPECT_EQ(lineCount(), std::count(shown.begin(), shown.end(), L'\r') + 1);
+  EXPECT_FALSE(GetWindowLongW(TextControl(), GWL_STYLE) & WS_HSCROLL);
+  // The heading that no longer fits is broken between its words, the rest
+  // indented on the next line.
+  EXPECT_EQ(shown.find(L"Перевод из десятичной системы в систему с основанием 2"), std::wstring::npos);
+  const std::size_t heading = shown.find(L"Перевод из ");
+  ASSERT_NE(heading, std::wstring::npos);
+  EXPECT_EQ(shown.substr(shown.find(L'\r', heading), 5), L"\r    ");
 }
 
 // Every line drawn fits the text at the window's default size, measured on
