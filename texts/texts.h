@@ -318,4 +318,208 @@ inline constexpr std::u16string_view kCalcSpokenProduct = u"произведен
 // The printed page's title: "Вычисления: 1+1, ответ в системе 2".
 inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 
+// The codes of numbers in a machine ("Коды"): integers in a width, IEEE 754
+// numbers and IPv4 networks. A mistake is one line, with its place as in
+// the calculations. Numbers, bits and exponents stand between these texts;
+// every character here is in Windows-1251.
+inline constexpr std::u16string_view kCodesTitle = u"Коды";
+inline constexpr std::u16string_view kCodesCommand = u"Коды";
+inline constexpr std::u16string_view kCodesKindCaption = u"Что записываем:";
+inline constexpr std::u16string_view kCodesWidthCaption = u"Разрядность:";
+inline constexpr std::u16string_view kCodesInputCaption = u"Ввод:";
+inline constexpr std::u16string_view kCodesKinds[] = {u"Целые", u"Вещественные", u"IP-адрес"};
+inline constexpr std::u16string_view kCodesIntegerWidths[] = {u"8 бит", u"16 бит", u"32 бита", u"64 бита"};
+inline constexpr std::u16string_view kCodesRealWidths[] = {u"32 бита (single)", u"64 бита (double)"};
+// The help line under the input, one per kind: the syntax it reads.
+inline constexpr std::u16string_view kCodesIntegerHelp =
+    u"Число (-94, a2_16, 10100010_2), код из стольких двоичных цифр, сколько бит (10100010), или действие: "
+    u"65 + 97, 65 - 97, a and b, or, xor, not a, a << 3, >> (арифметический), >>> (логический).";
+inline constexpr std::u16string_view kCodesRealHelp =
+    u"Десятичное число (26,28125, -16.875, 1e-40, inf, nan) или код: 8 шестнадцатеричных цифр для single, 16 для "
+    u"double (C1870000); код из одних цифр — с «_16» (41000000_16) или двоичный с «_2».";
+inline constexpr std::u16string_view kCodesIpHelp =
+    u"Адрес с маской (192.168.32.160 255.255.255.240) или префиксом (/28). Поиск маски по условиям через «;»: "
+    u"«A в N» (адрес в сети), «A и B» (одна сеть), «узлов N» (не меньше N узлов).";
+// The printed page's title: "Коды: 65 + 97, целые, 8 бит".
+inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
+
+// «Целые»: the width in words.
+inline constexpr std::u16string_view kCodesInWidths[] = {u"в 8 битах", u"в 16 битах", u"в 32 битах", u"в 64 битах"};
+// "1 разряд", "3 разряда", "5 разрядов".
+inline constexpr std::u16string_view kCodesPlaces[] = {u" разряд", u" разряда", u" разрядов"};
+// Mistakes: "Число 300 не помещается в 8 бит: в эту ширину входят числа от -128 до 255".
+inline constexpr std::u16string_view kCodesTooBig =
+    u"Модуль числа больше 18446744073709551615, наибольшего числа в 64 битах";
+inline constexpr std::u16string_view kCodesOperandBefore = u"Число ";
+inline constexpr std::u16string_view kCodesOperandMiddle = u" не помещается в ";
+inline constexpr std::u16string_view kCodesOperandFrom = u": в эту ширину входят числа от ";
+inline constexpr std::u16string_view kCodesOperandTo = u" до ";
+inline constexpr std::u16string_view kCodesShiftNegative = u"Сдвигают на неотрицательное число разрядов";
+// "Сдвиг на 9 больше, чем битов в ширине (8)".
+inline constexpr std::u16string_view kCodesShiftBefore = u"Сдвиг на ";
+inline constexpr std::u16string_view kCodesShiftAfter = u" больше, чем битов в ширине (";
+// How a code reads: "без знака 162, со знаком -94".
+inline constexpr std::u16string_view kCodesUnsignedReading = u"без знака ";
+inline constexpr std::u16string_view kCodesSignedReading = u", со знаком ";
+// The range: "Без знака в 8 битах числа от 0 до 2⁸ - 1 = 255." and
+// "Со знаком — от -2⁷ = -128 до 2⁷ - 1 = 127."
+inline constexpr std::u16string_view kCodesUnsignedRange = u"Без знака ";
+inline constexpr std::u16string_view kCodesRangeFrom = u" числа от 0 до ";
+inline constexpr std::u16string_view kCodesSignedRange = u"Со знаком — от ";
+inline constexpr std::u16string_view kCodesRangeTo = u" до ";
+inline constexpr std::u16string_view kCodesCodesHeading = u"Коды числа ";
+inline constexpr std::u16string_view kCodesMagnitudeHeading = u"Модуль числа в двоичной системе";
+// A number that fits: "Ответ: 65 в 8 битах: 0100 0001 — прямой, ...".
+inline constexpr std::u16string_view kCodesAllCodesSame = u" — прямой, обратный и дополнительный коды совпадают.";
+inline constexpr std::u16string_view kCodesNonNegative =
+    u"Число неотрицательное: знаковый бит 0, за ним само число. Прямой, обратный и дополнительный коды "
+    u"совпадают: ";
+// "Ответ: в 8 битах -94: прямой код 1101 1110, обратный код 1010 0001, дополнительный код 1010 0010."
+inline constexpr std::u16string_view kCodesAnswerDirect = u": прямой код ";
+inline constexpr std::u16string_view kCodesAnswerInverse = u", обратный код ";
+inline constexpr std::u16string_view kCodesAnswerComplement = u", дополнительный код ";
+inline constexpr std::u16string_view kCodesDirect = u"Прямой код: знаковый бит 1, в остальных битах модуль числа: ";
+inline constexpr std::u16string_view kCodesInverse =
+    u"Обратный код: биты модуля инвертируем, знаковый бит остаётся 1: ";
+inline constexpr std::u16string_view kCodesComplementFromInverse = u"Дополнительный код: к обратному коду прибавляем 1.";
+// -128 in 8 bits.
+inline constexpr std::u16string_view kCodesAnswerOnlyComplement = u": дополнительный код ";
+inline constexpr std::u16string_view kCodesAnswerNoDirect = u"; прямого и обратного кодов нет.";
+inline constexpr std::u16string_view kCodesNoDirectBefore = u"Модуль ";
+inline constexpr std::u16string_view kCodesNoDirectMiddle = u" занимает все ";
+inline constexpr std::u16string_view kCodesNoDirectAfter =
+    u" и не помещается рядом со знаковым битом, поэтому прямого и обратного кодов нет.";
+inline constexpr std::u16string_view kCodesComplementFromMagnitude =
+    u"Дополнительный код: инвертируем все биты модуля и прибавляем 1.";
+// "Проверка: 2⁸ - 94 = 162 = 10100010₂."
+inline constexpr std::u16string_view kCodesCheck = u"Проверка: ";
+// 162 in 8 bits.
+inline constexpr std::u16string_view kCodesAnswerUnsignedOnly = u" — только без знака; со знаком эти биты означают ";
+inline constexpr std::u16string_view kCodesUnsignedOnlyBefore = u"Число больше ";
+inline constexpr std::u16string_view kCodesUnsignedOnlyAfter =
+    u", наибольшего числа со знаком, и записывается только без знака: ";
+inline constexpr std::u16string_view kCodesSameBitsSigned = u"Те же биты как число со знаком (дополнительный код): ";
+// 300 in 8 bits: "Компьютер сохранит младшие 8 бит — остаток от деления на
+// 2⁸: 300 = 1·2⁸ + 44, 00101100₂."
+inline constexpr std::u16string_view kCodesAnswerNotFits = u" не помещается в ";
+inline constexpr std::u16string_view kCodesAnswerLowBits = u"; компьютер сохранит младшие биты ";
+inline constexpr std::u16string_view kCodesAnswerMean = u": ";
+inline constexpr std::u16string_view kCodesNotFitsBefore = u"Число не помещается в ";
+inline constexpr std::u16string_view kCodesNotFitsAfter = u" ни без знака, ни со знаком.";
+inline constexpr std::u16string_view kCodesKeepsLowBefore = u"Компьютер сохранит младшие ";
+inline constexpr std::u16string_view kCodesKeepsLowMiddle = u" — остаток от деления на ";
+inline constexpr std::u16string_view kCodesLowBitsMean = u"Биты ";
+// A code read back.
+inline constexpr std::u16string_view kCodesCodeWord = u"код ";
+inline constexpr std::u16string_view kCodesUnsignedHeading = u"Код без знака";
+inline constexpr std::u16string_view kCodesSignedHeading = u"Код со знаком";
+inline constexpr std::u16string_view kCodesSignZero =
+    u"Знаковый бит 0: число неотрицательное, и в прямом, обратном и дополнительном коде это ";
+inline constexpr std::u16string_view kCodesSignOne = u"Знаковый бит 1: число отрицательное.";
+// "В дополнительном коде (так хранит компьютер) старший бит весит -2⁷: ..."
+inline constexpr std::u16string_view kCodesAsComplementBefore =
+    u"В дополнительном коде (так хранит компьютер) старший бит весит -";
+inline constexpr std::u16string_view kCodesAsDirect = u"В прямом коде после знакового бита стоит модуль: ";
+inline constexpr std::u16string_view kCodesAsInverse =
+    u"В обратном коде биты модуля инвертированы, инвертируем их обратно: ";
+inline constexpr std::u16string_view kCodesNumberIs = u", число ";
+inline constexpr std::u16string_view kCodesMinusZero = u" (минус ноль, то же, что 0)";
+// Operations.
+inline constexpr std::u16string_view kCodesOperandsHeading = u"Числа ";
+inline constexpr std::u16string_view kCodesOperandCode = u" — код: ";
+inline constexpr std::u16string_view kCodesOperandComplement = u" (дополнительный код)";
+inline constexpr std::u16string_view kCodesAdditionHeading = u"Сложение столбиком ";
+inline constexpr std::u16string_view kCodesSubtractionHeading = u"Вычитание через дополнительный код ";
+inline constexpr std::u16string_view kCodesSubtractAsAdd =
+    u"Вычитание заменяем сложением с дополнительным кодом вычитаемого: a - b = a + (-b).";
+// "Вычитаемое 0110 0001: инвертируем биты — 1001 1110, прибавляем 1 — 1001 1111."
+inline constexpr std::u16string_view kCodesSubtrahendBefore = u"Вычитаемое ";
+inline constexpr std::u16string_view kCodesInvertTo = u": инвертируем биты — ";
+inline constexpr std::u16string_view kCodesAddOneTo = u", прибавляем 1 — ";
+inline constexpr std::u16string_view kCodesZeroComplement = u" (перенос за пределы ширины теряется)";
+inline constexpr std::u16string_view kCodesLowHalf = u"Младшие 32 бита:";
+inline constexpr std::u16string_view kCodesHighHalf = u"Старшие 32 бита, с переносом из младших:";
+inline constexpr std::u16string_view kCodesCarryOutBefore = u"Перенос из старшего разряда выходит за ";
+inline constexpr std::u16string_view kCodesCarryOutAfter = u" и теряется.";
+inline constexpr std::u16string_view kCodesNoCarryOut = u"Переноса из старшего разряда нет.";
+inline constexpr std::u16string_view kCodesResultHeading = u"Результат";
+inline constexpr std::u16string_view kCodesAnswerOverflow = u" — переполнение.";
+// "Без знака: 200 + 100 = 300 — больше 255, наибольшего числа в этой
+// ширине: перенос теряется, и остаётся 300 - 2⁸ = 44."
+inline constexpr std::u16string_view kCodesUnsignedWord = u"Без знака: ";
+inline constexpr std::u16string_view kCodesRight = u", результат верен.";
+inline constexpr std::u16string_view kCodesUnsignedCarryBefore = u" — больше ";
+inline constexpr std::u16string_view kCodesUnsignedCarryAfter =
+    u", наибольшего числа в этой ширине: перенос теряется, и остаётся ";
+inline constexpr std::u16string_view kCodesTheSum = u"сумма";
+// "Без знака: 65 - 97: 65 меньше 97, разность отрицательная и без знака не
+// записывается; остаётся 65 - 97 + 2⁸ = 224."
+inline constexpr std::u16string_view kCodesBorrowBefore = u": ";
+inline constexpr std::u16string_view kCodesLessThan = u" меньше ";
+inline constexpr std::u16string_view kCodesBorrowAfter =
+    u", разность отрицательная и без знака не записывается; остаётся ";
+// "Со знаком: переполнение. Оба числа положительные, а знаковый бит суммы
+// 1: верная сумма 162 не помещается в пределы от -128 до 127, и те же биты
+// читаются как 162 - 2⁸ = -94."
+inline constexpr std::u16string_view kCodesSignedWord = u"Со знаком: ";
+inline constexpr std::u16string_view kCodesNoOverflow = u", переполнения нет.";
+inline constexpr std::u16string_view kCodesOverflowBoth = u"переполнение. Оба числа ";
+inline constexpr std::u16string_view kCodesPositivePlural = u"положительные";
+inline constexpr std::u16string_view kCodesNegativePlural = u"отрицательные";
+inline constexpr std::u16string_view kCodesOverflowSum = u", а знаковый бит суммы ";
+inline constexpr std::u16string_view kCodesOverflowMinuend = u"переполнение. Уменьшаемое ";
+inline constexpr std::u16string_view kCodesOverflowSubtrahend = u", вычитаемое ";
+inline constexpr std::u16string_view kCodesOverflowDifference = u", а знаковый бит разности ";
+inline constexpr std::u16string_view kCodesPositiveWord = u"положительное";
+inline constexpr std::u16string_view kCodesNegativeWord = u"отрицательное";
+inline constexpr std::u16string_view kCodesOverflowTrue = u": верная ";
+inline constexpr std::u16string_view kCodesTrueSum = u"сумма";
+inline constexpr std::u16string_view kCodesTrueDifference = u"разность";
+inline constexpr std::u16string_view kCodesOverflowRange = u" не помещается в пределы от ";
+inline constexpr std::u16string_view kCodesOverflowReads = u", и те же биты читаются как ";
+// The bitwise operations, in the order and, or, xor, not, <<, >>, >>>:
+// their signs as typed, headings, readings aloud and rules.
+inline constexpr std::u16string_view kCodesOpSigns[] = {u"and", u"or", u"xor", u"not", u"<<", u">>", u">>>"};
+inline constexpr std::u16string_view kCodesOpHeadings[] = {
+    u"Поразрядное И ", u"Поразрядное ИЛИ ", u"Поразрядное исключающее ИЛИ ", u"Поразрядное НЕ ",
+    u"Сдвиг влево на ", u"Арифметический сдвиг вправо на ", u"Логический сдвиг вправо на "};
+inline constexpr std::u16string_view kCodesSpokenOps[] = {
+    u"и ", u"или ", u"исключающее или ", u"не", u"сдвиг влево на ", u"арифметический сдвиг вправо на ",
+    u"логический сдвиг вправо на "};
+inline constexpr std::u16string_view kCodesOpRules[] = {
+    u"Бит результата равен 1, только если равны 1 оба бита.",
+    u"Бит результата равен 1, если равен 1 хотя бы один из битов.",
+    u"Бит результата равен 1, если биты различаются.",
+    u"Каждый бит заменяется противоположным.", u"", u"", u""};
+inline constexpr std::u16string_view kCodesSpokenResult = u"результат ";
+inline constexpr std::u16string_view kCodesSpokenCarries = u"переносы в разряды ";
+inline constexpr std::u16string_view kCodesNotSigned = u"Со знаком not x = -x - 1: ";
+// "Биты сдвигаются влево на 3 разряда; старшие биты 000 теряются, справа
+// дописываются нули."
+inline constexpr std::u16string_view kCodesShiftLeftBefore = u"Биты сдвигаются влево на ";
+inline constexpr std::u16string_view kCodesShiftRightBefore = u"Биты сдвигаются вправо на ";
+inline constexpr std::u16string_view kCodesLostHigh = u"; старшие биты ";
+inline constexpr std::u16string_view kCodesLostLow = u"; младшие биты ";
+inline constexpr std::u16string_view kCodesLostAfter = u" теряются";
+inline constexpr std::u16string_view kCodesZerosRight = u", справа дописываются нули.";
+inline constexpr std::u16string_view kCodesZerosLeft = u", слева дописываются нули.";
+inline constexpr std::u16string_view kCodesSignZerosLeft = u", слева дописываются копии знакового бита 0.";
+inline constexpr std::u16string_view kCodesSignOnesLeft = u", слева дописываются копии знакового бита 1.";
+// "Без знака сдвиг влево умножает на 2³, отбрасывая то, что выходит за
+// ширину: остаток от деления 5·2³ на 2⁸ равен 40."
+inline constexpr std::u16string_view kCodesShiftLeftValue = u"Без знака сдвиг влево умножает на ";
+inline constexpr std::u16string_view kCodesShiftLeftRemainder =
+    u", отбрасывая то, что выходит за ширину: остаток от деления ";
+inline constexpr std::u16string_view kCodesShiftOn = u" на ";
+inline constexpr std::u16string_view kCodesShiftLeftEquals = u" равен ";
+// "Со знаком арифметический сдвиг вправо делит на 2³ с округлением вниз:
+// -7 : 2³, округлённое вниз, равно -1."
+inline constexpr std::u16string_view kCodesShiftRightValue = u"Со знаком арифметический сдвиг вправо делит на ";
+inline constexpr std::u16string_view kCodesRoundDown = u" с округлением вниз: ";
+inline constexpr std::u16string_view kCodesRoundedDownEquals = u", округлённое вниз, равно ";
+// "Без знака логический сдвиг вправо делит на 2³ нацело: неполное частное 250 : 2³ равно 31."
+inline constexpr std::u16string_view kCodesShiftRightLogicalValue = u"Без знака логический сдвиг вправо делит на ";
+inline constexpr std::u16string_view kCodesWhole = u" нацело: неполное частное ";
+inline constexpr std::u16string_view kCodesQuotientEquals = u" равно ";
+
 }  // namespace texts
