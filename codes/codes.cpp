@@ -3,6 +3,8 @@
 #include "integerinput.h"
 #include "integertext.h"
 #include "lines.h"
+#include "realinput.h"
+#include "realtext.h"
 #include "reading.h"
 #include "texts.h"
 
@@ -51,7 +53,11 @@ Codes CodesFor(CodeKind kind, unsigned widthBits, std::u16string_view input) {
     case CodeKind::Integer:
       return Worked(input, codes::ReadIntegerInput(input, width),
                     [width](const codes::IntRequest& request) { return codes::IntegerSteps(request, width); });
-    case CodeKind::Real:
+    case CodeKind::Real: {
+      const codes::RealFormat& format = codes::FormatOf(width);
+      return Worked(input, codes::ReadRealInput(input, format),
+                    [&format](const codes::RealRequest& request) { return codes::RealSteps(request, format); });
+    }
     case CodeKind::Ip: break;
   }
   return {};

@@ -202,7 +202,7 @@ class Reader {
     std::u16string what = Quoted(texts::kCodesOperandBefore, Typed(operand), texts::kCodesOperandMiddle);
     what += OfWidth(width_);
     what += texts::kCodesOperandFrom;
-    what += u"-" + runs::Decimal(SignBit(width_));
+    what += Negated(runs::Decimal(SignBit(width_)));
     what += texts::kCodesOperandTo;
     what += runs::Decimal(WidthMask(width_));
     Fail(std::move(what), operand.at);

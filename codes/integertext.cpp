@@ -309,7 +309,7 @@ std::optional<std::u16string> TrueSum(std::int64_t a, std::int64_t b, bool subtr
   // magnitude is still below 2^64 unless both are -2^63.
   if (!aNegative) return Decimal(sum);
   if (sum == 0) return std::nullopt;
-  return u"-" + Decimal(0 - sum);
+  return Negated(Decimal(0 - sum));
 }
 
 std::optional<std::u16string> TrueUnsignedSum(std::uint64_t a, std::uint64_t b) {

@@ -15,9 +15,15 @@ std::u16string Cat(std::initializer_list<std::u16string_view> parts) {
 
 StepLine TextLine(std::initializer_list<std::u16string_view> parts) { return {{RunKind::Plain, Cat(parts)}}; }
 
+std::u16string Negated(std::u16string_view text) {
+  std::u16string negated(1, u'-');
+  negated += text;
+  return negated;
+}
+
 std::u16string SignedDecimal(std::int64_t value) {
   const auto bits = static_cast<std::uint64_t>(value);
-  return value < 0 ? u"-" + Decimal(0 - bits) : Decimal(bits);
+  return value < 0 ? Negated(Decimal(0 - bits)) : Decimal(bits);
 }
 
 namespace {
@@ -38,8 +44,9 @@ std::u16string Places(std::uint64_t count) {
   return Decimal(count) + std::u16string(texts::kCodesPlaces[form]);
 }
 
-std::u16string Nibbles(std::uint64_t value, unsigned width) {
-  const std::u16string bits = DigitsOf(value, 2, width);
+std::u16string Nibbles(std::uint64_t value, unsigned width) { return Grouped(DigitsOf(value, 2, width)); }
+
+std::u16string Grouped(std::u16string_view bits) {
   std::u16string grouped;
   for (std::size_t i = 0; i < bits.size(); ++i) {
     if (i > 0 && (bits.size() - i) % 4 == 0) grouped += u' ';
@@ -81,6 +88,21 @@ Row MarksRow(std::uint64_t marks, unsigned width, bool out) {
   row.overhang = out;
   row.spoken = Cat({texts::kCodesSpokenCarries, row.spoken});
   return row;
+}
+
+std::u16string WithComma(std::string_view ascii) {
+  std::u16string text = Widen(ascii);
+  std::replace(text.begin(), text.end(), u'.', u',');
+  return text;
+}
+
+std::u16string Shortened(std::u16string_view digits) {
+  if (digits.size() <= 2 * kDigitsEnds + 1) return std::u16string(digits);
+  return Cat({digits.substr(0, kDigitsEnds), texts::kStepsEchoGap, digits.substr(digits.size() - kDigitsEnds)});
+}
+
+bool IsListed(std::size_t index, std::size_t count) noexcept {
+  return count <= kMaxListed || index < kListEnds || index >= count - kListEnds;
 }
 
 void AddListed(std::vector<StepLine>& lines, std::size_t count, std::u16string_view leftOut,

@@ -30,6 +30,9 @@ using runs::Widen;
 // A line of one plain run: the parts joined.
 [[nodiscard]] StepLine TextLine(std::initializer_list<std::u16string_view> parts);
 
+// Text with a minus before it.
+[[nodiscard]] std::u16string Negated(std::u16string_view text);
+
 // A signed decimal: "-94", "162".
 [[nodiscard]] std::u16string SignedDecimal(std::int64_t value);
 
@@ -42,6 +45,16 @@ using runs::Widen;
 
 // Width bits of Value, in groups of four from the right: "1010 0010".
 [[nodiscard]] std::u16string Nibbles(std::uint64_t value, unsigned width);
+
+// Bits in groups of four from the right: "1010 0010".
+[[nodiscard]] std::u16string Grouped(std::u16string_view bits);
+
+// ASCII text, with "." as ",", the decimal comma of the steps.
+[[nodiscard]] std::u16string WithComma(std::string_view ascii);
+
+// Digits, or for a long run its first and last kDigitsEnds around "…".
+inline constexpr std::size_t kDigitsEnds = 16;
+[[nodiscard]] std::u16string Shortened(std::u16string_view digits);
 
 // A line of a column block: its monospaced text and how it is read aloud.
 // A row with Sign has the sign at the block's left edge; an empty row is
@@ -68,6 +81,9 @@ void AddBlock(std::vector<StepLine>& lines, const std::vector<Row>& rows);
 // A list longer than kMaxListed lines shows its first and last kListEnds.
 inline constexpr std::size_t kMaxListed = 24;
 inline constexpr std::size_t kListEnds = 8;
+
+// Whether line Index of Count is written out by AddListed.
+[[nodiscard]] bool IsListed(std::size_t index, std::size_t count) noexcept;
 
 // Appends the lines Make gives for 0 to Count - 1, with a line that counts
 // what is left out in the middle of a long list: "… (пропущено шагов: 12) …".

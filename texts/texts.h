@@ -522,4 +522,133 @@ inline constexpr std::u16string_view kCodesShiftRightLogicalValue = u"Без з�
 inline constexpr std::u16string_view kCodesWhole = u" нацело: неполное частное ";
 inline constexpr std::u16string_view kCodesQuotientEquals = u" равно ";
 
+// «Вещественные».
+inline constexpr std::u16string_view kCodesSingle = u"single";
+inline constexpr std::u16string_view kCodesDouble = u"double";
+inline constexpr std::u16string_view kCodesInFormat = u"в формате ";
+// Mistakes: "После «.» нет цифр", "После «e» не хватает показателя
+// степени", "В коде single 8 шестнадцатеричных цифр, а здесь 7".
+inline constexpr std::u16string_view kCodesNoDigits = u"» нет цифр";
+inline constexpr std::u16string_view kCodesNotDecimalDigit = u"» не может стоять в записи десятичного числа";
+inline constexpr std::u16string_view kCodesNoExponent = u"» не хватает показателя степени";
+inline constexpr std::u16string_view kCodesCodeLengthBefore = u"В коде ";
+inline constexpr std::u16string_view kCodesCodeLengthMiddle = u" ";
+inline constexpr std::u16string_view kCodesHexDigits = u" шестнадцатеричных цифр";
+inline constexpr std::u16string_view kCodesBinaryDigits = u" двоичные цифры";
+inline constexpr std::u16string_view kCodesCodeLengthHere = u", а здесь ";
+inline constexpr std::u16string_view kCodesTooLongBefore = u"Запись числа длиннее ";
+inline constexpr std::u16string_view kCodesTooLongAfter = u" символов";
+inline constexpr std::u16string_view kCodesCodeBase = u"Код записывают в шестнадцатеричной (_16) или двоичной (_2) системе";
+// A decimal into its code: "Ответ: 26.28125 в формате single: 41D24000₁₆ = 0 10000011 ...₂."
+inline constexpr std::u16string_view kCodesAnswerInfinity = u" не помещается и записывается бесконечностью: ";
+inline constexpr std::u16string_view kCodesAnswerToZero = u" округляется до нуля: ";
+inline constexpr std::u16string_view kCodesSignHeading = u"Знак";
+inline constexpr std::u16string_view kCodesSignNegative = u"Число отрицательное: знаковый бит 1.";
+inline constexpr std::u16string_view kCodesSignPositive = u"Число неотрицательное: знаковый бит 0.";
+inline constexpr std::u16string_view kCodesSpecialHeading = u"Особое значение";
+inline constexpr std::u16string_view kCodesZeroCode =
+    u"Ноль записывается особым кодом: порядок и мантисса — нули; знаковый бит отличает +0 от -0.";
+// "Число больше наибольшего конечного числа формата (2 - 2⁻²³)·2¹²⁷ = ..., поэтому ..."
+inline constexpr std::u16string_view kCodesOverflowBefore = u"Число больше наибольшего конечного числа формата ";
+inline constexpr std::u16string_view kCodesOverflowAfter =
+    u", поэтому записывается бесконечность: порядок из одних единиц, мантисса из нулей.";
+// "Число меньше половины наименьшего денормализованного числа 2⁻¹⁴⁹ и округляется до нуля..."
+inline constexpr std::u16string_view kCodesUnderflowBefore = u"Число меньше половины наименьшего денормализованного числа ";
+inline constexpr std::u16string_view kCodesUnderflowAfter = u" и округляется до нуля: порядок и мантисса — нули.";
+inline constexpr std::u16string_view kCodesBinaryHeading = u"Перевод модуля в двоичную систему";
+inline constexpr std::u16string_view kCodesWholeZero = u"Целая часть равна 0.";
+inline constexpr std::u16string_view kCodesWholePart = u"Целая часть: ";
+inline constexpr std::u16string_view kCodesFractionPart = u"Дробная часть: ";
+inline constexpr std::u16string_view kCodesEnoughDigits =
+    u"Дальше цифры не нужны: для мантиссы и её округления хватает этих.";
+inline constexpr std::u16string_view kCodesPeriodLength = u"Дробь периодическая, длина периода — ";
+inline constexpr std::u16string_view kCodesNormalHeading = u"Нормализованная запись";
+inline constexpr std::u16string_view kCodesNormalRule =
+    u"Запятую переносим так, чтобы перед ней стояла одна единица; порядок — показатель степени двойки: ";
+// "Порядок 128 больше наибольшего (127): ..."
+inline constexpr std::u16string_view kCodesExponentAboveBefore = u"Порядок ";
+inline constexpr std::u16string_view kCodesExponentAboveMiddle = u" больше наибольшего (";
+inline constexpr std::u16string_view kCodesExponentAboveAfter =
+    u"): число не помещается в формат и записывается бесконечностью.";
+// "Порядок -133 меньше наименьшего (-126): число записывается
+// денормализованным — 0,00000010001…₂·2⁻¹²⁶, в поле порядка нули, ..."
+inline constexpr std::u16string_view kCodesSubnormalBefore = u"Порядок ";
+inline constexpr std::u16string_view kCodesSubnormalMiddle = u" меньше наименьшего (";
+inline constexpr std::u16string_view kCodesSubnormalAfter = u"): число записывается денормализованным — ";
+inline constexpr std::u16string_view kCodesSubnormalEnd = u", в поле порядка нули, скрытой единицы нет.";
+// "Смещённый порядок: 4 + 127 = 131 = 10000011₂."
+inline constexpr std::u16string_view kCodesBiased = u"Смещённый порядок: ";
+inline constexpr std::u16string_view kCodesMantissaHeading = u"Мантисса и округление";
+inline constexpr std::u16string_view kCodesMantissaNormalBefore = u"В мантиссу идут ";
+inline constexpr std::u16string_view kCodesMantissaNormalAfter =
+    u" бита после запятой; единица перед запятой не хранится.";
+inline constexpr std::u16string_view kCodesMantissaSubnormalBefore = u"У денормализованного числа в мантиссу идут ";
+inline constexpr std::u16string_view kCodesMantissaSubnormalAfter = u" бита после запятой, скрытой единицы нет.";
+inline constexpr std::u16string_view kCodesKeep = u"Сохраняем: ";
+inline constexpr std::u16string_view kCodesDrop = u"Отбрасываем: ";
+inline constexpr std::u16string_view kCodesNothingDropped = u"Дальше только нули: число записывается точно.";
+// Round to nearest, ties to even: rounded down, up, a tie left even, a
+// tie made even.
+inline constexpr std::u16string_view kCodesRoundingRules[] = {
+    u"Отброшено меньше половины младшего разряда (первый отброшенный бит 0): мантисса не меняется.",
+    u"Отброшено больше половины младшего разряда (первый отброшенный бит 1, дальше есть единицы): к мантиссе "
+    u"прибавляем 1.",
+    u"Отброшена ровно половина младшего разряда: округляем к чётному, последний бит мантиссы 0, и она не "
+    u"меняется.",
+    u"Отброшена ровно половина младшего разряда: округляем к чётному, последний бит мантиссы 1, поэтому "
+    u"прибавляем 1."};
+inline constexpr std::u16string_view kCodesCarriedToNormal =
+    u"Мантисса переполнилась: число стало наименьшим нормализованным, в поле порядка 1, в мантиссе нули.";
+inline constexpr std::u16string_view kCodesCarriedBefore =
+    u"Мантисса переполнилась: она становится нулями, а порядок увеличивается на 1, и число равно ";
+inline constexpr std::u16string_view kCodesCarriedToInfinityBefore = u"Порядок стал равен ";
+inline constexpr std::u16string_view kCodesCarriedToInfinityAfter =
+    u" — больше наибольшего, поэтому записывается бесконечность.";
+inline constexpr std::u16string_view kCodesRoundedToZero = u"Сохранённые биты — нули: число округлилось до нуля.";
+// The fields: "знак (1):", "порядок (8):", "мантисса (23):".
+inline constexpr std::u16string_view kCodesCodeHeading = u"Код в формате ";
+inline constexpr std::u16string_view kCodesFieldSign = u"знак";
+inline constexpr std::u16string_view kCodesFieldExponent = u"порядок";
+inline constexpr std::u16string_view kCodesFieldMantissa = u"мантисса";
+inline constexpr std::u16string_view kCodesSmallestSubnormal =
+    u"По модулю это наименьшее денормализованное число, не равное нулю.";
+inline constexpr std::u16string_view kCodesLargestSubnormal = u"По модулю это наибольшее денормализованное число.";
+inline constexpr std::u16string_view kCodesSmallestNormal = u"По модулю это наименьшее нормализованное число.";
+inline constexpr std::u16string_view kCodesLargestNormal = u"По модулю это наибольшее конечное число формата.";
+inline constexpr std::u16string_view kCodesExactHeading = u"Точное значение кода";
+inline constexpr std::u16string_view kCodesHeldExactly = u"Код хранит ровно введённое число: ";
+inline constexpr std::u16string_view kCodesHeld = u"Код хранит число ";
+inline constexpr std::u16string_view kCodesError = u"Погрешность: ";
+inline constexpr std::u16string_view kCodesErrorAbove = u" (по модулю код хранит больше введённого).";
+inline constexpr std::u16string_view kCodesErrorBelow = u" (по модулю код хранит меньше введённого).";
+inline constexpr std::u16string_view kCodesShortest = u"Кратчайшая десятичная запись, которая даёт этот же код: ";
+// A code into its number: "Ответ: C1870000₁₆ в формате single — это -16,875."
+inline constexpr std::u16string_view kCodesAnswerIs = u" — это ";
+inline constexpr std::u16string_view kCodesPlusInfinity = u"плюс бесконечность";
+inline constexpr std::u16string_view kCodesMinusInfinity = u"минус бесконечность";
+inline constexpr std::u16string_view kCodesQuietNaN = u"NaN (не число), тихий";
+inline constexpr std::u16string_view kCodesSignallingNaN = u"NaN (не число), сигнальный";
+inline constexpr std::u16string_view kCodesCodeBinaryHeading = u"Код в двоичной системе";
+inline constexpr std::u16string_view kCodesValueHeading = u"Значение кода";
+inline constexpr std::u16string_view kCodesIsZero = u"Порядок и мантисса — нули: это ноль.";
+inline constexpr std::u16string_view kCodesIsInfinity = u"Порядок из одних единиц, мантисса — нули: это бесконечность.";
+inline constexpr std::u16string_view kCodesIsNaN = u"Порядок из одних единиц, мантисса не ноль: это NaN, «не число».";
+inline constexpr std::u16string_view kCodesQuietBit =
+    u"Старший бит мантиссы 1: NaN тихий, он проходит через вычисления, не вызывая ошибки.";
+inline constexpr std::u16string_view kCodesSignallingBit =
+    u"Старший бит мантиссы 0: NaN сигнальный, действие с ним вызывает исключение.";
+inline constexpr std::u16string_view kCodesPayload = u"Полезная нагрузка — остальные биты мантиссы: ";
+// "Порядок: 10000011₂ = 131, без смещения 131 - 127 = 4."
+inline constexpr std::u16string_view kCodesExponentField = u"Порядок: ";
+inline constexpr std::u16string_view kCodesUnbiased = u", без смещения ";
+inline constexpr std::u16string_view kCodesSubnormalField = u": денормализованное число, его порядок считается равным ";
+inline constexpr std::u16string_view kCodesWithHidden = u"Мантисса со скрытой единицей: ";
+inline constexpr std::u16string_view kCodesWithoutHidden = u"Мантисса без скрытой единицы: ";
+inline constexpr std::u16string_view kCodesWithSign = u"С учётом знака: ";
+inline constexpr std::u16string_view kCodesInfinityCode =
+    u"Бесконечность записывается особым кодом: порядок из одних единиц, мантисса — нули.";
+inline constexpr std::u16string_view kCodesNaNCode =
+    u"NaN («не число») записывается порядком из одних единиц и ненулевой мантиссой; здесь тихий NaN: старший "
+    u"бит мантиссы 1, остальные — нули.";
+
 }  // namespace texts
