@@ -2,6 +2,8 @@
 
 #include "integerinput.h"
 #include "integertext.h"
+#include "ipinput.h"
+#include "iptext.h"
 #include "lines.h"
 #include "realinput.h"
 #include "realtext.h"
@@ -60,7 +62,7 @@ Codes CodesFor(CodeKind kind, unsigned widthBits, std::u16string_view input) {
     }
     case CodeKind::Ip: break;
   }
-  return {};
+  return Worked(input, codes::ReadIpInput(input), [](const codes::IpRequest& request) { return codes::IpSteps(request); });
 }
 
 std::u16string_view CodesHelp(CodeKind kind) noexcept {

@@ -651,4 +651,138 @@ inline constexpr std::u16string_view kCodesNaNCode =
     u"NaN («не число») записывается порядком из одних единиц и ненулевой мантиссой; здесь тихий NaN: старший "
     u"бит мантиссы 1, остальные — нули.";
 
+// «IP-адрес»: the words of the facts, as typed (lower-case).
+inline constexpr std::u16string_view kCodesIpInWord = u"в";
+inline constexpr std::u16string_view kCodesIpAndWord = u"и";
+inline constexpr std::u16string_view kCodesIpNodesWord = u"узлов";
+// Mistakes: "Байт 256 больше 255", "В адресе 3 байта, а нужно 4", "Маска
+// 255.0.255.0 — не ряд единиц, за которым идут нули: в байте 255 единица
+// стоит после нуля", "После «/» не хватает префикса".
+inline constexpr std::u16string_view kCodesIpNoFact = u"» не хватает условия";
+inline constexpr std::u16string_view kCodesIpNoLink = u"» не хватает слова «в» или «и»";
+inline constexpr std::u16string_view kCodesIpNoAddress = u"» не хватает адреса";
+inline constexpr std::u16string_view kCodesIpNoByte = u"» не хватает байта";
+inline constexpr std::u16string_view kCodesIpByteBefore = u"Байт ";
+inline constexpr std::u16string_view kCodesIpByteAfter = u" больше 255";
+inline constexpr std::u16string_view kCodesIpTooManyBytes = u"В адресе больше четырёх байтов";
+inline constexpr std::u16string_view kCodesIpFewBytesBefore = u"В адресе ";
+inline constexpr std::u16string_view kCodesIpFewBytes[] = {u" байт, а нужно 4", u" байта, а нужно 4", u" байта, а нужно 4"};
+inline constexpr std::u16string_view kCodesIpMaskBefore = u"Маска ";
+inline constexpr std::u16string_view kCodesIpMaskMiddle = u" — не ряд единиц, за которым идут нули: в байте ";
+inline constexpr std::u16string_view kCodesIpMaskAfter = u" единица стоит после нуля";
+inline constexpr std::u16string_view kCodesIpNoPrefix = u"» не хватает префикса";
+inline constexpr std::u16string_view kCodesIpPrefixBefore = u"Префикс ";
+inline constexpr std::u16string_view kCodesIpPrefixAfter = u" больше 32";
+inline constexpr std::u16string_view kCodesIpWordBefore = u"Неизвестное слово «";
+inline constexpr std::u16string_view kCodesIpWordAfter = u"»: условия пишут словами «в», «и» и «узлов»";
+// An address and its network: "Ответ: сеть 192.168.32.160/28,
+// широковещательный адрес 192.168.32.175, адресов 16, узлов 14."
+inline constexpr std::u16string_view kCodesIpAnswerNetwork = u"сеть ";
+inline constexpr std::u16string_view kCodesIpAnswerBroadcast = u", широковещательный адрес ";
+inline constexpr std::u16string_view kCodesIpAnswerAddresses = u", адресов ";
+inline constexpr std::u16string_view kCodesIpAnswerHosts = u", узлов ";
+inline constexpr std::u16string_view kCodesIpBinaryHeading = u"Адрес и маска в двоичной системе";
+inline constexpr std::u16string_view kCodesIpAddress = u"Адрес ";
+inline constexpr std::u16string_view kCodesIpNeedMask =
+    u"Чтобы найти сеть, допишите маску через пробел (255.255.255.240) или префикс через «/» (/28).";
+// "Маска 255.255.255.240 = 11111111...: единиц подряд — 28, нулей — 4, префикс /28."
+inline constexpr std::u16string_view kCodesIpMaskLine = u"Маска ";
+inline constexpr std::u16string_view kCodesIpMaskToPrefix = u": единиц подряд — ";
+inline constexpr std::u16string_view kCodesIpZerosCount = u", нулей — ";
+inline constexpr std::u16string_view kCodesIpPrefixIs = u", префикс ";
+// "Префикс /28: в маске единиц — 28, нулей — 4: 11111111... = 255.255.255.240."
+inline constexpr std::u16string_view kCodesIpPrefixLine = u"Префикс ";
+inline constexpr std::u16string_view kCodesIpPrefixToMask = u": в маске единиц — ";
+inline constexpr std::u16string_view kCodesIpNetworkHeading = u"Адрес сети";
+inline constexpr std::u16string_view kCodesIpAndRule =
+    u"Поразрядное И оставляет биты адреса там, где в маске 1, и обнуляет остальные: адрес сети ";
+inline constexpr std::u16string_view kCodesIpBroadcastHeading = u"Широковещательный адрес";
+inline constexpr std::u16string_view kCodesIpWildcard = u"Обратная маска (wildcard) — маска с инвертированными битами: ";
+inline constexpr std::u16string_view kCodesIpOrRule =
+    u"Поразрядное ИЛИ с обратной маской делает единицами все биты номера узла: ";
+inline constexpr std::u16string_view kCodesIpSpokenAnd = u"и ";
+inline constexpr std::u16string_view kCodesIpSpokenOr = u"или ";
+inline constexpr std::u16string_view kCodesIpSpokenNetwork = u"сеть ";
+inline constexpr std::u16string_view kCodesIpSpokenBroadcast = u"широковещательный адрес ";
+inline constexpr std::u16string_view kCodesIpSpokenAddress = u"адрес ";
+inline constexpr std::u16string_view kCodesIpCountHeading = u"Адреса и узлы";
+// "Битов на номер узла: 32 - 28 = 4; адресов в сети 2⁴ = 16."
+inline constexpr std::u16string_view kCodesIpHostBits = u"Битов на номер узла: 32 - ";
+inline constexpr std::u16string_view kCodesIpAddressesCount = u"; адресов в сети ";
+inline constexpr std::u16string_view kCodesIpHostsCount = u"Узлов: ";
+inline constexpr std::u16string_view kCodesIpHostsWhy = u": адрес сети и широковещательный адрес узлам не дают.";
+inline constexpr std::u16string_view kCodesIpFirstHost = u"Первый узел: ";
+inline constexpr std::u16string_view kCodesIpLastHost = u", последний: ";
+inline constexpr std::u16string_view kCodesIpOnlyAddress = u"В сети один адрес, узлов по обычному правилу нет.";
+inline constexpr std::u16string_view kCodesIpTwoAddresses =
+    u"В сети два адреса — адрес сети и широковещательный, узлов по обычному правилу нет.";
+// The ones: "Единиц 8: C(4, 0) = 1.", read "число сочетаний из 4 по 0".
+inline constexpr std::u16string_view kCodesIpOnesHeading = u"Единицы в двоичной записи адресов сети";
+inline constexpr std::u16string_view kCodesIpOnesFixedBefore = u"Биты префикса (их ";
+inline constexpr std::u16string_view kCodesIpOnesFixedMiddle =
+    u") у всех адресов сети те же, что у адреса сети, единиц в них: ";
+inline constexpr std::u16string_view kCodesIpOnesFixedAfter = u"; остальные биты (их ";
+inline constexpr std::u16string_view kCodesIpOnesFree =
+    u") любые: адресов, у которых среди них j единиц, столько, сколько сочетаний из них по j.";
+inline constexpr std::u16string_view kCodesIpOnesRow = u"Единиц ";
+inline constexpr std::u16string_view kCodesIpSpokenBinomialBefore = u"число сочетаний из ";
+inline constexpr std::u16string_view kCodesIpSpokenBinomialMiddle = u" по ";
+inline constexpr std::u16string_view kCodesIpEven = u"Адресов с чётным числом единиц: ";
+inline constexpr std::u16string_view kCodesIpOdd = u", с нечётным: ";
+inline constexpr std::u16string_view kCodesIpHalfWhy =
+    u"Свободный бит есть, поэтому чётных и нечётных поровну: младший бит меняет чётность. Считаются все адреса "
+    u"сети, с адресом сети и широковещательным.";
+inline constexpr std::u16string_view kCodesIpOneAddress = u"Свободных битов нет: в сети один адрес.";
+// Masks from facts: "Условие 1: 224.128.112.142 в сети 224.128.64.0".
+inline constexpr std::u16string_view kCodesIpFactHeading = u"Условие ";
+inline constexpr std::u16string_view kCodesIpInNetwork = u" в сети ";
+inline constexpr std::u16string_view kCodesIpSameNetwork = u" и ";
+inline constexpr std::u16string_view kCodesIpOneNetwork = u" в одной сети";
+inline constexpr std::u16string_view kCodesIpAtLeast = u"узлов не меньше ";
+inline constexpr std::u16string_view kCodesIpNetworkNoOnes =
+    u"В адресе сети нет единиц, поэтому снизу число единиц маски не ограничено.";
+// "Последняя единица адреса сети стоит в бите 18 (считая слева), поэтому
+// единиц в маске не меньше 18: иначе эта единица попала бы в номер узла."
+inline constexpr std::u16string_view kCodesIpLastOneBefore = u"Последняя единица адреса сети стоит в бите ";
+inline constexpr std::u16string_view kCodesIpLastOneMiddle = u" (считая слева), поэтому единиц в маске не меньше ";
+inline constexpr std::u16string_view kCodesIpLastOneAfter = u": иначе эта единица попала бы в номер узла.";
+inline constexpr std::u16string_view kCodesIpSameAddress =
+    u"Адреса совпадают целиком, поэтому сверху число единиц маски не ограничено.";
+// "Адреса впервые различаются в бите 19 (считая слева), поэтому единиц в
+// маске не больше 18: иначе адреса попали бы в разные сети."
+inline constexpr std::u16string_view kCodesIpCommonBefore = u"Адреса впервые различаются в бите ";
+inline constexpr std::u16string_view kCodesIpCommonMiddle = u" (считая слева), поэтому единиц в маске не больше ";
+inline constexpr std::u16string_view kCodesIpCommonEnd = u": иначе адреса попали бы в разные сети.";
+inline constexpr std::u16string_view kCodesIpTooManyNodes =
+    u"Столько узлов не поместится ни в одной сети: их не больше 4294967294.";
+// "Наименьшая подходящая сеть: 2⁶ - 2 = 62, нулей в маске не меньше 6,
+// поэтому единиц не больше 26."
+inline constexpr std::u16string_view kCodesIpNodesNeedBefore = u"Наименьшая подходящая сеть: ";
+inline constexpr std::u16string_view kCodesIpNodesNeedMiddle = u", нулей в маске не меньше ";
+inline constexpr std::u16string_view kCodesIpNodesNeedAfter = u", поэтому единиц не больше ";
+inline constexpr std::u16string_view kCodesIpFactNone = u"Этому условию не подходит ни одна маска.";
+inline constexpr std::u16string_view kCodesIpFactOnly = u"Условию подходит только префикс ";
+inline constexpr std::u16string_view kCodesIpFactRangeBefore = u"Условию подходят префиксы от ";
+inline constexpr std::u16string_view kCodesIpRangeTo = u" до ";
+// "Ответ: подходит масок: 3, от 255.255.128.0 (/17) до 255.255.224.0 (/19)."
+inline constexpr std::u16string_view kCodesIpAnswerNone = u"ни одна маска не подходит.";
+inline constexpr std::u16string_view kCodesIpAnswerOne = u"подходит одна маска: ";
+inline constexpr std::u16string_view kCodesIpAnswerCount = u"подходит масок: ";
+inline constexpr std::u16string_view kCodesIpAnswerFrom = u", от ";
+inline constexpr std::u16string_view kCodesIpMasksHeading = u"Подходящие маски";
+inline constexpr std::u16string_view kCodesIpNoMask = u"Вместе условия не оставляют ни одной маски.";
+inline constexpr std::u16string_view kCodesIpAllFactsBefore = u"Всем условиям вместе подходят префиксы от ";
+inline constexpr std::u16string_view kCodesIpSpokenPrefix = u"префикс ";
+inline constexpr std::u16string_view kCodesIpMaskCount = u"Масок: ";
+// "Наименьшая маска: 255.255.128.0 (/17): единиц 17, адресов в сети 32768;
+// наибольшая: ..."
+inline constexpr std::u16string_view kCodesIpSmallest = u"Наименьшая маска: ";
+inline constexpr std::u16string_view kCodesIpLargest = u"; наибольшая: ";
+inline constexpr std::u16string_view kCodesIpOnesCount = u": единиц ";
+inline constexpr std::u16string_view kCodesIpAddressesWord = u", адресов в сети ";
+// "Третий байт маски: 128, 192 или 224."
+inline constexpr std::u16string_view kCodesIpByteNames[] = {u"Первый", u"Второй", u"Третий", u"Четвёртый"};
+inline constexpr std::u16string_view kCodesIpByteValues = u" байт маски: ";
+inline constexpr std::u16string_view kCodesIpOr = u" или ";
+
 }  // namespace texts
