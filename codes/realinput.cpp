@@ -171,11 +171,17 @@ std::variant<RealRequest, Fault> ReadRealInput(std::u16string_view input, const 
     request.number = std::move(*number);
     return request;
   }
-  // Not a decimal: the format's hexadecimal digits are its code.
-  if (text.size() == format.bits / 4 &&
-      std::all_of(text.begin(), text.end(), [](char16_t c) { return IsDigit(c, 16); })) {
+  // Not a decimal: hexadecimal digits are a code, which must be as long as
+  // the format's; with no letter but "e" they were meant as a decimal.
+  const bool hex = std::all_of(text.begin(), text.end(), [](char16_t c) { return IsDigit(c, 16); });
+  const bool codeLetter = std::any_of(text.begin(), text.end(), [](char16_t c) {
+    return IsDigit(c, 16) && !IsDigit(c, 10) && c != u'e' && c != u'E';
+  });
+  if (hex && codeLetter) {
+    auto code = ReadCode(text, text.size(), 16, format);
+    if (auto* fault = std::get_if<Fault>(&code)) return placed(*fault);
     request.kind = RealInputKind::Code;
-    request.code = ReadDigits(text, 16).value;
+    request.code = std::get<std::uint64_t>(code);
     return request;
   }
   return placed(std::get<Fault>(decimal));
