@@ -274,7 +274,7 @@ BinaryForm BinaryFormOf(const DecimalNumber& number, std::size_t wanted, bool (*
       steps = wanted;
     }
   }
-  form.fractionBits = BinaryDigits((fraction << steps) / exact.den, steps);
+  if (steps > 0) form.fractionBits = BinaryDigits((fraction << steps) / exact.den, steps);
   for (std::size_t i = 0; i < steps; ++i) {
     if (!listed(i, steps)) continue;
     const Integer state = (fraction << i) % exact.den;

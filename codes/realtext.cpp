@@ -177,6 +177,10 @@ StepPart BinaryPart(const BinaryForm& form) {
   if (form.fraction.empty()) return part;
   const auto fraction = [](const std::string& digits) { return digits.empty() ? u"0" : Cat({u"0,", Shortened(Widen(digits))}); };
   lines.push_back(TextLine({texts::kCodesFractionPart, fraction(form.fraction), u"."}));
+  if (form.fractionBits.empty()) {
+    lines.push_back(TextLine({texts::kCodesFractionNotNeeded}));
+    return part;
+  }
   std::size_t next = 0;
   AddListed(lines, form.fractionBits.size(), texts::kCalcLeftOutMultiplications, [&](std::size_t) {
     const MultiplicationStep& step = form.multiplications[next++].second;

@@ -561,6 +561,9 @@ inline constexpr std::u16string_view kCodesWholePart = u"Целая часть: 
 inline constexpr std::u16string_view kCodesFractionPart = u"Дробная часть: ";
 inline constexpr std::u16string_view kCodesEnoughDigits =
     u"Дальше цифры не нужны: для мантиссы и её округления хватает этих.";
+inline constexpr std::u16string_view kCodesFractionNotNeeded =
+    u"Цифры дробной части не нужны: в целой части битов больше, чем помещается в мантиссу, и вся дробная часть "
+    u"попадает в отброшенные.";
 inline constexpr std::u16string_view kCodesPeriodLength = u"Дробь периодическая, длина периода — ";
 inline constexpr std::u16string_view kCodesNormalHeading = u"Нормализованная запись";
 inline constexpr std::u16string_view kCodesNormalRule =

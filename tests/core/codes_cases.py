@@ -370,6 +370,14 @@ def real_cases():
         "Запятую переносим так, чтобы перед ней стояла одна единица; порядок — показатель степени двойки: %d." % e,
         code_line(c, 64), "Код хранит число %s." % held(c, 64)])
 
+    # A whole part longer than the mantissa: the fraction only shows that
+    # what is dropped is not zero.
+    c = decimal_code("10000011000.0758376020470", 32)
+    case("SingleFractionDropped", 32, "10000011000.0758376020470", [
+        answer("10000011000.0758376020470", 32, c),
+        "Цифры дробной части не нужны: в целой части битов больше, чем помещается в мантиссу, и вся дробная "
+        "часть попадает в отброшенные."])
+
     inf32 = 0xFF << 23
     assert decimal_code("1e39", 32) == inf32
     case("SingleOverflow", 32, "1e39", [answer("1e39", 32, inf32, " не помещается и записывается бесконечностью: ")])
