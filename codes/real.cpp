@@ -14,8 +14,24 @@ namespace {
 
 using Integer = boost::multiprecision::cpp_int;
 
+// Returns Base^Exponent. One key asks for the same few powers of 5 and 10
+// several times over (the typed number's denominator, the code's, their
+// common one), each thousands of bits long for a double's subnormal; the
+// last few stay at hand.
 Integer PowerOf(unsigned base, std::size_t exponent) {
-  return boost::multiprecision::pow(Integer(base), static_cast<unsigned>(exponent));
+  struct Kept {
+    unsigned base = 0;
+    std::size_t exponent = 0;
+    Integer value;
+  };
+  thread_local std::array<Kept, 8> kept;
+  thread_local std::size_t next = 0;
+  for (const Kept& k : kept) {
+    if (k.base == base && k.exponent == exponent) return k.value;
+  }
+  Kept& slot = kept[next++ % kept.size()];
+  slot = {base, exponent, boost::multiprecision::pow(Integer(base), static_cast<unsigned>(exponent))};
+  return slot.value;
 }
 
 std::size_t BitLength(const Integer& value) { return value == 0 ? 0 : boost::multiprecision::msb(value) + 1; }
@@ -41,6 +57,64 @@ std::string PlacedDecimal(const Integer& value, std::size_t places) {
   while (digits.back() == '0') digits.pop_back();
   if (digits.back() == '.') digits.pop_back();
   return digits;
+}
+
+// The decimal length of a positive Value, from its bits and one comparison.
+std::size_t DecimalLength(const Integer& value) {
+  // log10(2) = 0.30103: the estimate is the length or one more.
+  const auto estimate = static_cast<std::size_t>(static_cast<double>(BitLength(value)) * 0.30103) + 1;
+  return value < PowerOf(10, estimate - 1) ? estimate - 1 : estimate;
+}
+
+Digits Padded(const Integer& value, std::size_t width) {
+  std::string text = value.str();
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return {text, {}};
+}
+
+// The last kDigitEnds digits of Value, zeros and all.
+std::string LastDigits(const Integer& value) {
+  constexpr std::uint64_t kEnds = 10'000'000'000'000'000;  // 10^kDigitEnds
+  std::string text = std::to_string(boost::multiprecision::integer_modulus(value, kEnds));
+  text.insert(0, kDigitEnds - text.size(), '0');
+  return text;
+}
+
+// The digits of a whole number.
+Digits DigitsOf(const Integer& value) {
+  if (BitLength(value) <= 100) return {value.str(), {}};
+  const std::size_t length = DecimalLength(value);
+  if (length <= 2 * kDigitEnds + 1) return {value.str(), {}};
+  return {Integer(value / PowerOf(10, length - kDigitEnds)).str(), LastDigits(value)};
+}
+
+// The digits after the point of State / 10^Places (State below 10^Places),
+// without the zeros at the end; Head10 is 10^(Places - kDigitEnds).
+// Returns how many times Factor divides Value (not zero), at most Limit,
+// and takes them out; a long run of them goes 16 at a time. Each test is a
+// remainder by one machine word, which allocates nothing.
+std::size_t TakeFactors(Integer& value, std::uint64_t factor, std::size_t limit) {
+  constexpr std::size_t kChunk = 16;
+  std::uint64_t chunk = 1;
+  for (std::size_t i = 0; i < kChunk; ++i) chunk *= factor;  // 10^16 and 5^16 fit in a word
+  std::size_t count = 0;
+  while (count + kChunk <= limit && boost::multiprecision::integer_modulus(value, chunk) == 0) {
+    value /= chunk;
+    count += kChunk;
+  }
+  while (count < limit && boost::multiprecision::integer_modulus(value, factor) == 0) {
+    value /= factor;
+    ++count;
+  }
+  return count;
+}
+
+Digits FractionDigitsOf(const Integer& state, std::size_t places, const Integer& head10) {
+  if (state == 0) return {};
+  Integer significant = state;
+  const std::size_t length = places - TakeFactors(significant, 10, places);
+  if (length <= 2 * kDigitEnds + 1) return Padded(significant, length);
+  return {Padded(state / head10, kDigitEnds).head, LastDigits(significant)};
 }
 
 // |Number| as Num / Den, Den a power of ten.
@@ -229,35 +303,32 @@ BinaryForm BinaryFormOf(const DecimalNumber& number, std::size_t wanted, bool (*
   const Exact exact = ExactOf(number);
   const Integer whole = exact.num / exact.den;
   const Integer fraction = exact.num % exact.den;
-  form.whole = whole.str();
+  form.whole = DigitsOf(whole);
   form.wholeBits = BinaryDigits(whole, 1);
   form.divisionCount = BitLength(whole);
   for (std::size_t i = 0; i < form.divisionCount; ++i) {
     if (!listed(i, form.divisionCount)) continue;
     const Integer dividend = whole >> i;
-    form.divisions.push_back({i, {dividend.str(), Integer(dividend >> 1).str(),
-                                  boost::multiprecision::bit_test(dividend, 0) ? 1u : 0u}});
+    // A dividend is the quotient of the step before, when that is listed.
+    const bool follows = !form.divisions.empty() && form.divisions.back().first + 1 == i;
+    Digits digits = follows ? form.divisions.back().second.quotient : DigitsOf(dividend);
+    form.divisions.push_back(
+        {i, {std::move(digits), DigitsOf(dividend >> 1), boost::multiprecision::bit_test(dividend, 0) ? 1u : 0u}});
   }
   if (fraction == 0) return form;
-  const auto digitsOf = [&](const Integer& f) {
-    std::string text = PlacedDecimal(f, exact.places);
-    return text == "0" ? std::string() : text.substr(text.find('.') + 1);
-  };
+  const Integer head10 = exact.places > kDigitEnds ? PowerOf(10, exact.places - kDigitEnds) : Integer(1);
+  const auto digitsOf = [&](const Integer& f) { return FractionDigitsOf(f, exact.places, head10); };
   form.fraction = digitsOf(fraction);
-  // The reduced denominator 2^a·5^b: the digits end after a steps when b
-  // is 0; else a digits come before a period of 4·5^(b-1), 2 being a
-  // primitive root modulo every power of 5.
-  Integer reduced = exact.den / boost::multiprecision::gcd(fraction, exact.den);
-  std::size_t twos = 0;
-  std::size_t fives = 0;
-  while (!boost::multiprecision::bit_test(reduced, 0)) {
-    reduced >>= 1;
-    ++twos;
-  }
-  while (reduced > 1) {
-    reduced /= 5;
-    ++fives;
-  }
+  // The reduced denominator 2^a·5^b of Fraction / 10^Places: the digits
+  // end after a steps when b is 0; else a digits come before a period of
+  // 4·5^(b-1), 2 being a primitive root modulo every power of 5. The
+  // factors of 2 and 5 that Fraction shares with 10^Places are counted
+  // rather than found by a gcd, which would cost more than all the rest.
+  const std::size_t sharedTwos = std::min<std::size_t>(boost::multiprecision::lsb(fraction), exact.places);
+  Integer odd = fraction;
+  const std::size_t sharedFives = TakeFactors(odd, 5, exact.places);
+  const std::size_t twos = exact.places - sharedTwos;
+  const std::size_t fives = exact.places - sharedFives;
   std::size_t steps = 0;
   if (fives == 0) {
     form.fractionEnds = true;
@@ -275,12 +346,21 @@ BinaryForm BinaryFormOf(const DecimalNumber& number, std::size_t wanted, bool (*
     }
   }
   if (steps > 0) form.fractionBits = BinaryDigits((fraction << steps) / exact.den, steps);
+  // Each listed step from the one before it, doubled; after a gap, from
+  // the fraction itself.
+  Integer state = fraction;
+  std::size_t stateAt = 0;
   for (std::size_t i = 0; i < steps; ++i) {
     if (!listed(i, steps)) continue;
-    const Integer state = (fraction << i) % exact.den;
-    const Integer twice = state << 1;
-    const unsigned digit = twice >= exact.den ? 1 : 0;
-    form.multiplications.push_back({i, {digitsOf(state), digit, digitsOf(twice - (digit != 0 ? exact.den : 0))}});
+    if (stateAt != i) state = (fraction << i) % exact.den;
+    Integer next = state << 1;
+    const unsigned digit = next >= exact.den ? 1 : 0;
+    if (digit != 0) next -= exact.den;
+    Digits before = stateAt == i && !form.multiplications.empty() ? form.multiplications.back().second.next
+                                                                   : digitsOf(state);
+    form.multiplications.push_back({i, {std::move(before), digit, digitsOf(next)}});
+    state = std::move(next);
+    stateAt = i + 1;
   }
   return form;
 }
@@ -302,7 +382,7 @@ RealError ErrorOf(std::uint64_t code, const DecimalNumber& number, const RealFor
   const std::size_t places = std::max(held.places, typed.places);
   const Integer x = held.num * PowerOf(10, places - held.places);
   const Integer y = typed.num * PowerOf(10, places - typed.places);
-  return {PlacedDecimal(x > y ? Integer(x - y) : Integer(y - x), places), x > y};
+  return {PlacedDecimal(held.num, held.places), PlacedDecimal(x > y ? Integer(x - y) : Integer(y - x), places), x > y};
 }
 
 }  // namespace codes

@@ -48,8 +48,8 @@ enum class RealClass : std::uint8_t { Zero, Subnormal, Normal, Infinity, QuietNa
 
 [[nodiscard]] RealClass ClassOf(const RealFields& fields, const RealFormat& format) noexcept;
 
-// A decimal as typed: Digits (ASCII "0" to "9", no leading zeros; empty for
-// zero) times 10^Exponent.
+// A decimal as typed: Digits (ASCII "0" to "9", no zeros at either end;
+// empty for zero) times 10^Exponent.
 struct DecimalNumber {
   bool negative = false;
   std::string digits;
@@ -108,10 +108,22 @@ inline constexpr std::size_t kShownDropped = 8;
 
 [[nodiscard]] RealRounding RoundToFormat(const DecimalNumber& number, const RealFormat& format);
 
+// The decimal digits of a number the steps write: all of them, or for a
+// long one only the first and last kDigitEnds, which is all the steps show
+// (and far cheaper to find than the whole).
+inline constexpr std::size_t kDigitEnds = 16;
+
+struct Digits {
+  std::string head;  // every digit, or the first kDigitEnds
+  std::string tail;  // the last kDigitEnds of a long number, else empty
+
+  friend bool operator==(const Digits&, const Digits&) = default;
+};
+
 // One step of the division by 2 of a decimal's whole part: "26 : 2 = 13, остаток 0".
 struct DivisionStep {
-  std::string dividend;
-  std::string quotient;
+  Digits dividend;
+  Digits quotient;
   unsigned remainder = 0;
 };
 
@@ -119,19 +131,19 @@ struct DivisionStep {
 // "0,28125 · 2 = 0,5625, цифра 0"; the fractions are the digits after the
 // point.
 struct MultiplicationStep {
-  std::string fraction;
+  Digits fraction;  // no digits for 0
   unsigned digit = 0;
-  std::string next;
+  Digits next;
 };
 
 // The binary digits of a decimal: its whole part by division, its
 // fractional part by multiplication, each step shown when Listed says so.
 struct BinaryForm {
-  std::string whole;                     // decimal digits of the whole part, "0" for none
+  Digits whole;                          // decimal digits of the whole part, "0" for none
   std::string wholeBits;                 // its binary digits, "0" for none
   std::vector<std::pair<std::size_t, DivisionStep>> divisions;  // the listed ones
   std::size_t divisionCount = 0;
-  std::string fraction;                  // decimal digits after the point, empty for none
+  Digits fraction;                       // decimal digits after the point, none for none
   std::string fractionBits;              // the digits worked out
   std::vector<std::pair<std::size_t, MultiplicationStep>> multiplications;
   bool fractionEnds = false;             // the last step left zero
@@ -154,9 +166,10 @@ struct BinaryForm {
 // The exact decimal value a finite code holds, with "." and no sign: "0.100000001490116119384765625".
 [[nodiscard]] std::string ExactDecimal(std::uint64_t code, const RealFormat& format);
 
-// The difference between what a finite code holds and |Number|: its exact
-// decimal and whether the code holds more.
+// What a finite code holds beside |Number|: the code's exact decimal (as
+// ExactDecimal gives it), the difference's, and whether the code holds more.
 struct RealError {
+  std::string held;
   std::string difference;  // "0" when the code holds the number exactly
   bool above = false;
 };

@@ -75,9 +75,14 @@ std::variant<DecimalNumber, Fault> ReadDecimal(std::u16string_view text, std::si
     }
     return UnknownCharacter(text, i);
   }
+  // The zeros at either end carry no digit: they move into the exponent.
   const std::size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
   number.digits = digits.substr(leading);
-  number.exponent = number.digits.empty() ? 0 : exponent - static_cast<std::int64_t>(fractionDigits);
+  const std::size_t trailing = number.digits.size() - std::min(number.digits.find_last_not_of('0') + 1, number.digits.size());
+  number.digits.resize(number.digits.size() - trailing);
+  number.exponent = number.digits.empty()
+                        ? 0
+                        : exponent - static_cast<std::int64_t>(fractionDigits) + static_cast<std::int64_t>(trailing);
   return number;
 }
 

@@ -30,10 +30,6 @@ std::u16string FieldBits(const RealFields& fields, const RealFormat& format) {
   return Cat({fields.negative ? u"1" : u"0", u" ", ExponentBits(fields, format), u" ", MantissaBits(fields, format)});
 }
 
-std::u16string SignedText(bool negative, std::u16string_view magnitude) {
-  return negative ? Negated(magnitude) : std::u16string(magnitude);
-}
-
 std::u16string Exponent(int exponent) { return SignedDecimal(exponent); }
 
 std::u16string TrimmedZeros(std::u16string bits) {
@@ -155,6 +151,33 @@ StepLine UnderflowLine(const RealFormat& format) {
   return line;
 }
 
+// Appends an exact decimal (ASCII, with "." and maybe "-") as the steps
+// write it: "0,100000001490116119384765625", or, past eight zeros after the
+// comma, its digits times a power of ten: "9,99988671826…·10⁻³²¹", so that
+// no line holds hundreds of zeros; Short cuts a long run of digits.
+void AddDecimal(StepLine& line, std::string_view ascii, bool shortened = false) {
+  const bool negative = !ascii.empty() && ascii.front() == '-';
+  if (negative) ascii.remove_prefix(1);
+  const std::size_t point = ascii.find('.');
+  const std::size_t first = ascii.find_first_not_of("0.");
+  const auto cut = [shortened](std::u16string digits) { return shortened ? Shortened(digits) : digits; };
+  if (point == std::string_view::npos || point != 1 || ascii[0] != '0' || first == std::string_view::npos ||
+      first - point - 1 <= 8) {
+    Plain(line, Cat({negative ? u"-" : u"", cut(WithComma(ascii))}));
+    return;
+  }
+  const std::u16string digits = Widen(ascii.substr(first));
+  Plain(line, Cat({negative ? u"-" : u"", cut(digits.size() > 1 ? Cat({digits.substr(0, 1), u",", digits.substr(1)})
+                                                                : digits),
+                   u"·10"}));
+  Add(line, RunKind::Exponent, SignedDecimal(-static_cast<std::int64_t>(first - point)));
+}
+
+// Digits as the steps write them: "1234…5678" for a long run.
+std::u16string DigitsText(const Digits& digits) {
+  return digits.tail.empty() ? Widen(digits.head) : Cat({Widen(digits.head), texts::kStepsEchoGap, Widen(digits.tail)});
+}
+
 // The whole part by division, the fraction by multiplication.
 StepPart BinaryPart(const BinaryForm& form) {
   StepPart part{std::u16string(texts::kCodesBinaryHeading), {}};
@@ -162,11 +185,11 @@ StepPart BinaryPart(const BinaryForm& form) {
   if (form.divisionCount == 0) {
     lines.push_back(TextLine({texts::kCodesWholeZero}));
   } else {
-    lines.push_back(TextLine({texts::kCodesWholePart, Shortened(Widen(form.whole)), u"."}));
+    lines.push_back(TextLine({texts::kCodesWholePart, DigitsText(form.whole), u"."}));
     std::size_t next = 0;
     AddListed(lines, form.divisionCount, texts::kCalcLeftOutDivisions, [&](std::size_t) {
       const DivisionStep& step = form.divisions[next++].second;
-      return TextLine({Shortened(Widen(step.dividend)), u" : 2 = ", Shortened(Widen(step.quotient)), texts::kStepsRemainder,
+      return TextLine({DigitsText(step.dividend), u" : 2 = ", DigitsText(step.quotient), texts::kStepsRemainder,
                        step.remainder != 0 ? u"1" : u"0"});
     });
     StepLine upward;
@@ -174,8 +197,8 @@ StepPart BinaryPart(const BinaryForm& form) {
     Numeral(upward, Shortened(Widen(form.wholeBits)), 2);
     lines.push_back(std::move(upward));
   }
-  if (form.fraction.empty()) return part;
-  const auto fraction = [](const std::string& digits) { return digits.empty() ? u"0" : Cat({u"0,", Shortened(Widen(digits))}); };
+  if (form.fraction.head.empty()) return part;
+  const auto fraction = [](const Digits& digits) { return digits.head.empty() ? u"0" : Cat({u"0,", DigitsText(digits)}); };
   lines.push_back(TextLine({texts::kCodesFractionPart, fraction(form.fraction), u"."}));
   if (form.fractionBits.empty()) {
     lines.push_back(TextLine({texts::kCodesFractionNotNeeded}));
@@ -186,7 +209,7 @@ StepPart BinaryPart(const BinaryForm& form) {
     const MultiplicationStep& step = form.multiplications[next++].second;
     StepLine line;
     Plain(line, Cat({fraction(step.fraction), u" · 2 = ", step.digit != 0 ? u"1" : u"0",
-                     step.next.empty() ? u"" : Cat({u",", Shortened(Widen(step.next))})}));
+                     step.next.head.empty() ? u"" : Cat({u",", DigitsText(step.next)})}));
     const std::u16string digit = step.digit != 0 ? u"1" : u"0";
     Spoken(line, RunKind::Plain, Cat({texts::kCalcDigitMark, digit}), Cat({texts::kCalcSpokenDigitMark, digit}));
     return line;
@@ -198,7 +221,7 @@ StepPart BinaryPart(const BinaryForm& form) {
   } else if (form.periodShown) {
     const std::u16string period = bits.substr(form.beforePeriod);
     written = Cat({bits.substr(0, form.beforePeriod), u"(", period, u")"});
-    const std::string& repeated = form.multiplications.back().second.next;
+    const Digits& repeated = form.multiplications.back().second.next;
     StepLine end;
     Plain(end, Cat({texts::kCalcRepeatBefore, fraction(repeated)}));
     if (form.beforePeriod == 0) {
@@ -270,18 +293,19 @@ StepPart MantissaPart(const RealRounding& r, const RealFormat& format) {
 StepPart ExactPart(std::uint64_t code, const DecimalNumber* typed, const RealFormat& format) {
   StepPart part{std::u16string(texts::kCodesExactHeading), {}};
   const bool negative = FieldsOf(code, format).negative;
-  const std::u16string held = SignedText(negative, WithComma(ExactDecimal(code, format)));
-  if (typed != nullptr) {
-    const RealError error = ErrorOf(code, *typed, format);
-    if (error.difference == "0") {
-      part.lines.push_back(TextLine({texts::kCodesHeldExactly, held, u"."}));
-    } else {
-      part.lines.push_back(TextLine({texts::kCodesHeld, held, u"."}));
-      part.lines.push_back(TextLine({texts::kCodesError, WithComma(error.difference),
-                                     error.above ? texts::kCodesErrorAbove : texts::kCodesErrorBelow}));
-    }
-  } else {
-    part.lines.push_back(TextLine({texts::kCodesHeld, held, u"."}));
+  const std::optional<RealError> error = typed != nullptr ? std::optional(ErrorOf(code, *typed, format)) : std::nullopt;
+  const std::string held = (negative ? "-" : "") + (error ? error->held : ExactDecimal(code, format));
+  StepLine heldLine;
+  Plain(heldLine, error && error->difference == "0" ? texts::kCodesHeldExactly : texts::kCodesHeld);
+  AddDecimal(heldLine, held);
+  Plain(heldLine, u".");
+  part.lines.push_back(std::move(heldLine));
+  if (error && error->difference != "0") {
+    StepLine errorLine;
+    Plain(errorLine, texts::kCodesError);
+    AddDecimal(errorLine, error->difference);
+    Plain(errorLine, error->above ? texts::kCodesErrorAbove : texts::kCodesErrorBelow);
+    part.lines.push_back(std::move(errorLine));
   }
   part.lines.push_back(TextLine({texts::kCodesShortest, WithComma(ShortestDecimal(code, format)), u"."}));
   return part;
@@ -339,7 +363,7 @@ Steps DecimalSteps(const RealRequest& request, const RealFormat& format) {
   const bool shortForm = form.wholeBits.size() <= 64 && form.fractionBits.size() <= 64;
   if (shortForm) {
     std::u16string binary = Widen(form.wholeBits);
-    if (!form.fraction.empty()) {
+    if (!form.fraction.head.empty()) {
       binary += u",";
       binary += form.periodShown ? Cat({Widen(form.fractionBits.substr(0, form.beforePeriod)), u"(",
                                         Widen(form.fractionBits.substr(form.beforePeriod)), u")"})
@@ -399,12 +423,13 @@ Steps CodeSteps(const RealRequest& request, const RealFormat& format) {
   Plain(answer, texts::kStepsAnswer);
   Numeral(answer, HexCode(code, format), 16);
   Plain(answer, Cat({u" ", texts::kCodesInFormat, FormatName(format), texts::kCodesAnswerIs}));
-  const std::u16string exact = SignedText(fields.negative, WithComma(ExactDecimal(code, format)));
+  const std::string magnitude = ExactDecimal(code & ~(std::uint64_t{1} << (format.bits - 1)), format);
+  const std::string exact = (fields.negative ? "-" : "") + magnitude;
   switch (kind) {
     case RealClass::Infinity: Plain(answer, fields.negative ? texts::kCodesMinusInfinity : texts::kCodesPlusInfinity); break;
     case RealClass::QuietNaN: Plain(answer, texts::kCodesQuietNaN); break;
     case RealClass::SignallingNaN: Plain(answer, texts::kCodesSignallingNaN); break;
-    default: Plain(answer, Shortened(exact)); break;
+    default: AddDecimal(answer, exact, true); break;
   }
   Plain(answer, u".");
   steps.parts.push_back({{}, {std::move(answer)}});
@@ -474,10 +499,17 @@ Steps CodeSteps(const RealRequest& request, const RealFormat& format) {
       }
       Plain(sum, u" = ");
       AddPowers(sum, bits, e);
-      Plain(sum, Cat({u" = ", Shortened(WithComma(ExactDecimal(code & ~(std::uint64_t{1} << (format.bits - 1)), format))),
-                      u"."}));
+      Plain(sum, u" = ");
+      AddDecimal(sum, magnitude, true);
+      Plain(sum, u".");
       lines.push_back(std::move(sum));
-      if (fields.negative) lines.push_back(TextLine({texts::kCodesWithSign, Shortened(exact), u"."}));
+      if (fields.negative) {
+        StepLine withSign;
+        Plain(withSign, texts::kCodesWithSign);
+        AddDecimal(withSign, exact, true);
+        Plain(withSign, u".");
+        lines.push_back(std::move(withSign));
+      }
       break;
     }
   }

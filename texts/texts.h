@@ -322,11 +322,7 @@ inline constexpr std::u16string_view kCalcTitleBase = u", ответ в сист
 // numbers and IPv4 networks. A mistake is one line, with its place as in
 // the calculations. Numbers, bits and exponents stand between these texts;
 // every character here is in Windows-1251.
-inline constexpr std::u16string_view kCodesTitle = u"Коды";
-inline constexpr std::u16string_view kCodesCommand = u"Коды";
-inline constexpr std::u16string_view kCodesKindCaption = u"Что записываем:";
-inline constexpr std::u16string_view kCodesWidthCaption = u"Разрядность:";
-inline constexpr std::u16string_view kCodesInputCaption = u"Ввод:";
+// The kinds and the widths, as the window's lists name them.
 inline constexpr std::u16string_view kCodesKinds[] = {u"Целые", u"Вещественные", u"IP-адрес"};
 inline constexpr std::u16string_view kCodesIntegerWidths[] = {u"8 бит", u"16 бит", u"32 бита", u"64 бита"};
 inline constexpr std::u16string_view kCodesRealWidths[] = {u"32 бита (single)", u"64 бита (double)"};
@@ -336,11 +332,11 @@ inline constexpr std::u16string_view kCodesIntegerHelp =
     u"65 + 97, 65 - 97, a and b, or, xor, not a, a << 3, >> (арифметический), >>> (логический).";
 inline constexpr std::u16string_view kCodesRealHelp =
     u"Десятичное число (26,28125, -16.875, 1e-40, inf, nan) или код: 8 шестнадцатеричных цифр для single, 16 для "
-    u"double (C1870000); код из одних цифр — с «_16» (41000000_16) или двоичный с «_2».";
+    u"double (C1870000); код, который читается и как число, — с «_16» (41000000_16), двоичный код — с «_2».";
 inline constexpr std::u16string_view kCodesIpHelp =
     u"Адрес с маской (192.168.32.160 255.255.255.240) или префиксом (/28). Поиск маски по условиям через «;»: "
     u"«A в N» (адрес в сети), «A и B» (одна сеть), «узлов N» (не меньше N узлов).";
-// The printed page's title: "Коды: 65 + 97, целые, 8 бит".
+// The printed page's title: "Коды: 65 + 97, Целые, 8 бит".
 inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
 
 // «Целые»: the width in words.

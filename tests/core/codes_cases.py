@@ -302,14 +302,26 @@ def field_bits(code, width):
     return "%d %s %s" % (s, format(e, "0%db" % ebits), format(m, "0%db" % mbits))
 
 
-def held(code, width):
-    """The exact decimal a finite code holds, with a comma."""
-    _, _, _, fmt, ifmt = FORMATS[width]
-    value = struct.unpack(fmt, struct.pack(ifmt, code))[0]
-    text = format(Decimal(value), "f")
+def exact_text(value):
+    """An exact decimal as the steps write it: with a comma, or past eight
+    zeros after it as its digits times a power of ten."""
+    text = format(value, "f")
     if "." in text:
         text = text.rstrip("0").rstrip(".")
+    sign = "-" if text.startswith("-") else ""
+    digits = text.lstrip("-")
+    if digits.startswith("0.") and len(digits) - len(digits[2:].lstrip("0")) - 2 > 8:
+        significant = digits[2:].lstrip("0")
+        power = -(len(digits) - 2 - len(significant) + 1)
+        mantissa = significant[0] + ("," + significant[1:] if len(significant) > 1 else "")
+        return sign + mantissa + "·10" + sup(power)
     return text.replace(".", ",")
+
+
+def held(code, width):
+    """The exact decimal a finite code holds."""
+    _, _, _, fmt, ifmt = FORMATS[width]
+    return exact_text(Decimal(struct.unpack(fmt, struct.pack(ifmt, code))[0]))
 
 
 def hexcode(code, width):
@@ -347,8 +359,8 @@ def real_cases():
         "Отброшено больше половины младшего разряда (первый отброшенный бит 1, дальше есть единицы): к "
         "мантиссе прибавляем 1.",
         code_line(c, 32), "Код хранит число %s." % held(c, 32),
-        "Погрешность: %s (по модулю код хранит больше введённого)." % format(
-            Decimal(err.numerator) / Decimal(err.denominator), "f").replace(".", ","),
+        "Погрешность: %s (по модулю код хранит больше введённого)." % exact_text(
+            Decimal(err.numerator) / Decimal(err.denominator)),
         "Кратчайшая десятичная запись, которая даёт этот же код: 0,1."])
 
     c = decimal_code("0.1", 64)
