@@ -329,7 +329,7 @@ inline constexpr std::u16string_view kCodesRealWidths[] = {u"32 бита (single
 // The help line under the input, one per kind: the syntax it reads.
 inline constexpr std::u16string_view kCodesIntegerHelp =
     u"Число (-94, a2_16, 10100010_2), код из стольких двоичных цифр, сколько бит (10100010), или действие: "
-    u"65 + 97, 65 - 97, a and b, or, xor, not a, a << 3, >> (арифметический), >>> (логический).";
+    u"65 + 97, 65 - 97, 5 and 3 (or, xor), not 5, 5 << 3, -7 >> 2 (арифметический), 250 >>> 3 (логический).";
 inline constexpr std::u16string_view kCodesRealHelp =
     u"Десятичное число (26,28125, -16.875, 1e-40, inf, nan) или код: 8 шестнадцатеричных цифр для single, 16 для "
     u"double (C1870000); код, который читается и как число, — с «_16» (41000000_16), двоичный код — с «_2».";
