@@ -207,6 +207,17 @@ Steps NumberSteps(const IntOperand& x, unsigned width) {
   return steps;
 }
 
+// A negative code read as the direct or the inverse code: "...: 0100010₂ =
+// 34, число -34.", the magnitude in the bits after the sign.
+StepLine MagnitudeLine(std::u16string_view label, std::uint64_t magnitude, unsigned width) {
+  StepLine line;
+  Plain(line, label);
+  Numeral(line, DigitsOf(magnitude, 2, width - 1), 2);
+  Plain(line, Cat({u" = ", Decimal(magnitude), texts::kCodesNumberIs, u"-", Decimal(magnitude),
+                   magnitude == 0 ? texts::kCodesMinusZero : u"", u"."}));
+  return line;
+}
+
 // A bare code read back: unsigned, then signed in each of the three codes.
 Steps CodeSteps(const IntOperand& x, unsigned width) {
   const std::uint64_t bits = x.number.magnitude;
@@ -239,19 +250,8 @@ Steps CodeSteps(const IntOperand& x, unsigned width) {
     AddWeights(complement, bits, width, true);
     Plain(complement, u".");
     signedPart.lines.push_back(std::move(complement));
-    StepLine direct;
-    Plain(direct, texts::kCodesAsDirect);
-    Numeral(direct, DigitsOf(rest, 2, width - 1), 2);
-    Plain(direct, Cat({u" = ", Decimal(rest), texts::kCodesNumberIs, u"-", Decimal(rest),
-                       rest == 0 ? texts::kCodesMinusZero : u"", u"."}));
-    signedPart.lines.push_back(std::move(direct));
-    const std::uint64_t inverted = ~bits & (SignBit(width) - 1);
-    StepLine inverse;
-    Plain(inverse, texts::kCodesAsInverse);
-    Numeral(inverse, DigitsOf(inverted, 2, width - 1), 2);
-    Plain(inverse, Cat({u" = ", Decimal(inverted), texts::kCodesNumberIs, u"-", Decimal(inverted),
-                        inverted == 0 ? texts::kCodesMinusZero : u"", u"."}));
-    signedPart.lines.push_back(std::move(inverse));
+    signedPart.lines.push_back(MagnitudeLine(texts::kCodesAsDirect, rest, width));
+    signedPart.lines.push_back(MagnitudeLine(texts::kCodesAsInverse, ~bits & (SignBit(width) - 1), width));
   }
   steps.parts.push_back(std::move(signedPart));
   return steps;
