@@ -337,7 +337,7 @@ class Lexer {
     }
     if (!kBases.Holds(value)) {
       if (shown.size() > 16) shown = shown.substr(0, 16).append(texts::kStepsEchoGap);
-      Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter), baseAt);
+      Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter) + runs::Decimal(kBases.greatest), baseAt);
     }
     return static_cast<Radix>(value);
   }

@@ -680,6 +680,16 @@ std::variant<NumberForm, Refused> FormOf(const NumberLiteral& number, Radix base
   return form;
 }
 
+namespace {
+
+Searched Cancelled() {
+  Searched searched;
+  searched.cancelled = true;
+  return searched;
+}
+
+}  // namespace
+
 std::variant<Searched, Mistake> Search(const Task& task, Radix target, const SearchControl& control) {
   try {
     Searcher searcher(task, target, control);
@@ -692,12 +702,12 @@ std::variant<Searched, Mistake> Search(const Task& task, Radix target, const Sea
       searched.byColumns = true;
       if (control.total != nullptr) control.total->store(kMaxColumnSteps);
       if (!searcher.ByColumns(*columns)) {
-        if (control.cancel != nullptr && control.cancel->load()) return Searched{.cancelled = true};
+        if (control.cancel != nullptr && control.cancel->load()) return Cancelled();
         return tooMany;
       }
     } else {
       if (control.total != nullptr) control.total->store(static_cast<std::uint64_t>(searched.candidates));
-      if (!searcher.Enumerate()) return Searched{.cancelled = true};
+      if (!searcher.Enumerate()) return Cancelled();
     }
     searcher.Finish();
     if (control.done != nullptr) control.done->store(searched.tried);

@@ -171,7 +171,9 @@ std::optional<Count> ReadCount(std::u16string_view text, std::size_t at, Radix t
       base = std::min(base * 10 + static_cast<unsigned>(text[end++] - u'0'), 1000u);
     }
     if (end == digitsAt) Fail(std::u16string(texts::kCalcNoBase), at + digitsAt);
-    if (!kBases.Holds(base)) Fail(Cat({texts::kCalcBaseBefore, Decimal(base), texts::kCalcBaseAfter}), at + digitsAt);
+    if (!kBases.Holds(base)) {
+      Fail(Cat({texts::kCalcBaseBefore, Decimal(base), texts::kCalcBaseAfter, Decimal(kBases.greatest)}), at + digitsAt);
+    }
     count.base = static_cast<Radix>(base);
     rest = end;
   }

@@ -4,7 +4,7 @@
 
 #include "bases.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "cppint.h"
 
 #include <string>
 #include <string_view>

@@ -10,7 +10,7 @@
 // every build.
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "cppint.h"
 
 #include <cstddef>
 #include <limits>

@@ -56,6 +56,39 @@ inline constexpr std::u16string_view kContinuationIndent = u"    ";
 // line between parts. This is the one place where parts become lines.
 [[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps);
 
+// How a window lays the lines out: the width it has, in characters of its
+// font (its width over the width of a digit, the widest of the characters
+// the steps are mostly made of), and whether it shows the words.
+struct Layout {
+  std::size_t width = kStepsLineWidth;
+  bool words = false;
+  // The same for a heading, drawn bold: in its wider letters, where they
+  // are wider than a digit; 0 for Width.
+  std::size_t headingWidth = 0;
+};
+
+// The width a saved file's lines are broken at, whatever the window's.
+inline constexpr std::size_t kFileLineWidth = 72;
+// No line is broken narrower than this, however narrow the window.
+inline constexpr std::size_t kNarrowestLine = 16;
+
+// Returns the lines of Steps as a window of Layout draws them. Without
+// words, as DrawnLines breaks them but to Layout's width, their words left
+// empty (nothing reads them: the accessible text is ReadableLineText's).
+// With words, each line's words (SpokenText, a heading as it stands) broken
+// between words to the width, continuations indented by
+// kContinuationIndent, each drawn line one plain run that is its own words;
+// so the widget never wraps a line itself and the file holds what the
+// screen shows.
+[[nodiscard]] std::vector<DrawnLine> DrawnLines(const Steps& steps, const Layout& layout);
+
+// Returns a drawn line as a screen reader is given it with the words off:
+// as drawn, but each index and exponent in its words (" по основанию 10",
+// " в степени 2"), so that "103₁₀" is not read "10310".
+[[nodiscard]] std::u16string ReadableLineText(const DrawnLine& line);
+// Returns Lines as ReadableLineText gives each, separated by LineEnd.
+[[nodiscard]] std::u16string ReadableText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd);
+
 // Returns Line as drawn lines of Kind, none wider than Width characters
 // where the line can be broken, as a formula is broken in print: at a sign
 // between terms (" = ", " + ", " - ", " − ", " · ", " × ", " : ", " ÷ " in

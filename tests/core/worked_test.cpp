@@ -82,6 +82,58 @@ INSTANTIATE_TEST_SUITE_P(
                   u"основанию 100"}),
     CaseName<BreakCase>);
 
+// The lines at a window's width: without words as BrokenLines breaks them
+// at that width, with no words composed; with words, the words of each
+// whole line broken between words, the continuations indented.
+struct LayoutCase {
+  std::string name;
+  Steps steps;
+  Layout layout;
+  std::u16string expected;  // the drawn lines, ending in LF
+};
+
+class LayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, BreaksToTheWindowsWidth) {
+  const auto& c = GetParam();
+  const std::vector<DrawnLine> lines = DrawnLines(c.steps, c.layout);
+  EXPECT_EQ(DrawnText(lines, u"\n", c.layout.words), c.expected);
+  // What the widget draws is what is copied: the runs are the words.
+  EXPECT_EQ(DrawnText(lines, u"\n", false), c.expected);
+  for (const DrawnLine& line : lines) {
+    if (!c.layout.words) EXPECT_TRUE(line.spoken.empty());
+    std::size_t width = 0;
+    for (const StepRun& run : line.runs) width += run.text.size();
+    // Every line here can be broken within the width.
+    EXPECT_LE(width, std::max(c.layout.width, kNarrowestLine));
+  }
+}
+
+const Steps kDivision{{{u"Перевод", {{{RunKind::Plain, u"26 : 2 = 13, остаток 0"}}, {{RunKind::Plain, u"1"}}}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LayoutTest,
+    testing::Values(
+        LayoutCase{"WideWindowKeepsTheLine", kDivision, {40, false}, u"Перевод\n26 : 2 = 13, остаток 0\n1"},
+        LayoutCase{"NarrowWindowBreaksAtASign", kDivision, {16, false},
+                   u"Перевод\n26 : 2 =\n    = 13,\n    остаток 0\n1"},
+        LayoutCase{"WordsBrokenBetweenWords", kDivision, {20, true},
+                   u"Перевод\n26 разделить на 2\n    равно 13,\n    остаток 0\n1"},
+        LayoutCase{"WordsInAWideWindowStayWhole", kDivision, {60, true},
+                   u"Перевод\n26 разделить на 2 равно 13, остаток 0\n1"},
+        // However narrow the window, a line keeps a few words.
+        LayoutCase{"NoNarrowerThanTheNarrowestLine", kDivision, {3, true},
+                   u"Перевод\n26 разделить на\n    2 равно 13,\n    остаток 0\n1"}),
+    CaseName<LayoutCase>);
+
+TEST(ReadableLineTextTest, IndicesAndExponentsReadApartFromTheDigits) {
+  const DrawnLine line{DrawnKind::Line,
+                       {{RunKind::Plain, u"103"}, {RunKind::Index, u"10"}, {RunKind::Plain, u" = 1·10"},
+                        {RunKind::Exponent, u"2"}, {RunKind::Plain, u" + 3"}},
+                       {}};
+  EXPECT_EQ(ReadableLineText(line), u"103 по основанию 10 = 1·10 в степени 2 + 3");
+}
+
 // A selection given as the offsets a window's control counts: each line's
 // characters as shown and one for each line end.
 struct SelectionCase {
