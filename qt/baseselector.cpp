@@ -3,6 +3,7 @@
 #include "form.h"
 #include "qtext.h"
 
-BaseSelector::BaseSelector(QWidget* parent) : QComboBox(parent) {
-  for (int index = 0; index < kBaseItemCount; ++index) addItem(ToQString(BaseItemText(index)));
+BaseSelector::BaseSelector(QWidget* parent, Radix lastBase) : QComboBox(parent) {
+  const int count = BaseItemCount(lastBase);
+  for (int index = 0; index < count; ++index) addItem(ToQString(BaseItemText(index)));
 }

@@ -70,7 +70,7 @@ QWidget* MakeControl(std::span<const ControlEntry> controls, std::size_t index, 
     }
     case ControlKind::BaseList: {
       // Named before its first item arrives: see BaseSelector.
-      auto* list = new BaseSelector(&parent);
+      auto* list = new BaseSelector(&parent, start.lastBase);
       list->setCurrentIndex(BaseListIndex(start.firstBase));
       list->setAccessibleDescription(ToQString(AccessibleNameOf(controls, index)));
       return list;

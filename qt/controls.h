@@ -21,6 +21,8 @@ QT_END_NAMESPACE
 struct ControlStart {
   // The base the list is on.
   Radix firstBase = kDefaultBase;
+  // The last base it lists, from 2.
+  Radix lastBase = kMaxRadix;
   // The style the input and the result fields draw in, or null for the
   // window's own.
   QStyle* fieldStyle = nullptr;
@@ -35,7 +37,7 @@ struct ControlStart {
 //   caption before it; the caption of the input and of the expression leads
 //   the keyboard to it; the input keeps line breaks out of a paste; a result
 //   field is read-only;
-// - a base list: the bases 2 to 16 on Start's base, the caption before it as
+// - a base list: the bases 2 to Start's last on its first, the caption before it as
 //   its description (a screen reader reads its value as its name);
 // - a check box at least as wide as its caption;
 // - the worked text, named by Parent's title.

@@ -76,7 +76,7 @@ OwnedWindow::OwnedWindow(QWidget* owner, const OwnedForm& form, CommandSeams* sh
   });
   owner->installEventFilter(new ClosedWithOwner(*this));
 
-  controls_ = MakeControls(form.controls, *this, {form.firstBase});
+  controls_ = MakeControls(form.controls, *this, {form.firstBase, form.lastBase});
   resize(form.client.width, form.client.height);
   text_ = ControlAt<StepsText>(IndexOfKind(form.controls, ControlKind::StepsText));
   list_ = IndexOfKind(form.controls, ControlKind::BaseList);

@@ -114,7 +114,7 @@ void TForm1::BuildControls() {
   auto* panels = new PanelCacheStyle(QApplication::style()->name());
   panels->setParent(this);
 
-  const std::vector<QWidget*> controls = MakeControls(kControls, *central, {kDefaultBase, panels});
+  const std::vector<QWidget*> controls = MakeControls(kControls, *central, {kDefaultBase, kMaxRadix, panels});
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlEntry& entry = kControls[i];
     const auto field = static_cast<std::size_t>(entry.field);

@@ -125,8 +125,9 @@ void SetControlFonts(std::span<const ControlEntry> entries, std::span<const HWND
   }
 }
 
-void AddBaseItems(HWND baseList) {
-  for (int index = 0; index < kBaseItemCount; ++index) {
+void AddBaseItems(HWND baseList, Radix lastBase) {
+  const int count = BaseItemCount(lastBase);
+  for (int index = 0; index < count; ++index) {
     SendMessageW(baseList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(BaseItemText(index)).c_str()));
   }
 }

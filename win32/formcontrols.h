@@ -57,8 +57,9 @@ void PlaceControls(std::span<const ControlEntry> entries, std::span<const HWND> 
 // Gives every one of Controls Font, but the worked text, which has its own.
 void SetControlFonts(std::span<const ControlEntry> entries, std::span<const HWND> controls, HFONT font);
 
-// Fills a base list with the bases 2 to 16.
-void AddBaseItems(HWND baseList);
+// Fills a base list with the bases 2 to LastBase; opened, it shows the
+// main window's fifteen (OpenListHeight) and scrolls to the others.
+void AddBaseItems(HWND baseList, Radix lastBase = kMaxRadix);
 
 // Whether a check box is checked.
 [[nodiscard]] bool Checked(HWND checkBox);

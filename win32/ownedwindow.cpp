@@ -102,7 +102,7 @@ bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& st
     if (entry.kind == ControlKind::CheckBox && entry.caption == texts::kWordsCheck) state.words = control;
   }
   if (state.list == nullptr || state.words == nullptr || state.text == nullptr) return false;
-  AddBaseItems(state.list);
+  AddBaseItems(state.list, state.form.lastBase);
   SendMessageW(state.list, CB_SETCURSEL, BaseListIndex(state.target), 0);
   if (ScreenReaderRuns()) SendMessageW(state.words, BM_SETCHECK, BST_CHECKED, 0);
   OwnedWindowState* own = &state;

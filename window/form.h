@@ -167,9 +167,13 @@ inline constexpr std::array<ControlEntry, kControlCount> kControls = [] {
 // The same for control Index of kControls.
 [[nodiscard]] std::u16string AccessibleNameOf(std::size_t index);
 
-// The base list: the bases 2 to 16 in order, on 10 at start.
+// The base list: the bases 2 to 16 in order, on 10 at start; the list of
+// the answer's base of the calculations goes on to 256, their own range.
 inline constexpr Radix kDefaultBase = 10;
 inline constexpr int kBaseItemCount = static_cast<int>(kRadixCount);
+inline constexpr Radix kAnswerLastBase = numeral::kCalculationBases.greatest;
+// The items of a list of the bases from 2 to LastBase.
+[[nodiscard]] constexpr int BaseItemCount(Radix lastBase) noexcept { return lastBase - kMinRadix + 1; }
 
 [[nodiscard]] constexpr int BaseListIndex(Radix base) noexcept { return base - kMinRadix; }
 [[nodiscard]] constexpr Radix BaseAtListIndex(int index) noexcept { return static_cast<Radix>(kMinRadix + index); }
@@ -291,8 +295,9 @@ struct OwnedForm {
   std::span<const ControlEntry> controls;
   // The control that has the focus when it opens.
   std::size_t focus = 0;
-  // The base its list is on when it first opens.
+  // The base its list is on when it first opens, and the last it lists.
   Radix firstBase = kDefaultBase;
+  Radix lastBase = kMaxRadix;
 };
 
 // Returns the key that opens Form: the shortcut of its menu item.
@@ -345,7 +350,8 @@ inline constexpr OwnedForm kStepsForm{.name = u"TStepsForm", .title = texts::kSt
 inline constexpr OwnedForm kCalculatorForm{.name = u"TCalcForm", .title = texts::kCalculatorTitle,
                                            .client = form_detail::kCalculatorClient, .minimum = {280, 220},
                                            .opens = Command::ShowCalculator, .controls = kCalculatorControls,
-                                           .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10};
+                                           .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10,
+                                           .lastBase = kAnswerLastBase};
 
 static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus < kCalculatorControls.size());
 

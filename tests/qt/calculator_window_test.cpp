@@ -364,6 +364,9 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("2") << 2 << "Ответ: 10000001111_{2}";
     QTest::newRow("8") << 8 << "Ответ: 2017_{8}";
     QTest::newRow("16") << 16 << "Ответ: 40f_{16}";
+    // Past the main window's bases: 1039 = 23·45 + 4 = 4·256 + 15.
+    QTest::newRow("45") << 45 << "Ответ: [23]4_{45}";
+    QTest::newRow("256") << 256 << "Ответ: 4[15]_{256}";
   }
 
   void aNewBaseWorksItOut() {
@@ -373,6 +376,9 @@ class CalculatorWindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), QStringLiteral("Ответ: 1039_{10}"), kSettle);
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), AnswerBase());
+    // The calculations' own range, 2 to 256.
+    QCOMPARE(AnswerBase()->count(), 255);
+    QCOMPARE(AnswerBase()->itemText(254), QStringLiteral("256"));
     // Down and Up in the closed list, from 10.
     const int steps = base - 10;
     for (int i = 0; i < std::abs(steps); ++i) Press(steps > 0 ? Qt::Key_Down : Qt::Key_Up);

@@ -126,7 +126,8 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
   EXPECT_EQ(GetFocus(), Expression());
   EXPECT_EQ(Text(Expression()), L"");
   EXPECT_EQ(Text(List()), L"10");
-  EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 15);
+  // The calculations' own range, 2 to 256.
+  EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 255);
   EXPECT_EQ(Text(Words()), L"Словами");
   EXPECT_FALSE(Checked(Words()));
   // An empty expression: no answer and no mistake.
@@ -225,7 +226,9 @@ TEST_P(AnswerBaseTest, ANewBaseRecomputesAndIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Bases, AnswerBaseTest,
                          testing::Values(BaseCase{2, L"Ответ: 100000011112"}, BaseCase{8, L"Ответ: 20178"},
-                                         BaseCase{16, L"Ответ: 40f16"}));
+                                         BaseCase{16, L"Ответ: 40f16"},
+                                         // 1039 = 23·45 + 4 = 4·256 + 15.
+                                         BaseCase{45, L"Ответ: [23]445"}, BaseCase{256, L"Ответ: 4[15]256"}));
 
 TEST_F(CalculatorWindowTest, APeriodicFractionShowsItsPeriod) {
   OpenWith(L"0,1");
@@ -268,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MistakeCase{"ADigitItsBaseLacks", L"+ 12_2", L"Цифра «2» не может стоять в записи числа с основанием 2"},
                     MistakeCase{"AnUnknownCharacter", L"+ 1 $ 2", L""},
                     MistakeCase{"AMissingOperand", L"+", L""}, MistakeCase{"AMissingParenthesis", L"+ (1", L""},
-                    MistakeCase{"ABaseOutside2To16", L"+ 1_17", L""}, MistakeCase{"DivisionByZero", L"/ 0", L""},
+                    MistakeCase{"ABaseOutside2To256", L"+ 1_257", L""}, MistakeCase{"DivisionByZero", L"/ 0", L""},
                     MistakeCase{"AFractionalExponent", L"^ 0,5", L""}),
     [](const testing::TestParamInfo<MistakeCase>& row) { return std::string(row.param.name); });
 
