@@ -1,6 +1,7 @@
 #include "solving.h"
 
 #include "alphabet.h"
+#include "handmethod.h"
 #include "integer.h"
 #include "runs.h"
 #include "texts.h"
@@ -32,8 +33,7 @@ void AddNamed(StepLine& line, const Task& task, const Assignment& a) {
   const auto add = [&](char16_t name, const std::u16string& value) {
     if (!first) Plain(line, u", ");
     first = false;
-    const std::u16string shown = Cat({std::u16string(1, name), u" = ", value});
-    Spoken(line, RunKind::Plain, shown, Cat({std::u16string(1, name), u" ", texts::kStepsSaidEquals, u" ", value}));
+    AddNamedValue(line, name, value);
   };
   if (task.baseName != 0) add(task.baseName, Decimal(a.base));
   for (std::size_t i = 0; i < task.unknowns.size(); ++i) add(DisplayName(task.unknowns[i].name), DecimalText(a.values[i]));
@@ -84,8 +84,8 @@ void AddValue(StepLine& line, const Fraction& value, Radix target) {
   Numeral(line, Cat({value.IsNegative() ? u"-" : u"", Shortened(numeral::DigitsIn(value.num, target))}), target);
 }
 
-// One row of the table: the candidate, its value, each condition's figure,
-// ✓ for a solution.
+// One row of the table: the candidate, its value, each condition as typed
+// with its figure, and a mark on a solution.
 StepLine RowLine(const Task& task, const Searched& searched, const Tried& row, Radix target) {
   StepLine line;
   AddNamed(line, task, row.assignment);
@@ -93,7 +93,6 @@ StepLine RowLine(const Task& task, const Searched& searched, const Tried& row, R
     Plain(line, u": ");
     AddValue(line, *row.sides[*task.value], target);
   }
-  std::u16string figures;
   for (std::size_t i = 0; i < task.conditions.size(); ++i) {
     const Condition& condition = task.conditions[i];
     std::u16string figure;
@@ -105,9 +104,11 @@ StepLine RowLine(const Task& task, const Searched& searched, const Tried& row, R
       const bool remainder = std::holds_alternative<Divisible>(condition.kind);
       figure = Cat({remainder ? texts::kSolveRemainder : u"", DecimalText(*row.figures[i])});
     }
-    figures += Cat({u"; ", condition.text, u": ", figure.empty() ? u"—" : figure});
+    Plain(line, u"; ");
+    runs::Verbatim(line, condition.text);
+    Plain(line, Cat({u": ", figure.empty() ? u"—" : figure}));
   }
-  Plain(line, Cat({figures, searched.Solves(row) ? u" ✓" : u""}));
+  if (searched.Solves(row)) Plain(line, texts::kSolveFitsMark);
   return line;
 }
 
@@ -207,6 +208,7 @@ Calculation Solve(std::u16string_view text, Radix target, const SearchControl& c
   Calculation calculation;
   calculation.steps.parts.push_back(AnswerPart(task, searched));
   calculation.steps.parts.push_back(TablePart(task, searched, target));
+  if (auto hand = HandMethodPart(task, searched)) calculation.steps.parts.push_back(std::move(*hand));
   return calculation;
 }
 

@@ -410,7 +410,8 @@ bool Holds(Relation relation, int order) {
 }
 
 std::u16string_view SignOf(Relation relation) {
-  static constexpr std::array<std::u16string_view, 6> kSigns{u" = ", u" ≠ ", u" < ", u" > ", u" ≤ ", u" ≥ "};
+  // In their keyboard forms: the steps write Windows-1251 characters alone.
+  static constexpr std::array<std::u16string_view, 6> kSigns{u" = ", u" != ", u" < ", u" > ", u" <= ", u" >= "};
   return kSigns[static_cast<std::size_t>(relation)];
 }
 

@@ -22,7 +22,7 @@ enum class Relation : std::uint8_t { Equal, NotEqual, Less, Greater, LessEqual, 
 
 // Whether Relation holds between two values whose order is Order (-1, 0, 1).
 [[nodiscard]] bool Holds(Relation relation, int order);
-// " = ", " ≠ ", " < " ...
+// " = ", " != ", " < ", " <= " ...
 [[nodiscard]] std::u16string_view SignOf(Relation relation);
 
 // An expression of the task, read with unknowns.

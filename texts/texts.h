@@ -364,6 +364,8 @@ inline constexpr std::u16string_view kSolveCandidateFew = u" вариантов"
 inline constexpr std::u16string_view kSolveCandidateMany = u" вариантов";
 inline constexpr std::u16string_view kSolveNoneAfter = u" не подходит под условия";
 inline constexpr std::u16string_view kSolveTableHeading = u"Проверенные варианты";
+// Ends the row of a candidate that satisfies every condition.
+inline constexpr std::u16string_view kSolveFitsMark = u" — подходит";
 // "Перебор всех вариантов потребовал бы 2 233 440 000; задача решена по
 // разрядам, с младшего, с переносами".
 inline constexpr std::u16string_view kSolveByColumnsBefore = u"Перебор всех вариантов потребовал бы ";
@@ -396,6 +398,32 @@ inline constexpr std::u16string_view kSolveNotACondition =
     u"Условие должно быть сравнением, «кратно N» или числом цифр («цифр 0 = 5»)";
 inline constexpr std::u16string_view kSolveExpressionMissing = u"Перед «;» не хватает выражения";
 inline constexpr std::u16string_view kSolveConditionMissing = u"После «;» не хватает условия";
+// The way a task is solved by hand: "123x5₁₅ = 58055 + 15·x", "Значение
+// выражения: 109178 + 3390·x", "109178 mod 14 = 6, 3390 mod 14 = 2; 6 + 2·x
+// кратно 14: ...", "Среди значений от 0 до 14: x = 4, x = 11"; "Уравнение:
+// 3·p + 5 = p² + 1, то есть p² - 3·p - 4 = 0", "Целые корни — среди
+// делителей свободного члена 4: p = -1, p = 4", "Больше наибольшей цифры 3
+// (и не больше 256): p = 4"; "Разряд 1 справа: x + 6 = y + 0·12: ...".
+inline constexpr std::u16string_view kHandHeading = u"Решение без перебора";
+inline constexpr std::u16string_view kHandWeights = u"Каждое число с неизвестным — по весам его разрядов:";
+inline constexpr std::u16string_view kHandValue = u"Значение выражения: ";
+inline constexpr std::u16string_view kHandEquation = u"Уравнение: ";
+inline constexpr std::u16string_view kHandDivisibleBy = u" кратно ";
+inline constexpr std::u16string_view kHandRangeBefore = u"Среди значений от ";
+inline constexpr std::u16string_view kHandRangeTo = u" до ";
+inline constexpr std::u16string_view kHandNone = u"ни одного";
+inline constexpr std::u16string_view kHandEveryValue = u" — верно при любом значении";
+inline constexpr std::u16string_view kHandNoValue = u" — не верно ни при каком значении";
+inline constexpr std::u16string_view kHandPowers = u"Каждое число — по степеням неизвестного основания:";
+inline constexpr std::u16string_view kHandThatIs = u", то есть ";
+inline constexpr std::u16string_view kHandEveryBase = u"Равенство верно при любом основании";
+inline constexpr std::u16string_view kHandNoBase = u"Равенство не верно ни при каком основании";
+inline constexpr std::u16string_view kHandRootsBefore = u"Целые корни — среди делителей свободного члена ";
+inline constexpr std::u16string_view kHandRootsAfter = u": ";
+inline constexpr std::u16string_view kHandAboveDigitBefore = u"Больше наибольшей цифры ";
+inline constexpr std::u16string_view kHandAboveDigitAfter = u" (и не больше 256): ";
+inline constexpr std::u16string_view kHandColumnBefore = u"Разряд ";
+inline constexpr std::u16string_view kHandColumnAfter = u" справа: ";
 // The printed page's title: "Вычисления: 1+1, ответ в системе 2".
 inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 

@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"Подходят 630 значений: x = 7, ", u"Наименьшее x = 7, значение ", u"Наибольшее x = 2029, значение ",
                    u"… (пропущено вариантов: 2010) …"}},
         SolveCase{"UnknownBase", u"23_p + 12_p = 101_p", 10,
-                  {u"Подходит 1 значение: p = 4", u"p = 4; 23_p + 12_p = 101_p: 17 = 17 ✓"}},
+                  {u"Подходит 1 значение: p = 4", u"p = 4; 23_p + 12_p = 101_p: 17 = 17 — подходит"}},
         SolveCase{"TwoDigits", u"x1_5 + y_5 = 20_5", 10, {u"Подходит 1 решение:", u"x = 1, y = 4"}},
         SolveCase{"QuadraticRoots", u"x*x - 5*x + 6 = 0; 0 <= x <= 10", 10, {u"Подходят 2 значения: x = 2, x = 3"}},
         SolveCase{"NothingFits", u"1x_3 + 1 = 100_3", 10, {u"Ни один из 3 вариантов не подходит под условия"}},
@@ -615,6 +615,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");
 }
+
+// The way each kind of task is solved by hand, after the table; worked
+// out by hand in the comments and by tests/core/data/solve_expected.py.
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, SolveTest,
+    testing::Values(
+        // 50625 + 2·3375 + 3·225 + 15·x + 5; 50625 + 3375·x + 2·225 + 3·15 + 3.
+        SolveCase{"DigitByRemainders", u"123x5_15 + 1x233_15; кратно 14", 10,
+                  {u"Решение без перебора", u"123x5₁₅ = 58055 + 15·x", u"1x233₁₅ = 51123 + 3375·x",
+                   u"Значение выражения: 109178 + 3390·x",
+                   u"109178 mod 14 = 6, 3390 mod 14 = 2; 6 + 2·x кратно 14: 2·x mod 14 = 8, x mod 7 = 4",
+                   u"Среди значений от 0 до 14: x = 4, x = 11"}},
+        // 7 leaves 1 by 3, so 7¹⁷⁰ + 7¹⁰⁰ leaves 2.
+        SolveCase{"NumberByRemainders", u"7^170 + 7^100 - x; 1 <= x <= 2030; кратно 3", 10,
+                  {u"Значение выражения: 464159028453…468421639250 - x",
+                   u"464159028453…468421639250 mod 3 = 2, -1 mod 3 = 2; 2 + 2·x кратно 3: 2·x mod 3 = 1, x mod 3 = 2",
+                   u"Среди значений от 1 до 2030: x = 2, x = 5, x = 8, "}},
+        SolveCase{"DigitOfAnEquation", u"1х_3 + 1 = 12_3", 10,
+                  {u"1x₃ = 3 + x", u"Уравнение: 4 + x = 5", u"x = 1", u"Среди значений от 0 до 2: x = 1"}},
+        // p² - 3p - 4 = (p - 4)(p + 1).
+        SolveCase{"BaseByItsPolynomial", u"23_p + 12_p = 101_p", 10,
+                  {u"23_p = 2·p + 3", u"12_p = p + 2", u"101_p = p² + 1",
+                   u"Уравнение: 3·p + 5 = p² + 1, то есть p² - 3·p - 4 = 0",
+                   u"Целые корни — среди делителей свободного члена 4: p = -1, p = 4",
+                   u"Больше наибольшей цифры 3 (и не больше 256): p = 4"}},
+        SolveCase{"PuzzleColumnByColumn", u"y27x_p + wy86_p = xxz3y_p", 10,
+                  {u"p = 12, x = 1, y = 7, z = 10, w = 6:", u"Разряд 1 справа: x + 6 = y + 0·12: 1 + 6 = 7 + 0·12",
+                   u"Разряд 2 справа: 7 + 8 = 3 + 1·12: 7 + 8 = 3 + 1·12",
+                   u"Разряд 3 справа: 2 + y + 1 = z + 0·12: 2 + 7 + 1 = 10 + 0·12",
+                   u"Разряд 4 справа: y + w = x + 1·12: 7 + 6 = 1 + 1·12", u"Разряд 5 справа: 1 = x + 0·12: 1 = 1 + 0·12"}}),
+    CaseName<SolveCase>);
 
 // What the window copies of a calculation (its lines as DrawnText gives
 // them, with the line end of Linux or of Windows) holds Copied; pasted as

@@ -61,3 +61,12 @@ print("columns in base 32:", len(fit), fit[:2], fit[-1])
 # x^3; 2^21 <= x <= 2^21 + 2; кратно 2: values past 64 bits
 fit = [x for x in range(2**21, 2**21 + 3) if x**3 % 2 == 0]
 print("past 64 bits:", fit, [x**3 // 2 for x in fit])
+
+# The hand methods' figures: each number as A + B·x, the sum's remainders.
+a1, b1 = value([1, 2, 3, 0, 5], 15), 15
+a2, b2 = value([1, 0, 2, 3, 3], 15), 15**3
+print("by hand:", a1, b1, a2, b2, a1 + a2, b1 + b2, (a1 + a2) % 14, (b1 + b2) % 14,
+      [x for x in range(15) if (6 + 2 * x) % 14 == 0])
+print("powers of seven mod 3:", (7**170 + 7**100) % 3)
+# 23_p + 12_p = 101_p: p^2 - 3p - 4 = 0
+print("roots:", [p for p in range(-4, 5) if p * p - 3 * p - 4 == 0])
