@@ -146,11 +146,6 @@ std::variant<Fraction, Refused> Apply(Op op, const Fraction& left, const Fractio
   }
 }
 
-// How much work the expression may take, in squared binary digits of the
-// operands of the operations that multiply or reduce long numbers: about
-// ten of the longest such operations, half a second.
-constexpr double kWorkBudget = 10.0 * (2.0 * kMaxBits) * (2.0 * kMaxBits);
-
 // The work of one operation, roughly as it grows with its operands' widths:
 // a product or a quotient of whole numbers as the product of their widths
 // (a long number times a short one is cheap), a power as the square of its
@@ -182,7 +177,7 @@ struct Operand {
 
 }  // namespace
 
-std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
+std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace, double* spent) {
   // Reserved once, so that no operand moves while it is read.
   std::vector<Operand> stack;
   stack.reserve(program.code.size());
@@ -205,7 +200,9 @@ std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace) {
     } else {
       right = &*stack[stack.size() - 1];
       const Fraction& left = *stack[stack.size() - 2];
-      work += WorkOf(step.op, left, *right);
+      const double cost = WorkOf(step.op, left, *right);
+      work += cost;
+      if (spent != nullptr) *spent += cost;
       if (work > kWorkBudget) return Refused{Refusal::TooLong, step.at};
       auto value = Apply(step.op, left, *right, step.at);
       if (auto* refused = std::get_if<Refused>(&value)) return std::move(*refused);

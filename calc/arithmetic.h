@@ -89,9 +89,16 @@ struct Trace {
 // last Tail of its operations.
 [[nodiscard]] Trace TraceOf(const Program& program, std::size_t head, std::size_t tail);
 
+// How much work one expression may take, in squared binary digits of the
+// operands of the operations that multiply or reduce long numbers: about
+// ten of the longest such operations, half a second.
+inline constexpr double kWorkBudget = 10.0 * (2.0 * kMaxBits) * (2.0 * kMaxBits);
+
 // Returns the value of Program, or why it is refused, the first refusal in
-// the order of the work. Trace, when given, records the operations it keeps.
-[[nodiscard]] std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace = nullptr);
+// the order of the work. Trace, when given, records the operations it keeps;
+// Spent, when given, has the work added to it.
+[[nodiscard]] std::variant<Fraction, Refused> ValueOf(const Program& program, Trace* trace = nullptr,
+                                                      double* spent = nullptr);
 
 // Returns Program with each part that no number marked in Varies touches
 // worked out once, as one number in its place, so that a program worked out

@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "exact.h"
+#include "integer.h"
 #include "invisible.h"
 #include "runs.h"
 #include "texts.h"
@@ -259,7 +260,8 @@ class Lexer {
       }
       ++groups;
       single = signAt == at_ - digits.size() ? digits : std::string();
-      const Integer value(digits);
+      // Read as decimal digits: Boost would take a leading zero for octal.
+      const Integer value = numeral::ValueOfDigits(digits, 10);
       sum += negative ? -value : value;
     }
     NumberLiteral number;

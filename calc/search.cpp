@@ -135,7 +135,7 @@ struct Prepared {
 
   // Works out the side's value into Out, whose exact numbers are left as
   // they are where 64 bits do: they are assigned for every candidate.
-  void Work(const Values& values, SideValue& out) {
+  void Work(const Values& values, SideValue& out, double& spent) {
     bool allWords = true;
     for (const Form& form : forms) {
       words[form.number] = WordValue(form, values);
@@ -152,7 +152,7 @@ struct Prepared {
       program.numbers[form.number] =
           words[form.number] ? Fraction{*words[form.number], 1} : ExactValue(form, values);
     }
-    auto value = ValueOf(program);
+    auto value = ValueOf(program, nullptr, &spent);
     out.ok = !std::holds_alternative<Refused>(value);
     if (out.ok) out.exact = std::move(std::get<Fraction>(value));
   }
@@ -183,21 +183,36 @@ Prepared Prepare(const Side& side) {
   return prepared;
 }
 
-// Gives each side's numbers that hold unknowns their forms in Base.
-void FormsIn(std::vector<Prepared>& sides, Radix base, const Task& task) {
+// The work of writing a value of Bits binary digits, or of reading one:
+// counted as an operation on it.
+double WidthWork(std::size_t bits) {
+  const auto width = static_cast<double>(bits + 64);
+  return width * width;
+}
+
+// Gives each side's numbers that hold unknowns their forms in Base; false
+// where a number under the unknown base is too wide in it, as it then is
+// in every larger base. Spent has the reading's work added to it.
+bool FormsIn(std::vector<Prepared>& sides, Radix base, const Task& task, double& spent) {
   for (Prepared& side : sides) {
     side.forms.clear();
     for (const std::size_t i : side.varying) {
       const NumberLiteral& number = side.expression.numbers[i];
       auto form = FormOf(number, number.unknownBase != 0 ? base : number.base, task.unknowns);
-      if (auto* refused = std::get_if<Refused>(&form)) throw Stop{MistakeOf(*refused)};
+      if (auto* refused = std::get_if<Refused>(&form)) {
+        if (number.unknownBase != 0 && refused->why == Refusal::TooWide) return false;
+        throw Stop{MistakeOf(*refused)};
+      }
+      const NumberForm& f = std::get<NumberForm>(form);
+      spent += WidthWork(Width(f.constant)) * static_cast<double>(f.terms.size() + 1);
       side.forms.push_back(WithWords(i, std::move(std::get<NumberForm>(form))));
     }
   }
+  return true;
 }
 
 // The digits of |Value| in Base, by value, lowest first.
-void CountDigits(const SideValue& value, Radix base, const std::function<void(unsigned)>& digit) {
+void CountDigits(const SideValue& value, Radix base, const std::function<void(unsigned)>& digit, double& spent) {
   if (value.word) {
     std::uint64_t rest = *value.word < 0 ? 0 - static_cast<std::uint64_t>(*value.word) : static_cast<std::uint64_t>(*value.word);
     do {
@@ -206,17 +221,24 @@ void CountDigits(const SideValue& value, Radix base, const std::function<void(un
     } while (rest > 0);
     return;
   }
+  spent += WidthWork(BitWidth(value.exact.num));
   for (const unsigned d : numeral::DigitValues(numeral::DigitsIn(value.exact.num, base))) digit(d);
 }
 
-Integer CountFigure(const Count& count, const SideValue& value, Radix target) {
+Integer CountFigure(const Count& count, const SideValue& value, Radix target, double& spent) {
   std::uint64_t figure = 0;
-  CountDigits(value, count.base != 0 ? count.base : target, [&](unsigned d) {
-    if (count.what == Count::What::All || (count.what == Count::What::Digit && d == count.digit)) ++figure;
-    if (count.what == Count::What::Sum) figure += d;
-  });
+  CountDigits(
+      value, count.base != 0 ? count.base : target,
+      [&](unsigned d) {
+        if (count.what == Count::What::All || (count.what == Count::What::Digit && d == count.digit)) ++figure;
+        if (count.what == Count::What::Sum) figure += d;
+      },
+      spent);
   return figure;
 }
+
+// The work a whole search may take: twice an expression's, about a second.
+constexpr double kSearchWorkBudget = 2 * kWorkBudget;
 
 // A digit of a number in the column layout: known, or an unknown's index.
 struct ColumnDigit {
@@ -271,12 +293,14 @@ class Searcher {
     return total;
   }
 
-  // Tries every candidate in turn; false when cancelled.
+  // Tries every candidate in turn; false when cancelled or too long.
   bool Enumerate() {
     const auto total = static_cast<std::uint64_t>(searched_.candidates);
+    if (total > 1 && !Probe(total)) return false;
     for (unsigned p = FirstBase(); p <= LastBase(); ++p) {
       base_ = static_cast<Radix>(p);
-      FormsIn(sides_, base_, task_);
+      // A number too wide in this base is so in every larger one.
+      if (!FormsIn(sides_, base_, task_, spent_)) break;
       std::vector<Integer> high;
       bool empty = false;
       for (std::size_t i = 0; i < task_.unknowns.size(); ++i) {
@@ -299,6 +323,28 @@ class Searcher {
     return true;
   }
 
+  // Works out the last candidate, whose values are the largest, and tells
+  // from its work whether all of them may be tried: values grow toward it
+  // (a power of x, a long number's digits in a larger base).
+  bool Probe(std::uint64_t total) {
+    const double before = spent_;
+    const unsigned p = LastBase();
+    if (task_.baseName != 0 && !SetBase(static_cast<Radix>(p))) return true;
+    for (std::size_t i = 0; i < task_.unknowns.size(); ++i) {
+      if (High(i, p) < task_.unknowns[i].low) return true;
+      values_.Set(i, High(i, p));
+    }
+    if (task_.baseName == 0) SetBase(0);
+    std::fill(computed_.begin(), computed_.end(), false);
+    std::optional<Integer> extreme;
+    for (const Condition& condition : task_.conditions) Judge(condition, extreme);
+    if (task_.value) ValueOfSide(*task_.value);
+    const double one = spent_ - before;
+    spent_ = before;
+    tooLong_ = one * static_cast<double>(total) > kSearchWorkBudget;
+    return !tooLong_;
+  }
+
   // Judges the candidate Values_ holds in base Base_, and keeps what is to
   // be shown; false when cancelled. Total is the count of all candidates,
   // 0 where it is not known beforehand.
@@ -307,6 +353,7 @@ class Searcher {
       if (control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed)) return false;
       if (control_.done != nullptr) control_.done->store(searched_.tried, std::memory_order_relaxed);
     }
+    const double before = spent_;
     for (std::size_t s = 0; s < sides_.size(); ++s) computed_[s] = false;
     bool holds = true;
     std::optional<Integer> extreme;
@@ -334,6 +381,13 @@ class Searcher {
       }
     }
     ++searched_.tried;
+    // The first candidate's work tells what all of them would take; a
+    // search of long numbers is refused at once rather than left to run.
+    const double all = searched_.tried == 1 && total > 0 ? (spent_ - before) * static_cast<double>(total) : 0;
+    if (spent_ > kSearchWorkBudget || all > kSearchWorkBudget) {
+      tooLong_ = true;
+      return false;
+    }
     return true;
   }
 
@@ -344,15 +398,18 @@ class Searcher {
   Searched& result() { return searched_; }
   Assignment Current() const { return {base_, values_.exact}; }
   Values& values() { return values_; }
-  void SetBase(Radix base) {
+  bool SetBase(Radix base) {
     base_ = base;
-    FormsIn(sides_, base_, task_);
+    return FormsIn(sides_, base_, task_, spent_);
   }
+
+  // Whether the search stopped at the work it may take.
+  [[nodiscard]] bool TooLong() const { return tooLong_; }
 
  private:
   const SideValue& ValueOfSide(std::size_t side) {
     if (!computed_[side]) {
-      sides_[side].Work(values_, sideValues_[side]);
+      sides_[side].Work(values_, sideValues_[side], spent_);
       computed_[side] = true;
     }
     return sideValues_[side];
@@ -371,7 +428,7 @@ class Searcher {
       return value.AsFraction().num % divisible->by == 0;
     }
     const Count& count = std::get<Count>(condition.kind);
-    const Integer figure = CountFigure(count, value, target_);
+    const Integer figure = CountFigure(count, value, target_, spent_);
     if (count.extreme != 0) {
       extreme = count.extreme > 0 ? figure : Integer(-figure);
       return true;
@@ -430,7 +487,7 @@ class Searcher {
       if (const auto* divisible = std::get_if<Divisible>(&condition.kind); divisible != nullptr && whole) {
         figure = value->AsFraction().num % divisible->by;
       } else if (const auto* count = std::get_if<Count>(&condition.kind); count != nullptr && whole) {
-        figure = CountFigure(*count, *value, target_);
+        figure = CountFigure(*count, *value, target_, spent_);
       }
       row.figures.push_back(std::move(figure));
     }
@@ -448,6 +505,8 @@ class Searcher {
   Searched searched_;
   std::vector<Solution> ring_;
   std::size_t ringNext_ = 0;
+  double spent_ = 0;
+  bool tooLong_ = false;
 };
 
 // The steps column by column may take before the search is refused, as
@@ -647,7 +706,7 @@ bool Searcher::ByColumns(const Columns& columns) {
     if (!found) return false;
     if (control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed)) return false;
     std::sort(found->begin(), found->end());
-    SetBase(task_.baseName != 0 ? static_cast<Radix>(p) : Radix{0});
+    if (!SetBase(task_.baseName != 0 ? static_cast<Radix>(p) : Radix{0})) break;
     for (const std::vector<std::int64_t>& candidate : *found) {
       for (std::size_t i = 0; i < candidate.size(); ++i) values_.Set(i, candidate[i]);
       if (!Try(0)) return false;
@@ -688,6 +747,8 @@ Searched Cancelled() {
   return searched;
 }
 
+Mistake TooLong() { return {std::u16string(texts::kSolveTooLong), 0}; }
+
 }  // namespace
 
 std::variant<Searched, Mistake> Search(const Task& task, Radix target, const SearchControl& control) {
@@ -702,12 +763,13 @@ std::variant<Searched, Mistake> Search(const Task& task, Radix target, const Sea
       searched.byColumns = true;
       if (control.total != nullptr) control.total->store(kMaxColumnSteps);
       if (!searcher.ByColumns(*columns)) {
+        if (searcher.TooLong()) return TooLong();
         if (control.cancel != nullptr && control.cancel->load()) return Cancelled();
         return tooMany;
       }
     } else {
       if (control.total != nullptr) control.total->store(static_cast<std::uint64_t>(searched.candidates));
-      if (!searcher.Enumerate()) return Cancelled();
+      if (!searcher.Enumerate()) return searcher.TooLong() ? std::variant<Searched, Mistake>(TooLong()) : Cancelled();
     }
     searcher.Finish();
     if (control.done != nullptr) control.done->store(searched.tried);

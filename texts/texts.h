@@ -386,6 +386,8 @@ inline constexpr std::u16string_view kSolveNoValue =
     u"Делимость и цифры проверяются у значения выражения, а перед первой «;» стоит сравнение";
 inline constexpr std::u16string_view kSolveTooManyBefore = u"Перебор потребовал бы ";
 inline constexpr std::u16string_view kSolveTooManyAfter = u" вариантов, больше предела в 1 000 000";
+inline constexpr std::u16string_view kSolveTooLong =
+    u"Перебор потребовал бы слишком долгих вычислений с длинными числами: сузьте пределы неизвестных";
 inline constexpr std::u16string_view kSolveNoUnknown = u"В задаче нет неизвестного: x, y, z, w или основания «_p»";
 inline constexpr std::u16string_view kSolveTwoBases = u"Неизвестное основание может быть только одно";
 inline constexpr std::u16string_view kSolveNumberExpected = u"Здесь нужно целое число";

@@ -373,6 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
         Among("SuperscriptRunToZero", u"3²⁻²", 10, {u"Ответ: 1₁₀", u"3⁰ = 1"}),
         Among("SuperscriptRunOfTwoMinuses", u"2⁻²⁻²", 10, {u"Ответ: 0,0625₁₀ = 1/16", u"2⁻⁴ = 0,0625"}),
         Among("SuperscriptRunThenBaseline", u"2³⁻¹ - 1", 10, {u"Ответ: 3₁₀", u"2² = 4", u"4 - 1 = 3"}),
+        // Leading zeros of a superscript run are decimal, not octal.
+        Among("SuperscriptLeadingZeros", u"2⁰¹⁰ + 2⁰⁹⁻⁰¹", 10, {u"Ответ: 1280₁₀"}),
         Mistake("BaselineDigitAfterSuperscriptSign", u"2⁻2",
                 u"После «⁻» цифра показателя степени должна быть надстрочной (символ 3)", 2),
         Mistake("SuperscriptAfterASpace", u"3² ⁻²",

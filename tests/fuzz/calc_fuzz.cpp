@@ -1,12 +1,15 @@
-// Fuzzes the calculations: the first byte picks the answer's base and how
-// the rest is read, either each byte as one character (ASCII as itself, the
-// bytes above it as the expressions' other characters: subscripts,
-// superscripts, the signs outside ASCII) or pairs of bytes as any UTF-16
-// text. Whatever the text, the result is an answer or
-// one line of a mistake that points inside the text, and its steps stay
-// bounded. Any breach aborts.
+// Fuzzes the calculations: the first byte picks how the rest is read, the
+// second the answer's base (2 to 256); the rest is either each byte as one
+// character (ASCII as itself, the bytes above it as the expressions' and the
+// tasks' other characters: subscripts, superscripts, the signs outside
+// ASCII, the words of conditions) or pairs of bytes as any UTF-16 text.
+// Whatever the text, the result is an answer, a task's solutions, or one
+// line of a mistake that points inside the text; its steps stay bounded,
+// and every character they add is one of Windows-1251. Any breach aborts.
 #include "calculation.h"
+#include "codepage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,7 +20,8 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr std::u16string_view kBeyondAscii = u"−·×÷₀₁₂₃₄₅₆₇₈₉⁻⁰¹²³⁴⁹\u00A0\u200B≤≥≠⋮хуцифр «»кратно";
+constexpr std::u16string_view kBeyondAscii =
+    u"−·×÷₀₁₂₃₄₅₆₇₈₉⁻⁰¹²³⁴⁹\u00A0\u200B≤≥≠⋮хуцифр «»кратнолейдсмвХУ";
 
 // The steps' size whatever the input: the longest answer (65,536 binary
 // digits and 1,000 after the comma) drawn and read aloud, and a bounded
@@ -39,6 +43,17 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
     Check(expression.find_first_not_of(u" \t\u00A0\u2009\u202F\r\n") == std::u16string_view::npos);
     return;
   }
+  // What the steps write of their own is in Windows-1251; the input's
+  // characters, echoed as typed, stand in runs read as they stand.
+  for (const StepPart& part : c.steps.parts) {
+    for (const StepLine& line : part.lines) {
+      for (const StepRun& run : line) {
+        if (run.spoken == run.text) continue;
+        const std::string codes = Windows1251().Encode(run.text);
+        Check(std::count(codes.begin(), codes.end(), '?') == std::count(run.text.begin(), run.text.end(), u'?'));
+      }
+    }
+  }
   const StepLine& answer = c.steps.parts.front().lines.front();
   // A task's answer says how many values fit, or that none does.
   Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text.starts_with(u"Подход") ||
@@ -58,13 +73,13 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const auto target = static_cast<Radix>(kMinRadix + data[0] % kRadixCount);
+  if (size < 2) return 0;
+  const auto target = static_cast<Radix>(2 + data[1] % 255);
   std::u16string expression;
   if (data[0] & 0x80) {
-    for (std::size_t i = 1; i + 1 < size; i += 2) expression += static_cast<char16_t>(data[i] | data[i + 1] << 8);
+    for (std::size_t i = 2; i + 1 < size; i += 2) expression += static_cast<char16_t>(data[i] | data[i + 1] << 8);
   } else {
-    for (std::size_t i = 1; i < size; ++i) {
+    for (std::size_t i = 2; i < size; ++i) {
       expression += data[i] < 0x80 ? static_cast<char16_t>(data[i]) : kBeyondAscii[data[i] % kBeyondAscii.size()];
     }
   }
