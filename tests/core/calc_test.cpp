@@ -610,6 +610,15 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"ValuesPastSixtyFourBits", u"x^3; 2^21 <= x <= 2^21 + 2; кратно 2", 10,
                   {u"Подходят 2 значения: x = 2097152, x = 2097154", u"Наименьшее x = 2097152, частное 4611686018427387904",
                    u"Наибольшее x = 2097154, частное 4611699212579504132"}},
+        // w is a digit from base 33, z from 36; below, each an unknown.
+        SolveCase{"WIsADigitOfBase33", u"w_33 + x_33 = 10_33", 10, {u"Подходит 1 значение: x = 1"}},
+        SolveCase{"ZIsADigitOfBase36", u"z_36 + x_36 = 10_36", 10, {u"Подходит 1 значение: x = 1"}},
+        SolveCase{"WIsUnknownInBase32", u"w_32 + x_32 = 10_32", 10,
+                  {u"Подходит 31 решение:", u"x = 1, w = 31; xw = 1v₃₂", u"x = 31, w = 1; xw = v1₃₂"}},
+        // Each candidate a power of some 60,000 binary digits: refused at once.
+        SolveCase{"SearchOfLongNumbersRefused", u"(x+2)^3000; 1 <= x <= 1000000; кратно 7", 10, {},
+                  u"Перебор потребовал бы слишком долгих вычислений с длинными числами: сузьте пределы неизвестных "
+                  u"(символ 1)"},
         // What no unknown touches is worked out once, and refused so.
         SolveCase{"PartWithoutUnknownsRefused", u"x + 1/0; x <= 3", 10, {}, u"Деление на ноль (символ 6)"}),
     CaseName<SolveCase>);
