@@ -45,16 +45,16 @@ Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake)
 
 }  // namespace
 
-Calculation Calculate(std::u16string_view expression, Radix target) {
+Calculation Calculate(std::u16string_view expression, Radix target, const SearchControl& control) {
   target = std::clamp(target, calc::kBases.least, calc::kBases.greatest);
   if (expression.size() > kMaxExpressionLength) {
     return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
   }
-  if (calc::PosesTask(expression)) return calc::Solve(expression, target);
+  if (calc::PosesTask(expression)) return calc::Solve(expression, target, control);
   // Read with unknowns, which an expression without them reads the same.
   auto read = calc::ReadExpression(expression, true);
   if (const auto* task = std::get_if<calc::Expression>(&read); task != nullptr && calc::HasUnknowns(*task)) {
-    return calc::Solve(expression, target);
+    return calc::Solve(expression, target, control);
   }
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);
@@ -78,6 +78,22 @@ Calculation Calculate(std::u16string_view expression, Radix target) {
   if (auto columns = calc::ColumnsPart(parsed, program, target)) parts.push_back(std::move(*columns));
   return calculation;
 }
+
+bool PosesTask(std::u16string_view expression) {
+  if (expression.size() > kMaxExpressionLength) return false;
+  if (calc::PosesTask(expression)) return true;
+  const auto read = calc::ReadExpression(expression, true);
+  const auto* task = std::get_if<calc::Expression>(&read);
+  return task != nullptr && calc::HasUnknowns(*task);
+}
+
+Steps SearchProgress(std::uint64_t done, std::uint64_t total) {
+  return {{{std::u16string(),
+            {{{RunKind::Plain, calc::Cat({texts::kSolveProgressBefore, runs::Decimal(done), texts::kSolveProgressOf,
+                                          runs::Decimal(total), texts::kSolveProgressAfter})}}}}}};
+}
+
+Steps SearchStopped() { return {{{std::u16string(), {{{RunKind::Plain, std::u16string(texts::kSolveStopped)}}}}}}; }
 
 std::u16string PastedExpression(std::u16string_view text) { return calc::UnbrokenLines(text); }
 

@@ -1,6 +1,7 @@
 // The calculations ("Вычисления"): an expression of numbers written in any
-// base from 2 to 16, with fractions and their periods, worked out exactly
-// and written in the chosen base, with the steps that get there. The
+// base from 2 to 256, with fractions and their periods, worked out exactly
+// and written in the chosen base, with the steps that get there; or a task
+// with unknowns and conditions, whose solutions are searched for. The
 // windows only draw what this gives, as they draw the steps of a
 // conversion.
 #pragma once
@@ -8,7 +9,9 @@
 #include "conversion.h"
 #include "worked.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +35,29 @@ struct Calculation {
 // message rather than cut short unseen.
 inline constexpr std::size_t kMaxExpressionLength = 262144;
 
-// Returns the calculation of Expression with its answer in Target.
-[[nodiscard]] Calculation Calculate(std::u16string_view expression, Radix target);
+// How a task's search running off the window's thread is told to stop, and
+// tells how far it is: Done of Total candidates. Any of them may be null.
+struct SearchControl {
+  const std::atomic<bool>* cancel = nullptr;
+  std::atomic<std::uint64_t>* done = nullptr;
+  std::atomic<std::uint64_t>* total = nullptr;
+};
+
+// Returns the calculation of Expression with its answer in Target; a task's
+// search is told by Control, and a cancelled one returns no parts and no
+// mistake.
+[[nodiscard]] Calculation Calculate(std::u16string_view expression, Radix target, const SearchControl& control = {});
+
+// Whether Expression poses a task (conditions after ";", a relation or an
+// unknown), whose search a window runs off its own thread.
+[[nodiscard]] bool PosesTask(std::u16string_view expression);
+
+// Returns what a window shows while a search runs: how many candidates of
+// all are done, and that the next key stops it.
+[[nodiscard]] Steps SearchProgress(std::uint64_t done, std::uint64_t total);
+
+// Returns what a window shows once the user has stopped a search.
+[[nodiscard]] Steps SearchStopped();
 
 // Returns a paste into the one-line expression: a copied answer or step that
 // the drawn layout broke across lines, joined again as it reads (the line

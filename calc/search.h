@@ -10,9 +10,9 @@
 #pragma once
 
 #include "arithmetic.h"
+#include "calculation.h"
 #include "task.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -29,14 +29,6 @@ inline constexpr std::uint64_t kMaxCandidates = 1'000'000;
 
 // The candidates and the solutions kept at each end to be shown.
 inline constexpr std::size_t kShownEnds = 10;
-
-// How a search running off the window's thread is told to stop, and tells
-// how far it is: Done of Total candidates. Any of them may be null.
-struct SearchControl {
-  const std::atomic<bool>* cancel = nullptr;
-  std::atomic<std::uint64_t>* done = nullptr;
-  std::atomic<std::uint64_t>* total = nullptr;
-};
 
 // One value of every unknown: the base (0 where it is known) and each of
 // the task's unknowns, in its order.

@@ -1,16 +1,26 @@
 // The window "Вычисления" in Qt: an expression of numbers in any base from
-// 2 to 16, worked out by the core into the base chosen in its list, with
-// the answer, the counts of its digits and the steps drawn as the steps
-// window draws them. It works only when its own expression or base
-// changes, after the change is drawn, once for a burst of them.
+// 2 to 256, or a task with unknowns, worked out by the core into the base
+// chosen in its list, with the answer, the counts of its digits and the
+// steps drawn as the steps window draws them. It works only when its own
+// expression or base changes, after the change is drawn, once for a burst
+// of them. A task's search runs on a thread of its own: the window shows
+// how far it is once it takes longer than a moment, and the next key
+// stops it.
 #pragma once
 
 #include "ownedwindow.h"
 
+#include <QElapsedTimer>
+
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 class QLineEdit;
+class QTimer;
 QT_END_NAMESPACE
 
+class BackgroundCalculation;
+struct Calculation;
 class WarningLine;
 
 // TCalcForm, made from kCalculatorForm; its save and print ask through
@@ -20,14 +30,33 @@ class CalculatorWindow final : public OwnedWindow {
 
  public:
   explicit CalculatorWindow(QWidget* owner);
+  ~CalculatorWindow() override;
 
   // The title line of a printed page: the expression and the answer's base.
   [[nodiscard]] QString Title() const override;
 
+  // Whether a task's search is running.
+  [[nodiscard]] bool Searching() const { return search_ != nullptr; }
+
+ protected:
+  // A key in any of the window's controls stops a running search; Enter
+  // in the expression starts a stopped one again.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  // Works out the expression as it is now and shows it.
+  // Works out the expression as it is now and shows it, or starts its
+  // search.
   void Update() override;
+  // Shows the search's result once it is done, and how far it is while it
+  // runs longer than a moment.
+  void Poll();
+  void Show(Calculation calculation);
+  void Stop();
 
   QLineEdit* expression_ = nullptr;
   WarningLine* warning_ = nullptr;
+  std::unique_ptr<BackgroundCalculation> search_;
+  QTimer* poll_ = nullptr;
+  QElapsedTimer started_;
+  bool stopped_ = false;
 };

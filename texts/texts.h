@@ -386,6 +386,12 @@ inline constexpr std::u16string_view kSolveNoValue =
     u"Делимость и цифры проверяются у значения выражения, а перед первой «;» стоит сравнение";
 inline constexpr std::u16string_view kSolveTooManyBefore = u"Перебор потребовал бы ";
 inline constexpr std::u16string_view kSolveTooManyAfter = u" вариантов, больше предела в 1 000 000";
+// "Идёт перебор: 12345 из 1000000 вариантов. Следующая клавиша прервёт его."
+inline constexpr std::u16string_view kSolveProgressBefore = u"Идёт перебор: ";
+inline constexpr std::u16string_view kSolveProgressOf = u" из ";
+inline constexpr std::u16string_view kSolveProgressAfter = u" вариантов. Следующая клавиша прервёт его.";
+inline constexpr std::u16string_view kSolveStopped =
+    u"Перебор прерван клавишей. Enter начнёт его снова, как и любое изменение выражения.";
 inline constexpr std::u16string_view kSolveTooLong =
     u"Перебор потребовал бы слишком долгих вычислений с длинными числами: сузьте пределы неизвестных";
 inline constexpr std::u16string_view kSolveNoUnknown = u"В задаче нет неизвестного: x, y, z, w или основания «_p»";

@@ -146,8 +146,11 @@ class CalculatorWindowTest : public QObject {
   StepsText* Text() const { return Find<StepsText>(Calculator(), QStringLiteral("RichEdit2")); }
   QStringList Shown() const { return DrawnLinesOf(*Text()->document()); }
   QString FirstLine() const { return Shown().constFirst(); }
-  // The text shows an answer.
-  bool Answered() const { return Text()->toPlainText().contains(QStringLiteral("Ответ")); }
+  // The text shows an answer, or a task's solutions.
+  bool Answered() const {
+    const QString text = Text()->toPlainText();
+    return text.contains(QStringLiteral("Ответ")) || text.startsWith(QStringLiteral("Подход"));
+  }
 
   // Sends a key to the active window, to whatever has the focus there, as
   // the user's keyboard would.
@@ -384,6 +387,59 @@ class CalculatorWindowTest : public QObject {
     for (int i = 0; i < std::abs(steps); ++i) Press(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(AnswerBase()->currentText(), QString::number(base));
     QTRY_COMPARE_WITH_TIMEOUT(FirstLine(), answer, kSettle);
+  }
+
+  // The exams' tasks typed by real keys: each searched on a thread of its
+  // own, its answer shown once the search is done.
+  void aTaskIsSolvedAsItIsTyped_data() {
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("a digit") << "123x5_15 + 1x233_15; кратно 14" << 10 << "Подходят 2 значения: x = 4, x = 11";
+    QTest::newRow("a number by its zeros") << "7^170 + 7^100 - x; 1 <= x <= 2030; цифр 0 = 71" << 7
+                                           << "Подходят 630 значений: x = 7, x = 14, x = 21, x = 28,";
+    QTest::newRow("a base") << "23_p + 12_p = 101_p" << 10 << "Подходит 1 значение: p = 4";
+    QTest::newRow("four digits and a base") << "y27x_p + wy86_p = xxz3y_p" << 10 << "Подходит 1 решение:";
+    // 1H7₄₅ = 2797, [40]3₄₅ = 1803, 4600 = 2·45² + 12·45 + 10.
+    QTest::newRow("a sum in base 45") << "1H7_45 + [40]3_45" << 45 << "Ответ: 2[12][10]_{45}";
+  }
+
+  void aTaskIsSolvedAsItIsTyped() {
+    QFETCH(QString, task);
+    QFETCH(int, base);
+    QFETCH(QString, answer);
+    OpenCalculator();
+    AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
+    Expression()->setFocus();
+    Type(task);
+    QCOMPARE(Expression()->text(), task);
+    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(answer), qPrintable(FirstLine()), 20000);
+    QVERIFY(!Calculator()->Searching());
+    QVERIFY(!Warning()->isVisible());
+  }
+
+  // A search that takes longer than a moment says how far it is; the next
+  // key stops it, typing stays as it is while it runs, and Enter starts a
+  // stopped one again. 10³⁰ + 1 has the most zeros of x⁵ + 1.
+  void aLongSearchShowsProgressAndAKeyStopsIt() {
+    const QString task = QStringLiteral("x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
+    OpenCalculator();
+    Type(task);
+    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(QStringLiteral("Идёт перебор: ")), qPrintable(FirstLine()), 5000);
+    QVERIFY(FirstLine().contains(QStringLiteral(" из 1000000 вариантов")));
+    QVERIFY(Calculator()->Searching());
+    Press(Qt::Key_Home);
+    QVERIFY(!Calculator()->Searching());
+    QVERIFY(FirstLine().startsWith(QStringLiteral("Перебор прерван клавишей")));
+    QCOMPARE(Expression()->text(), task);
+    Press(Qt::Key_Return);
+    QVERIFY(Calculator()->Searching());
+    // Keys typed while it runs go into the expression at once, and stop it.
+    Press(Qt::Key_End);
+    Type(QStringLiteral(" "));
+    QCOMPARE(Expression()->text(), task + u' ');
+    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(QStringLiteral("Подходит 1 значение: x = 1000000")),
+                              qPrintable(FirstLine()), 60000);
   }
 
   // A fraction that never ends: its period in parentheses.
@@ -690,8 +746,9 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(Calculator(), QStringLiteral("Label24"))->buddy(), Expression());
   }
 
-  // The screenshots for the README: the exam's sum, and 0,1 in base 2;
-  // and one of a mistake, kept in the build folder.
+  // The screenshots for the README: the exam's sum, 0,1 in base 2 and a
+  // task with an unknown digit solved; and one of a mistake, kept in the
+  // build folder.
   void screenshot_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<int>("base");
@@ -699,6 +756,7 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("exam") << kExamTask << 10 << "calculator-qt-exam";
     QTest::newRow("fraction") << "0,1" << 2 << "calculator-qt-fraction";
     QTest::newRow("mistake") << "1 + 12_2" << 10 << "calculator-qt-mistake";
+    QTest::newRow("task") << "123x5_15 + 1x233_15; кратно 14" << 10 << "calculator-qt-task";
   }
 
   void screenshot() {
@@ -707,9 +765,12 @@ class CalculatorWindowTest : public QObject {
     QFETCH(QString, file);
     OpenWith(expression);
     AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
-    // The answer in the base chosen, or the mistake's line, and drawn.
+    // The answer in the base chosen, a task's solutions, or the mistake's
+    // line, and drawn.
     const QString index = QStringLiteral("_{%1}").arg(base);
-    QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index) || Warning()->isVisible(), kSettle);
+    QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index) || FirstLine().startsWith(QStringLiteral("Подходят")) ||
+                                 Warning()->isVisible(),
+                             kSettle);
     Expression()->setFocus();
     QTest::qWait(100);
     QWidget* calculator = Calculator();
