@@ -1,10 +1,13 @@
 #include "background.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 struct BackgroundCalculation::Work {
   std::u16string expression;
@@ -19,53 +22,97 @@ struct BackgroundCalculation::Work {
 
 namespace {
 
-// The threads still working: each stops when asked, and the program's exit
-// waits for them, so that none outlives what it reads.
-class Running {
+// The threads that work the calculations out, made as they are first
+// needed and kept while the program runs. A thread that ended after each
+// calculation would destroy its thread-local caches (the numeral's
+// writers), which the Windows edition's runtime does after it has freed
+// their storage; kept threads never end, and the exit only waits for the
+// work in hand.
+class Workers {
  public:
-  static Running& Threads() {
-    static Running running;
-    return running;
+  // Never destroyed: a thread waiting for work holds its lock to the end.
+  static Workers& Shared() {
+    static Workers* const workers = new Workers;
+    return *workers;
   }
 
-  void Enter(std::atomic<bool>* cancel) {
+  void Start(std::shared_ptr<BackgroundCalculation::Work> work) {
     const std::lock_guard lock(mutex_);
-    cancels_.push_back(cancel);
+    queue_.push_back(std::move(work));
+    // One thread more while every kept one is busy, up to a few: a search
+    // that was stopped ends within a moment, and the next one need not
+    // wait for it.
+    if (idle_ == 0 && threads_ < kMostThreads) {
+      ++threads_;
+      std::thread([this] { Serve(); }).detach();
+    }
+    wake_.notify_one();
   }
 
-  void Leave(std::atomic<bool>* cancel) {
-    const std::lock_guard lock(mutex_);
-    std::erase(cancels_, cancel);
-    left_.notify_all();
-  }
-
-  ~Running() {
+  // Stops all work and waits until none is being done.
+  void Finish() {
     std::unique_lock lock(mutex_);
-    for (std::atomic<bool>* cancel : cancels_) cancel->store(true);
-    left_.wait(lock, [this] { return cancels_.empty(); });
+    finishing_ = true;
+    for (const auto& work : queue_) work->cancel.store(true);
+    for (const auto& work : running_) work->cancel.store(true);
+    queue_.clear();
+    idleAll_.wait(lock, [this] { return running_.empty(); });
   }
 
  private:
+  static constexpr std::size_t kMostThreads = 4;
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      wake_.wait(lock, [this] { return !queue_.empty() && !finishing_; });
+      --idle_;
+      std::shared_ptr<BackgroundCalculation::Work> work = std::move(queue_.front());
+      queue_.pop_front();
+      running_.push_back(work);
+      lock.unlock();
+      Run(*work);
+      lock.lock();
+      std::erase(running_, work);
+      if (running_.empty()) idleAll_.notify_all();
+    }
+  }
+
+  static void Run(BackgroundCalculation::Work& work) {
+    if (!work.cancel.load()) {
+      const SearchControl control{&work.cancel, &work.done, &work.total};
+      work.result = Calculate(work.expression, work.target, control);
+    }
+    work.ready.store(true, std::memory_order_release);
+    if (work.finished && !work.cancel.load()) work.finished();
+  }
+
   std::mutex mutex_;
-  std::condition_variable left_;
-  std::vector<std::atomic<bool>*> cancels_;
+  std::condition_variable wake_;
+  std::condition_variable idleAll_;
+  std::deque<std::shared_ptr<BackgroundCalculation::Work>> queue_;
+  std::vector<std::shared_ptr<BackgroundCalculation::Work>> running_;
+  std::size_t threads_ = 0;
+  std::size_t idle_ = 0;
+  bool finishing_ = false;
+};
+
+// At the program's exit the work in hand is stopped and waited for, so
+// that none outlives what it reads.
+struct FinishAtExit {
+  ~FinishAtExit() { Workers::Shared().Finish(); }
 };
 
 }  // namespace
 
 BackgroundCalculation::BackgroundCalculation(std::u16string expression, Radix target, std::function<void()> finished)
     : work_(std::make_shared<Work>()) {
+  static FinishAtExit finishAtExit;
   work_->expression = std::move(expression);
   work_->target = target;
   work_->finished = std::move(finished);
-  Running::Threads().Enter(&work_->cancel);
-  std::thread([work = work_] {
-    const SearchControl control{&work->cancel, &work->done, &work->total};
-    work->result = Calculate(work->expression, work->target, control);
-    work->ready.store(true, std::memory_order_release);
-    if (work->finished && !work->cancel.load()) work->finished();
-    Running::Threads().Leave(&work->cancel);
-  }).detach();
+  Workers::Shared().Start(work_);
 }
 
 BackgroundCalculation::~BackgroundCalculation() { work_->cancel.store(true); }

@@ -1,4 +1,4 @@
-// A calculation worked out on a thread of its own, for a window that must
+// A calculation worked out off the window's thread, for a window that must
 // never wait for a task's search: started, asked how far it is, stopped,
 // and its result taken once it is done. Toolkit-free, for both editions.
 #pragma once
@@ -16,9 +16,9 @@ class BackgroundCalculation {
   // given, is called on the working thread once the result is ready: a
   // window posts itself a message there.
   BackgroundCalculation(std::u16string expression, Radix target, std::function<void()> finished = {});
-  // Stops the work where it stands, without waiting for it: the thread
-  // ends on its own a moment later, and the program waits for any still
-  // running only when it exits.
+  // Stops the work where it stands, without waiting for it: it ends on its
+  // own a moment later, and the program waits for any still running only
+  // when it exits.
   ~BackgroundCalculation();
 
   BackgroundCalculation(const BackgroundCalculation&) = delete;
@@ -31,7 +31,10 @@ class BackgroundCalculation {
   // The calculation, once Finished; taken once.
   [[nodiscard]] Calculation Take();
 
- private:
+  // The work as the working threads hold it: it outlives a calculation
+  // dropped before it is done.
   struct Work;
+
+ private:
   std::shared_ptr<Work> work_;
 };

@@ -89,13 +89,14 @@ void CalculatorWindow::Stop() {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return OwnedWindow::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (search_ != nullptr) {
+  const bool enter = watched == expression_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+  if (enter && (stopped_ || search_ != nullptr)) {
+    UpdateNow();
+  } else if (search_ != nullptr) {
     Stop();
     stopped_ = true;
     warning_->ShowWarning({});
     WorkedText().ShowSteps(SearchStopped());
-  } else if (stopped_ && watched == expression_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-    UpdateNow();
   }
   return OwnedWindow::eventFilter(watched, event);
 }

@@ -40,7 +40,7 @@ class CalculatorWindow final : public OwnedWindow {
 
  protected:
   // A key in any of the window's controls stops a running search; Enter
-  // in the expression starts a stopped one again.
+  // in the expression starts it again, stopped or running.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

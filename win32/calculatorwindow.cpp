@@ -1,6 +1,7 @@
 #include "calculatorwindow.h"
 
 #include "accessibility.h"
+#include "background.h"
 #include "calculation.h"
 #include "drawn.h"
 #include "formcontrols.h"
@@ -14,6 +15,15 @@
 #include <string>
 
 namespace {
+
+// Posted by a task's search, from its own thread, once its result is ready.
+constexpr UINT kSearchedMessage = WM_APP + 2;
+// The search says how far it is once it runs this long, and then again at
+// each tick: a search that ends within a moment shows its answer in place
+// of the last one, with no line of progress between.
+constexpr UINT_PTR kProgressTimer = 2;
+constexpr UINT kProgressAfterMilliseconds = 200;
+constexpr UINT kProgressTickMilliseconds = 100;
 
 constexpr std::size_t kExpressionIndex = ControlIndex(kCalculatorControls, u"Edit20");
 constexpr std::size_t kWarningIndex = ControlIndex(kCalculatorControls, u"Label26");
@@ -39,12 +49,45 @@ struct CalculatorState final : OwnedWindowState {
   }
 
   // Works out the expression in the chosen base and shows it: the mistake's
-  // line, or the answer and its steps. What did not change is not redrawn.
+  // line, or the answer and its steps; a task's search starts on a thread
+  // of its own. What did not change is not redrawn.
   void Refresh() override {
-    Calculation calculation = Calculate(ToU16(TextOf(expression)), target);
+    Stop();
+    stopped = false;
+    const std::u16string typed = ToU16(TextOf(expression));
+    if (PosesTask(typed)) {
+      search = std::make_unique<BackgroundCalculation>(typed, target,
+                                                       [to = window] { PostMessageW(to, kSearchedMessage, 0, 0); });
+      SetTimer(window, kProgressTimer, kProgressAfterMilliseconds, nullptr);
+      return;
+    }
+    Show(Calculate(typed, target));
+  }
+
+  void Show(Calculation calculation) {
     errorAt = calculation.errorAt;
     ShowWarningLine(warning, calculation.error, warningMarked);
     ShowSteps(text, std::move(calculation.steps), Checked(words), dpi);
+  }
+
+  void ShowLine(Steps steps) {
+    errorAt.reset();
+    ShowWarningLine(warning, u"", warningMarked);
+    ShowSteps(text, std::move(steps), Checked(words), dpi);
+  }
+
+  void Stop() {
+    KillTimer(window, kProgressTimer);
+    search.reset();
+  }
+
+  // The next key stops a running search; Enter, which starts it again
+  // (Command), leaves it to that.
+  void KeyDown(const MSG& message) override {
+    if (search == nullptr || message.wParam == VK_RETURN) return;
+    Stop();
+    stopped = true;
+    ShowLine(SearchStopped());
   }
 
   // The text follows after the edit and the list have drawn their own
@@ -52,8 +95,13 @@ struct CalculatorState final : OwnedWindowState {
   void TargetChanged() override { ScheduleRefresh(*this); }
 
   void Command(int id, HWND control, UINT code) override {
-    // Enter in the expression takes the caret to the mistake.
+    // Enter in the expression takes the caret to the mistake, or starts a
+    // stopped search again.
     if (id == IDOK && control == nullptr) {
+      if ((stopped || search != nullptr) && GetFocus() == expression) {
+        Refresh();
+        return;
+      }
       if (errorAt && GetFocus() == expression) {
         const auto at = static_cast<WPARAM>(*errorAt);
         SendMessageW(expression, EM_SETSEL, at, static_cast<LPARAM>(at));
@@ -64,6 +112,20 @@ struct CalculatorState final : OwnedWindowState {
   }
 
   std::optional<LRESULT> Message(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kSearchedMessage) {
+      if (search != nullptr && search->Finished()) {
+        Calculation calculation = search->Take();
+        Stop();
+        Show(std::move(calculation));
+      }
+      return 0;
+    }
+    if (message == WM_TIMER && wParam == kProgressTimer) {
+      if (search == nullptr) return 0;
+      SetTimer(window, kProgressTimer, kProgressTickMilliseconds, nullptr);
+      ShowLine(SearchProgress(search->Done(), search->Total()));
+      return 0;
+    }
     if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == warning) {
       return reinterpret_cast<LRESULT>(PaintWarningLine(reinterpret_cast<HDC>(wParam)));
     }
@@ -78,6 +140,9 @@ struct CalculatorState final : OwnedWindowState {
   bool warningMarked = false;
   // Where the mistake shown stands in the expression.
   std::optional<std::size_t> errorAt;
+  // The task's search while it runs, and whether a key stopped the last.
+  std::unique_ptr<BackgroundCalculation> search;
+  bool stopped = false;
 };
 
 }  // namespace

@@ -200,7 +200,11 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       RunRefresh(state);
       return 0;
     case WM_TIMER:
-      if (wParam == kRefreshTimer) RunRefresh(state);
+      if (wParam == kRefreshTimer) {
+        RunRefresh(state);
+      } else if (const std::optional<LRESULT> own = state.Message(message, wParam, lParam)) {
+        return *own;
+      }
       return 0;
     // Closing only hides it: what it holds stays while the program runs.
     case WM_CLOSE:
@@ -260,6 +264,7 @@ bool TranslateOwnedWindowMessage(HWND window, MSG& message) {
   if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
   OwnedWindowState* state = OwnedStateOf(window);
   if (state == nullptr) return false;
+  if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) state->KeyDown(message);
   if (TranslateStepTextKeys(state->text, message)) return true;
   if (TranslateOwnerShortcuts(window, state->ownerShortcuts, message)) return true;
   return IsDialogMessageW(window, &message) != 0;

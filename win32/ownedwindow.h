@@ -50,8 +50,12 @@ struct OwnedWindowState : WindowState {
   virtual void TargetChanged() = 0;
   // A WM_COMMAND of the window's own controls.
   virtual void Command(int, HWND, UINT) {}
-  // A message of the window's own: its result, or nothing for the default.
+  // A message of the window's own (a timer of its own too): its result, or
+  // nothing for the default.
   virtual std::optional<LRESULT> Message(UINT, WPARAM, LPARAM) { return std::nullopt; }
+  // A key pressed in the window or any of its controls, before it is
+  // handled.
+  virtual void KeyDown(const MSG&) {}
 
   const OwnedForm& form;
   // The window class, named as the form.

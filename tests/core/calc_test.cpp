@@ -1,6 +1,7 @@
 // Tests of the calculations ("Вычисления"): what the window shows for an
 // expression and the answer's base, as drawn (indices as subscript digits,
 // exponents as superscript ones), or the one line of its mistake.
+#include "background.h"
 #include "calculation.h"
 #include "core_helpers.h"
 #include "drawn.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -622,6 +625,25 @@ INSTANTIATE_TEST_SUITE_P(
         // What no unknown touches is worked out once, and refused so.
         SolveCase{"PartWithoutUnknownsRefused", u"x + 1/0; x <= 3", 10, {}, u"Деление на ноль (символ 6)"}),
     CaseName<SolveCase>);
+
+// A calculation on a thread of its own gives what Calculate gives; one
+// stopped mid-way ends on its own.
+TEST(BackgroundCalculationTest, GivesTheSameCalculationOrStops) {
+  const std::u16string task = u"123x5_15 + 1x233_15; кратно 14";
+  BackgroundCalculation background(task, 10);
+  for (int i = 0; i < 100000 && !background.Finished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(background.Finished());
+  EXPECT_EQ(background.Total(), 15u);
+  EXPECT_EQ(background.Take().steps, Calculate(task, 10).steps);
+  {
+    BackgroundCalculation stopped(u"x^5 + 1; 1 <= x <= 1000000; цифр 0 = max", 10);
+    for (int i = 0; i < 100000 && stopped.Total() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(stopped.Total(), 1000000u);
+  }
+  EXPECT_TRUE(PosesTask(task));
+  EXPECT_TRUE(PosesTask(u"12x"));
+  EXPECT_FALSE(PosesTask(u"1H7_45 + [40]3_45"));
+}
 
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");

@@ -102,6 +102,18 @@ class CalculatorWindowTest : public OwnedWindowTest {
 
   bool WarningShown() const { return (GetWindowLongW(Warning(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
+  // Handles the window's messages until the first line starts with Start,
+  // or a minute passes: a task's search posts its result from a thread of
+  // its own.
+  bool PumpUntilFirstLine(std::wstring_view start) {
+    for (int waited = 0; waited < 60000; waited += 10) {
+      Pump(form_);
+      if (FirstLine().starts_with(start)) return true;
+      Sleep(10);
+    }
+    return false;
+  }
+
   // The colour the window gives the warning's text.
   COLORREF WarningTextColour() const {
     HDC dc = GetDC(Warning());
@@ -229,6 +241,31 @@ INSTANTIATE_TEST_SUITE_P(Bases, AnswerBaseTest,
                                          BaseCase{16, L"Ответ: 40f16"},
                                          // 1039 = 23·45 + 4 = 4·256 + 15.
                                          BaseCase{45, L"Ответ: [23]445"}, BaseCase{256, L"Ответ: 4[15]256"}));
+
+// The exams' tasks, each searched on a thread of its own: the answer once
+// the search is done.
+TEST_F(CalculatorWindowTest, ATaskIsSolvedAsItIsTyped) {
+  OpenWith(L"123x5_15 + 1x233_15; кратно 14");
+  ASSERT_TRUE(PumpUntilFirstLine(L"Подходят")) << FirstLine();
+  EXPECT_EQ(FirstLine(), L"Подходят 2 значения: x = 4, x = 11");
+  ClearExpression();
+  TypeExpression(L"y27x_p + wy86_p = xxz3y_p");
+  ASSERT_TRUE(PumpUntilFirstLine(L"Подходит")) << FirstLine();
+  EXPECT_NE(RichText(TextControl()).find(L"p = 12, x = 1, y = 7, z = 10, w = 6; xyzw = 17a612"), std::wstring::npos);
+}
+
+// A search that takes longer than a moment says how far it is; the next
+// key stops it, and Enter starts it again. 10³⁰ + 1 has the most zeros of
+// x⁵ + 1.
+TEST_F(CalculatorWindowTest, ALongSearchShowsProgressAndAKeyStopsIt) {
+  OpenWith(L"x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
+  ASSERT_TRUE(PumpUntilFirstLine(L"Идёт перебор: ")) << FirstLine();
+  EXPECT_NE(FirstLine().find(L" из 1000000 вариантов"), std::wstring::npos);
+  Press(VK_HOME);
+  EXPECT_TRUE(FirstLine().starts_with(L"Перебор прерван клавишей")) << FirstLine();
+  Press(VK_RETURN);
+  ASSERT_TRUE(PumpUntilFirstLine(L"Подходит 1 значение: x = 1000000")) << FirstLine();
+}
 
 TEST_F(CalculatorWindowTest, APeriodicFractionShowsItsPeriod) {
   OpenWith(L"0,1");
