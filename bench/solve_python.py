@@ -2,14 +2,13 @@
 """The calculations' search benchmarks (BM_Solve in calc_bench) done with
 Python's int and a plain loop, for comparison: each task's loop timed on
 its own, best of five."""
+import pathlib
+import sys
 import timeit
 
-
-def value(digits, base):
-    v = 0
-    for d in digits:
-        v = v * base + d
-    return v
+# The tests' own plain loops, which work the expected answers out.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "core" / "data"))
+from solve_expected import value  # noqa: E402
 
 
 def zeros_in_base(v, base):

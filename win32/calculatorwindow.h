@@ -1,8 +1,9 @@
 // The window of calculations ("Вычисления") in Win32: an expression, the
 // base of its answer, "Словами", the mistake's line and the worked text as
 // read-only rich text, beside the main window. The core works the
-// expression out; this window draws what it gives, copies, saves and
-// prints it as the core's text. What it shares with the steps window is
+// expression out, a task's search off the window's thread (its progress
+// shown after a moment, the next key stopping it); this window draws what
+// it gives, copies, saves and prints it as the core's text. What it shares with the steps window is
 // ownedwindow.h's: TranslateOwnedWindowMessage handles its keys,
 // SetOwnedSavePrompts and the others replace its dialogs for the tests.
 #pragma once
