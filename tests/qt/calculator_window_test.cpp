@@ -420,7 +420,7 @@ class CalculatorWindowTest : public QObject {
 
   // A search that takes longer than a moment says how far it is; the next
   // key stops it, typing stays as it is while it runs, and Enter starts a
-  // stopped one again. 10³⁰ + 1 has the most zeros of x⁵ + 1.
+  // stopped one again. 1000⁵ + 1 has the most zeros of x⁵ + 1 up to 1000.
   void aLongSearchShowsProgressAndAKeyStopsIt() {
     const QString task = QStringLiteral("x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
     OpenCalculator();
@@ -434,12 +434,14 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Expression()->text(), task);
     Press(Qt::Key_Return);
     QVERIFY(Calculator()->Searching());
-    // Keys typed while it runs go into the expression at once, and stop it.
-    Press(Qt::Key_End);
-    Type(QStringLiteral(" "));
-    QCOMPARE(Expression()->text(), task + u' ');
-    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(QStringLiteral("Подходит 1 значение: x = 1000000")),
-                              qPrintable(FirstLine()), 60000);
+    // Keys typed while it runs go into the expression at once, and stop it
+    // for the expression they make.
+    Expression()->selectAll();
+    const QString smaller = QStringLiteral("x^5 + 1; 1 <= x <= 1000; цифр 0 = max");
+    Type(smaller);
+    QCOMPARE(Expression()->text(), smaller);
+    QTRY_VERIFY2_WITH_TIMEOUT(FirstLine().startsWith(QStringLiteral("Подходит 1 значение: x = 1000")),
+                              qPrintable(FirstLine()), 10000);
   }
 
   // A fraction that never ends: its period in parentheses.

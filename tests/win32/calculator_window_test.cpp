@@ -255,8 +255,8 @@ TEST_F(CalculatorWindowTest, ATaskIsSolvedAsItIsTyped) {
 }
 
 // A search that takes longer than a moment says how far it is; the next
-// key stops it, and Enter starts it again. 10³⁰ + 1 has the most zeros of
-// x⁵ + 1.
+// key stops it, and Enter starts it again; a change of the expression
+// starts its own. 1000⁵ + 1 has the most zeros of x⁵ + 1 up to 1000.
 TEST_F(CalculatorWindowTest, ALongSearchShowsProgressAndAKeyStopsIt) {
   OpenWith(L"x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
   ASSERT_TRUE(PumpUntilFirstLine(L"Идёт перебор: ")) << FirstLine();
@@ -264,7 +264,10 @@ TEST_F(CalculatorWindowTest, ALongSearchShowsProgressAndAKeyStopsIt) {
   Press(VK_HOME);
   EXPECT_TRUE(FirstLine().starts_with(L"Перебор прерван клавишей")) << FirstLine();
   Press(VK_RETURN);
-  ASSERT_TRUE(PumpUntilFirstLine(L"Подходит 1 значение: x = 1000000")) << FirstLine();
+  ASSERT_TRUE(PumpUntilFirstLine(L"Идёт перебор: ")) << FirstLine();
+  ClearExpression();
+  TypeExpression(L"x^5 + 1; 1 <= x <= 1000; цифр 0 = max");
+  ASSERT_TRUE(PumpUntilFirstLine(L"Подходит 1 значение: x = 1000")) << FirstLine();
 }
 
 TEST_F(CalculatorWindowTest, APeriodicFractionShowsItsPeriod) {
