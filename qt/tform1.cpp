@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -115,7 +116,6 @@ TForm1::TForm1(QWidget* parent)
   connect(aside_, &QTimer::timeout, this, [this] { MoveAsideFrom(*this); });
 
   move(kFormLeft, kFormTop);
-  KeepOnWorkArea();
   input_->setFocus();
 }
 
@@ -124,13 +124,22 @@ void TForm1::moveEvent(QMoveEvent* event) {
   aside_->start();
 }
 
-void TForm1::KeepOnWorkArea() {
-  const QRect frame = frameGeometry();
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Only now has the window the frame the platform gives it, which the
+  // form's place is the place of.
+  if (placed_) return;
+  placed_ = true;
+  PlaceOnWorkArea(QPoint(kFormLeft, kFormTop));
+}
+
+void TForm1::PlaceOnWorkArea(QPoint frameAt) {
+  const QRect frame(frameAt, frameGeometry().size());
   const Rect on = placement::OnWorkArea(ToRect(frame), ToRect(screen()->availableGeometry()));
   if (on.width < frame.width() || on.height < frame.height()) {
     setFixedSize(size() - QSize(frame.width() - on.width, frame.height() - on.height));
   }
-  move(on.x, on.y);
+  if (QPoint(on.x, on.y) != frameGeometry().topLeft()) move(on.x, on.y);
 }
 
 // Every control of the form in its order, so that the Tab order and what a
@@ -271,7 +280,7 @@ void TForm1::ApplyViewMode(ViewMode mode) {
   ShowReadout();
   // Wider, the window may pass the screen's edge or come over the windows
   // it owns.
-  KeepOnWorkArea();
+  if (placed_) PlaceOnWorkArea(frameGeometry().topLeft());
   MoveAsideFrom(*this);
 }
 
