@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -135,6 +136,9 @@ class PlacementWindowTest : public QObject {
   }
 
   void everyOwnedWindowStandsOffTheMainOneInBothViews() {
+    // A number for the windows to show.
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_5, Qt::Key_5}) QTest::keyClick(form_->windowHandle(), key);
+    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"))->text(), QStringLiteral("255"));
     for (const OwnedForm* form : kOwnedForms) {
       Open(*form);
       ExpectPlaced(qPrintable(QStringLiteral("opened ") + ToQString(form->title)));
