@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -36,7 +37,7 @@ class PlacementWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  TForm1* form_ = nullptr;
+  std::unique_ptr<TForm1> form_;
 
   [[nodiscard]] static bool Apart() { return qEnvironmentVariableIntValue("RADIXON_APART") == 1; }
 
@@ -50,10 +51,14 @@ class PlacementWindowTest : public QObject {
     return shown;
   }
 
+  void ActivateMain() {
+    form_->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form_.get(), kSettle);
+  }
+
   // The key of Form's menu item, pressed in the main window.
   void Open(const OwnedForm& form) {
-    form_->activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form_, kSettle);
+    ActivateMain();
     const QKeyCombination key =
         QKeySequence(ToQString(ShortcutText(ShortcutOf(form))), QKeySequence::PortableText)[0];
     QTest::keyClick(form_->windowHandle(), key.key(), key.keyboardModifiers());
@@ -63,8 +68,7 @@ class PlacementWindowTest : public QObject {
   }
 
   void PressInMain(Qt::Key key) {
-    form_->activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), form_, kSettle);
+    ActivateMain();
     QTest::keyClick(form_->windowHandle(), key);
   }
 
@@ -109,16 +113,14 @@ class PlacementWindowTest : public QObject {
 
  private slots:
   void init() {
-    form_ = new TForm1;
+    form_ = std::make_unique<TForm1>();
     form_->show();
+    // Without a window manager nothing activates a window but the program.
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
-  void cleanup() {
-    delete form_;
-    form_ = nullptr;
-  }
+  void cleanup() { form_.reset(); }
 
   // Where the form puts it, 193,108, where the screen holds it there;
   // moved, and made smaller where the screen is smaller, onto the work
