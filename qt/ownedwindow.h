@@ -3,10 +3,10 @@
 // where the placement rule puts it, off the main window and the other open
 // windows and on the screen's work area, and moves aside when the main
 // window comes over it; Escape closes it back to the main window, and it
-// closes with it; its
-// controls grow with it as the form says; «Словами» switches its worked
-// text to words; its text follows a burst of changes once, after the
-// last; Ctrl+S and Ctrl+P save and print the text as it is shown.
+// closes with it; its controls grow with it as the form says; «Словами»
+// switches its worked text to words; its text follows a burst of changes
+// once, after the last; Ctrl+S and Ctrl+P save and print the text as it is
+// shown.
 //
 // Use: a window derives from OwnedWindow, gives it its form, and says what
 // it shows (Update) and the title its pages print under (Title).
