@@ -94,7 +94,9 @@ class WarningLineAccessible final : public QAccessibleWidget {
 // it, where Qt's own interface would give the document's text, in which
 // "103₁₀" reads "10310". Every offset is the readable text's; the caret and
 // the selection are the document's, carried over run by run. Lines are
-// never wrapped, so a line of the text is a line of the view.
+// never wrapped, so a line of the text is a line of the view. The AT-SPI
+// bridge asks for the caret when it tells of a move, so the caret it tells
+// is this one.
 class StepsTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit StepsTextAccessible(StepsText* text) : QAccessibleWidget(text, QAccessible::EditableText) {}
@@ -211,51 +213,6 @@ class StepsTextAccessible final : public QAccessibleWidget, public QAccessibleTe
   }
 };
 
-// Hands an event on to the platform (AT-SPI on Linux), which Qt tells only
-// when no update handler is installed, or to the handler installed before.
-QAccessible::UpdateHandler previousHandler = nullptr;
-void TranslateEvent(QAccessibleEvent* event);
-
-void Notify(QAccessibleEvent* event) {
-  if (previousHandler != nullptr) {
-    previousHandler(event);
-    return;
-  }
-  const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(current);
-}
-
-// Carries the offsets of a worked text's events, which Qt counts in the
-// document, over to its readable text; a change of its text is told as the
-// whole text replaced, which is how the lines are shown anew.
-void TranslateEvent(QAccessibleEvent* event) {
-  auto* text = qobject_cast<StepsText*>(event->object());
-  if (text == nullptr) return Notify(event);
-  switch (event->type()) {
-    case QAccessible::TextCaretMoved: {
-      QAccessibleTextCursorEvent read(
-          text, text->ReadableOffset(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition()));
-      return Notify(&read);
-    }
-    case QAccessible::TextSelectionChanged: {
-      const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-      QAccessibleTextSelectionEvent read(text, text->ReadableOffset(selection->selectionStart()),
-                                         text->ReadableOffset(selection->selectionEnd()));
-      read.setCursorPosition(text->ReadableOffset(selection->cursorPosition()));
-      return Notify(&read);
-    }
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated: {
-      QAccessibleTextUpdateEvent read(text, 0, QString(text->ReadableLengthBefore(), u' '), text->ReadableText());
-      return Notify(&read);
-    }
-    default:
-      return Notify(event);
-  }
-}
-
 // Serves the three controls by their class, which is theirs from the start.
 QAccessibleInterface* WindowInterface(const QString& className, QObject* object) {
   if (className == QLatin1StringView(BaseSelector::staticMetaObject.className())) {
@@ -272,7 +229,4 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility() {
-  QAccessible::installFactory(WindowInterface);
-  previousHandler = QAccessible::installUpdateHandler(TranslateEvent);
-}
+void InstallAccessibility() { QAccessible::installFactory(WindowInterface); }

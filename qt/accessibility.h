@@ -5,8 +5,7 @@
 #pragma once
 
 // Installs the accessible interfaces of BaseSelector, WarningLine and
-// StepsText, and the handler that carries StepsText's events over to its
-// readable text. Call once QApplication exists and before the window is
-// built: QApplication installs Qt's own widget interfaces, and the factory
+// StepsText. Call once QApplication exists and before the window is built:
+// QApplication installs Qt's own widget interfaces, and the factory
 // installed last is asked first.
 void InstallAccessibility();

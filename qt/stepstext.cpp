@@ -154,7 +154,6 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   // The new lines stand before the document hears of them: a screen
   // reader told of the change reads the new text.
   const std::vector<DrawnLine> shown = std::exchange(shownLines_, std::move(lines));
-  readableBefore_ = readable_.made ? static_cast<int>(readable_.text.size()) : 0;
   readable_.made = false;
   QTextCursor cursor(document());
   // In one edit: the document never stands empty, which would hide the

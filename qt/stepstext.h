@@ -71,8 +71,6 @@ class StepsText final : public QPlainTextEdit {
   // lines ended by LF, so that "103₁₀" is heard as "103 по основанию 10"
   // and not as "10310". In words it is the document's text.
   [[nodiscard]] const QString& ReadableText() const;
-  // The length of the readable text before the last change of the lines.
-  [[nodiscard]] int ReadableLengthBefore() const { return readableBefore_; }
   // Returns the offset in ReadableText of the document's Position, and
   // back: a place inside an index or an exponent keeps its place among
   // the digits, the words before them belong to the run's start.
@@ -135,6 +133,5 @@ class StepsText final : public QPlainTextEdit {
   // The lines the document holds, block by block.
   std::vector<DrawnLine> shownLines_;
   mutable Readable readable_;
-  int readableBefore_ = 0;
   QList<QAction*> menuCommands_;
 };

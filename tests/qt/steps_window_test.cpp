@@ -98,26 +98,6 @@ QString FileText(std::u16string_view input, Radix base, Radix target, bool words
   return ToQString(DrawnText(DrawnLines(SolutionSteps(input, base, target), {kFileLineWidth, words}), u"\n", words));
 }
 
-// What the accessibility events of a worked text told.
-struct ToldEvent {
-  QAccessible::Event type;
-  int cursor = -1;
-  QString text;  // a change's new text
-};
-QList<ToldEvent> told;
-
-// Stands under the program's own handler, where the platform would hear
-// the events.
-void RecordEvent(QAccessibleEvent* event) {
-  if (qobject_cast<StepsText*>(event->object()) == nullptr) return;
-  ToldEvent heard{event->type()};
-  if (heard.type == QAccessible::TextCaretMoved || heard.type == QAccessible::TextSelectionChanged) {
-    heard.cursor = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
-  }
-  if (heard.type == QAccessible::TextUpdated) heard.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-  told.append(heard);
-}
-
 // Returns the lowest and the highest row of Rect in Image that hold a dark
 // pixel.
 std::pair<int, int> InkRows(const QImage& image, const QRect& rect) {
@@ -280,7 +260,6 @@ class StepsWindowTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(InstallRussianTranslations(*QCoreApplication::instance()));
-    QAccessible::installUpdateHandler(RecordEvent);
     InstallAccessibility();
   }
 
@@ -681,8 +660,8 @@ class StepsWindowTest : public QObject {
 
   // With «Словами» off a screen reader is given the lines as drawn, but each
   // index and exponent in its words, apart from the digits before it: not
-  // "1a16" but "1a по основанию 16". Its caret is where the keys put the
-  // document's, and the events it hears count in the same text.
+  // "1a16" but "1a по основанию 16". Its caret and its selection are
+  // where the keys put the document's, counted in the same text.
   void screenReaderHearsIndicesApartFromTheDigits() {
     Open1aInBase16();
     QVERIFY(!Words()->isChecked());
@@ -699,22 +678,9 @@ class StepsWindowTest : public QObject {
 
     const int secondStart = static_cast<int>(read.indexOf(u'\n')) + 1;
     const int thirdStart = secondStart + static_cast<int>(second.size()) + 1;
-    // What Qt tells of the text counts in the document; the program's
-    // handler hands it on in the reader's offsets. Offscreen no reader
-    // listens and Qt tells nothing: the test tells the handler what Qt
-    // would, after each key.
-    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::installUpdateHandler(handler);
-    const auto toldCaret = [&] {
-      told.clear();
-      QAccessibleTextCursorEvent moved(Text(), Text()->textCursor().position());
-      handler(&moved);
-      return told.size() == 1 && told[0].type == QAccessible::TextCaretMoved ? told[0].cursor : -1;
-    };
     Text()->setFocus();
     Press(Qt::Key_Down);
     QCOMPARE(content->cursorPosition(), secondStart);
-    QCOMPARE(toldCaret(), secondStart);
     int start = -1;
     int end = -1;
     QCOMPARE(content->textAtOffset(secondStart, QAccessible::LineBoundary, &start, &end).trimmed(), second);
@@ -726,13 +692,11 @@ class StepsWindowTest : public QObject {
     Press(Qt::Key_Right);
     const int inIndex = secondStart + 2 + static_cast<int>(QStringLiteral(" по основанию 1").size());
     QCOMPARE(content->cursorPosition(), inIndex);
-    QCOMPARE(toldCaret(), inIndex);
     // Down once more: the blank line after it, where the document's
     // offset and the reader's part.
     Press(Qt::Key_Down);
     QCOMPARE(content->cursorPosition(), thirdStart);
     QVERIFY(Text()->textCursor().position() < thirdStart);
-    QCOMPARE(toldCaret(), thirdStart);
     // Selected to the end of the next line: the reader's selection is that
     // line.
     Press(Qt::Key_Down);
@@ -740,20 +704,10 @@ class StepsWindowTest : public QObject {
     Press(Qt::Key_End, Qt::ShiftModifier);
     QCOMPARE(content->selectionCount(), 1);
     content->selection(0, &start, &end);
-    const QString heading = QStringLiteral("Перевод из десятичной системы в систему с основанием 2");
-    QCOMPARE(read.mid(start, end - start), heading);
-    told.clear();
-    QAccessibleTextSelectionEvent selected(Text(), Text()->textCursor().anchor(), Text()->textCursor().position());
-    handler(&selected);
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told[0].cursor, end);
-    // A change of the text is told as the whole readable text.
-    told.clear();
-    QAccessibleTextInsertEvent inserted(Text(), 0, QStringLiteral("x"));
-    handler(&inserted);
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told[0].type, QAccessible::TextUpdated);
-    QCOMPARE(told[0].text, read);
+    QCOMPARE(read.mid(start, end - start), QStringLiteral("Перевод из десятичной системы в систему с основанием 2"));
+    // The reader selects the second line: the document's second line.
+    content->setSelection(0, secondStart, thirdStart - 1);
+    QCOMPARE(Text()->textCursor().selectedText(), Text()->document()->findBlockByNumber(1).text());
 
     // The reader moves the caret: to the start of "26 : 2 = 13".
     const int division = static_cast<int>(read.indexOf(QStringLiteral("26 : 2")));
