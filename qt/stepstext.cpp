@@ -249,28 +249,28 @@ const StepsText::Readable& StepsText::ReadableMap() const {
 
 const QString& StepsText::ReadableText() const { return ReadableMap().text; }
 
-int StepsText::ReadableOffset(int position) const {
-  const std::vector<ReadSpan>& spans = ReadableMap().spans;
-  const auto after = std::upper_bound(spans.begin(), spans.end(), position,
-                                      [](int at, const ReadSpan& span) { return at < span.position; });
-  if (after == spans.begin()) return position;
+int StepsText::Carry(const std::vector<ReadSpan>& spans, int place, int ReadSpan::*fromStart, int ReadSpan::*fromLength,
+                     int ReadSpan::*toStart, int ReadSpan::*toLength) {
+  const auto after = std::upper_bound(spans.begin(), spans.end(), place,
+                                      [&](int at, const ReadSpan& span) { return at < span.*fromStart; });
+  if (after == spans.begin()) return place;
   const ReadSpan& span = *std::prev(after);
-  const int inside = position - span.position;
-  if (inside == 0) return span.offset;
-  // Among the digits, which end the run's reading.
-  if (inside < span.drawn) return span.offset + std::max(span.read - span.drawn, 0) + inside;
-  return span.offset + span.read + inside - span.drawn;
+  const int inside = place - span.*fromStart;
+  const int from = span.*fromLength;
+  const int to = span.*toLength;
+  if (inside >= from) return span.*toStart + to + inside - from;
+  // The digits end the run in both texts; the words before them in the
+  // longer one stand for the run's start.
+  const int digit = std::clamp(inside - std::max(from - to, 0), 0, std::min(from, to));
+  return span.*toStart + (digit == 0 ? 0 : std::max(to - from, 0) + digit);
+}
+
+int StepsText::ReadableOffset(int position) const {
+  return Carry(ReadableMap().spans, position, &ReadSpan::position, &ReadSpan::drawn, &ReadSpan::offset, &ReadSpan::read);
 }
 
 int StepsText::DocumentPosition(int offset) const {
-  const std::vector<ReadSpan>& spans = ReadableMap().spans;
-  const auto after = std::upper_bound(spans.begin(), spans.end(), offset,
-                                      [](int at, const ReadSpan& span) { return at < span.offset; });
-  if (after == spans.begin()) return offset;
-  const ReadSpan& span = *std::prev(after);
-  const int inside = offset - span.offset;
-  if (inside < span.read) return span.position + std::clamp(inside - std::max(span.read - span.drawn, 0), 0, span.drawn);
-  return span.position + span.drawn + inside - span.read;
+  return Carry(ReadableMap().spans, offset, &ReadSpan::offset, &ReadSpan::read, &ReadSpan::position, &ReadSpan::drawn);
 }
 
 void StepsText::AddMenuCommands(const QList<QAction*>& commands) { menuCommands_ += commands; }

@@ -120,6 +120,10 @@ class StepsText final : public QPlainTextEdit {
   // Writes Line into the block at Cursor.
   void Draw(QTextCursor& cursor, const DrawnLine& line);
   [[nodiscard]] const Readable& ReadableMap() const;
+  // Returns Place in one of the texts carried over to the other: From's
+  // start and length of each span count in the first, To's in the second.
+  [[nodiscard]] static int Carry(const std::vector<ReadSpan>& spans, int place, int ReadSpan::*fromStart,
+                                 int ReadSpan::*fromLength, int ReadSpan::*toStart, int ReadSpan::*toLength);
 
   // By RunKind; made once, as each run of every redraw takes one.
   std::array<QTextCharFormat, 4> runFormats_;
