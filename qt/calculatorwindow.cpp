@@ -23,6 +23,8 @@ constexpr qint64 kProgressAfterMilliseconds = 200;
 
 }  // namespace
 
+#include <utility>
+
 CalculatorWindow::CalculatorWindow(QWidget* owner) : OwnedWindow(owner, kCalculatorForm) {
   expression_ = ControlAt<QLineEdit>(ControlIndex(kCalculatorControls, u"Edit20"));
   // One unit more than is read, so that a longer paste is refused with a
@@ -78,7 +80,7 @@ void CalculatorWindow::Show(Calculation calculation) {
   // A mistake shows its line and nothing else: never the answer of the
   // expression as it stood before.
   warning_->ShowWarning(ToQString(calculation.error));
-  WorkedText().ShowSteps(calculation.steps);
+  WorkedText().ShowSteps(std::move(calculation.steps));
 }
 
 void CalculatorWindow::Stop() {
