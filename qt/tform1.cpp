@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "baseselector.h"
 #include "calculatorwindow.h"
+#include "codeswindow.h"
 #include "controls.h"
 #include "filestore.h"
 #include "panelcache.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
   connect(ActionFor(kStepsForm.opens), &QAction::triggered, this, &TForm1::N10Click);
   connect(ActionFor(kCalculatorForm.opens), &QAction::triggered, this, &TForm1::N13Click);
+  connect(ActionFor(kCodesForm.opens), &QAction::triggered, this, &TForm1::N14Click);
 
   move(kFormLeft, kFormTop);
   input_->setFocus();
@@ -142,6 +144,7 @@ void TForm1::BuildControls() {
       case ControlKind::StepsText:
       case ControlKind::CheckBox:
       case ControlKind::Expression:
+      case ControlKind::ChoiceList:
         break;
     }
   }
@@ -273,4 +276,14 @@ void TForm1::N13Click() {
     ShareCommands(calculator_);
   }
   calculator_->Open(steps_);
+}
+
+void TForm1::N14Click() {
+  // Made at the first F9: until then the codes cost nothing.
+  if (codes_ == nullptr) {
+    codes_ = new CodesWindow(this);
+    ShareCommands(codes_);
+  }
+  // Beside the main window, on a side another window shown there leaves free.
+  codes_->Open(calculator_ != nullptr && calculator_->isVisible() ? static_cast<QWidget*>(calculator_) : steps_);
 }
