@@ -1,13 +1,11 @@
 #include "calculatorwindow.h"
 
-#include "accessibility.h"
 #include "calculation.h"
 #include "drawn.h"
 #include "formcontrols.h"
 #include "ownedwindow.h"
 #include "singlelinepaste.h"
 #include "steptext.h"
-#include "warningline.h"
 
 #include <memory>
 #include <optional>
@@ -16,19 +14,13 @@
 namespace {
 
 constexpr std::size_t kExpressionIndex = ControlIndex(kCalculatorControls, u"Edit20");
-constexpr std::size_t kWarningIndex = ControlIndex(kCalculatorControls, u"Label26");
-static_assert(kExpressionIndex < kCalculatorControls.size() && kWarningIndex < kCalculatorControls.size());
+static_assert(kExpressionIndex < kCalculatorControls.size());
 
 struct CalculatorState final : OwnedWindowState {
   CalculatorState() : OwnedWindowState(kCalculatorForm, CalculatorControlId(0)) {}
 
-  ~CalculatorState() override {
-    if (warningMarked) ClearLiveRegion(warning);
-  }
-
   void Created() override {
     expression = controls[kExpressionIndex];
-    warning = controls[kWarningIndex];
     // A long answer copied from this window comes broken across lines.
     KeepPastesOnOneLine(expression, PastedExpression);
   }
@@ -42,7 +34,7 @@ struct CalculatorState final : OwnedWindowState {
   void Refresh() override {
     Calculation calculation = Calculate(ToU16(TextOf(expression)), target);
     errorAt = calculation.errorAt;
-    ShowWarningLine(warning, calculation.error, warningMarked);
+    ShowWarning(calculation.error);
     ShowSteps(text, std::move(calculation.steps), Checked(words), dpi);
   }
 
@@ -62,19 +54,7 @@ struct CalculatorState final : OwnedWindowState {
     if (control == expression && code == EN_CHANGE) ScheduleRefresh(*this);
   }
 
-  std::optional<LRESULT> Message(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == warning) {
-      return reinterpret_cast<LRESULT>(PaintWarningLine(reinterpret_cast<HDC>(wParam)));
-    }
-    // The warning's colour is chosen against the system's colours.
-    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) InvalidateRect(warning, nullptr, TRUE);
-    return std::nullopt;
-  }
-
   HWND expression = nullptr;
-  HWND warning = nullptr;
-  // The mistake's line is a live region once it first has one to show.
-  bool warningMarked = false;
   // Where the mistake shown stands in the expression.
   std::optional<std::size_t> errorAt;
 };

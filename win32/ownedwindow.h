@@ -1,6 +1,7 @@
 // What the windows of worked text that the main window owns ("Ход решения",
-// "Вычисления") have alike: made from a form's controls, among them a base
-// list, "Словами" and the worked text (steptext.h); resizable down to a
+// "Вычисления", "Коды") have alike: made from a form's controls, among them
+// "Словами", the worked text (steptext.h) and, in some, a base list, lists
+// of choices and a mistake's line in the warning's colour; resizable down to a
 // smallest size, their controls placed and their font made for their DPI;
 // opened beside the main window, on the side another owned window leaves
 // free; hidden, not destroyed, by Escape and the close box, so that they
@@ -52,6 +53,8 @@ struct OwnedWindowState : WindowState {
   virtual void Command(int, HWND, UINT) {}
   // A message of the window's own: its result, or nothing for the default.
   virtual std::optional<LRESULT> Message(UINT, WPARAM, LPARAM) { return std::nullopt; }
+  // Shows Text in the mistake's line, hidden when it is empty.
+  void ShowWarning(std::u16string_view text);
 
   const OwnedForm& form;
   // The window class, named as the form.
@@ -61,9 +64,13 @@ struct OwnedWindowState : WindowState {
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
   std::vector<HWND> controls;
+  // The base list, the mistake's line: nullptr in a window without one.
   HWND list = nullptr;
+  HWND warning = nullptr;
   HWND words = nullptr;
   HWND text = nullptr;
+  // The mistake's line is a live region once it first has one to show.
+  bool warningMarked = false;
   // The main window's keys that act here too.
   HACCEL ownerShortcuts = nullptr;
   Radix target;

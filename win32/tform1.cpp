@@ -11,6 +11,7 @@
 #include "shortcuts.h"
 #include "singlelinepaste.h"
 #include "calculatorwindow.h"
+#include "codeswindow.h"
 #include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
@@ -66,6 +67,8 @@ struct FormState final : WindowState {
   HWND steps = nullptr;
   // The window of calculations, made on the first F8.
   HWND calculator = nullptr;
+  // The window of the codes, made on the first F9.
+  HWND codes = nullptr;
 };
 
 FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(form)); }
@@ -328,6 +331,13 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
     case Command::ShowSteps:
       ShowSteps(state);
       break;
+    case Command::ShowCodes:
+      if (state.codes == nullptr) state.codes = CreateCodesWindow(form);
+      // Beside the main window, on a side another window shown there leaves free.
+      if (state.codes != nullptr) {
+        ShowCodesWindow(state.codes, IsWindowVisible(state.calculator) ? state.calculator : state.steps);
+      }
+      break;
     case Command::About:
       ShowAbout(*state.aboutPrompts);
       break;
@@ -413,7 +423,7 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   if (state == nullptr) return false;
   // A window this one owns translates its own keys, this window's that act
   // there too among them.
-  for (HWND owned : {state->steps, state->calculator}) {
+  for (HWND owned : {state->steps, state->calculator, state->codes}) {
     if (owned != nullptr && TranslateOwnedWindowMessage(owned, message)) return true;
   }
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
