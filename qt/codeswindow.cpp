@@ -1,10 +1,12 @@
 #include "codeswindow.h"
 
 #include "codes.h"
+#include "panelcache.h"
 #include "qtext.h"
 #include "stepstext.h"
 #include "warningline.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -24,6 +26,12 @@ CodesWindow::CodesWindow(QWidget* owner) : OwnedWindow(owner, kCodesForm) {
   width_ = ControlAt<QComboBox>(ControlIndex(kCodesControls, u"ComboBox5"));
   input_ = ControlAt<QLineEdit>(ControlIndex(kCodesControls, u"Edit21"));
   warning_ = ControlAt<WarningLine>(ControlIndex(kCodesControls, u"Label30"));
+  // Its frame from a cache, as the main window's input has it: redrawn
+  // with every key, Qt's own antialiased frame costs more than the codes.
+  auto* panels = new PanelCacheStyle(QApplication::style()->name());
+  panels->setParent(this);
+  input_->setStyle(panels);
+  input_->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(input_, &QLineEdit::textChanged, this, &CodesWindow::UpdateLater);
   connect(input_, &QLineEdit::returnPressed, this, &CodesWindow::GoToMistake);
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
