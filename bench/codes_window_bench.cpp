@@ -4,6 +4,7 @@
 // benchmark input of 64 characters, timed the same way; a key in «Коды»
 // must cost no more than that one.
 #include "codes.h"
+#include "codes_window_inputs.h"
 #include "drawn.h"
 #include "form.h"
 #include "qtext.h"
@@ -25,27 +26,6 @@
 #include <vector>
 
 namespace {
-
-struct Typed {
-  const char* name;
-  CodeKind kind;
-  int widthIndex;  // in the width list
-  std::u16string input;
-};
-
-// Each ends in a character whose removal leaves an input of the same
-// kind's work: the last key and Backspace are typed in turn.
-const std::vector<Typed>& Inputs() {
-  static const std::vector<Typed> inputs{
-      {"sum_8_bits", CodeKind::Integer, 0, u"65 + 97"},
-      {"difference_64_bits", CodeKind::Integer, 3, u"-9223372036854775807 - 9223372036854775807"},
-      {"single", CodeKind::Real, 0, u"0.1"},
-      {"double_subnormal", CodeKind::Real, 1, u"1e-320"},
-      {"address", CodeKind::Ip, 0, u"192.168.32.160/28"},
-      {"mask_search", CodeKind::Ip, 0, u"10.8.5.1 и 10.8.6.200; узлов 300"},
-  };
-  return inputs;
-}
 
 // The first line drawn, its runs side by side.
 QString FirstLine(const Steps& steps) {
@@ -78,7 +58,7 @@ void TypeAndDraw(benchmark::State& state, QLineEdit* field, QPlainTextEdit* text
 }
 
 void BM_KeyToCodesShown(benchmark::State& state, std::size_t which) {
-  const Typed& typed = Inputs()[which];
+  const CodesWindowInput& typed = CodesWindowInputs()[which];
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("window not exposed");
@@ -91,9 +71,9 @@ void BM_KeyToCodesShown(benchmark::State& state, std::size_t which) {
   auto* text = codes->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit3"));
   input->setText(ToQString(typed.input));
   QCoreApplication::processEvents();
-  const unsigned width = typed.kind == CodeKind::Ip ? 0 : CodeWidths(typed.kind)[static_cast<std::size_t>(typed.widthIndex)];
-  TypeAndDraw(state, input, text,
-              [&](const QString& shown) { return FirstLine(CodesShown(typed.kind, width, ToU16(shown)).steps); });
+  TypeAndDraw(state, input, text, [&](const QString& shown) {
+    return FirstLine(CodesShown(typed.kind, typed.WidthBits(), ToU16(shown)).steps);
+  });
 }
 
 // The steps window's key as a user waits for it: the main window's fields
@@ -118,9 +98,9 @@ void Arguments(benchmark::internal::Benchmark* benchmark) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-  for (std::size_t i = 0; i < Inputs().size(); ++i) {
-    benchmark::RegisterBenchmark((std::string("BM_KeyToCodesShown/") + Inputs()[i].name).c_str(), BM_KeyToCodesShown,
-                                 i)
+  for (std::size_t i = 0; i < CodesWindowInputs().size(); ++i) {
+    benchmark::RegisterBenchmark((std::string("BM_KeyToCodesShown/") + CodesWindowInputs()[i].name).c_str(),
+                                 BM_KeyToCodesShown, i)
         ->Apply(Arguments);
   }
   return true;

@@ -9,8 +9,9 @@
 // window open on base 2: the time until the fields and the steps are shown
 // and painted, timed the same way. A key in «Коды» must cost no more than
 // that one. The text shown is checked against the core's for each input.
-#include "bench_helpers.h"
+#include "owned_window_keys.h"
 #include "codes.h"
+#include "codes_window_inputs.h"
 #include "codeswindow.h"
 #include "drawn.h"
 #include "layout.h"
@@ -30,38 +31,10 @@
 
 namespace {
 
-// Handles every message waiting, posted ones, paints and timers included.
-void Drain(HWND form) {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (TranslateFormMessage(form, message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// Puts Text into Edit, then sends Backspace and Text's last character in
-// turn; returns the time of each key until the window has handled all it
-// caused. The last key puts the last character back.
-std::vector<double> KeyTimes(HWND form, HWND edit, const std::wstring& text, int keys) {
-  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  SendMessageW(edit, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
-  Drain(form);
-  std::vector<double> times;
-  for (int i = 0; i < keys; ++i) {
-    const double begin = Now();
-    SendMessageW(edit, WM_CHAR, i % 2 == 0 ? L'\b' : text.back(), 1);
-    Drain(form);
-    times.push_back(Now() - begin);
-  }
-  return times;
-}
-
-std::wstring RichText(HWND edit) {
-  std::wstring text(1 << 16, L'\0');
-  TEXTRANGEW range{{0, -1}, text.data()};
-  text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
-  return text;
+// The keys of Text: all of it but its last character to start with, then
+// that character and Backspace in turn.
+std::vector<double> KeysAtTheEnd(HWND form, HWND edit, const std::wstring& text, int keys) {
+  return KeyTimes(form, edit, text.substr(0, text.size() - 1), text.back(), keys);
 }
 
 // The first line Text holds for Steps, broken at its width: its runs'
@@ -79,13 +52,6 @@ std::wstring FirstShownLine(HWND text) {
   const std::wstring shown = RichText(text);
   return shown.substr(0, shown.find(L'\r'));
 }
-
-struct Typed {
-  const char* name;
-  CodeKind kind;
-  int widthIndex;
-  std::wstring input;
-};
 
 void Report(const char* what, const std::vector<double>& times) {
   std::printf("%-44s median %7.3f ms, p99 %7.3f ms\n", what, Median(times), Percentile(times, 0.99));
@@ -125,8 +91,9 @@ int wmain(int argc, wchar_t** argv) {
   SetForegroundWindow(form);
   SetFocus(input);
   const std::wstring stepsInput = ToWide(StepsBenchInput(64));
-  const std::vector<double> stepsKeys = KeyTimes(form, input, stepsInput, keys);
-  same &= FirstShownLine(stepsText) == FirstLine(SolutionSteps(ToU16(stepsInput), 16, 2), stepsText);
+  const std::vector<double> stepsKeys = KeysAtTheEnd(form, input, stepsInput, keys);
+  const std::wstring stepsLast = keys % 2 == 0 ? stepsInput.substr(0, stepsInput.size() - 1) : stepsInput;
+  same &= FirstShownLine(stepsText) == FirstLine(SolutionSteps(ToU16(stepsLast), 16, 2), stepsText);
   SendMessageW(steps, WM_CLOSE, 0, 0);
   Drain(form);
 
@@ -141,26 +108,18 @@ int wmain(int argc, wchar_t** argv) {
   const auto control = [codes](std::u16string_view name) {
     return GetDlgItem(codes, CodesControlId(ControlIndex(kCodesControls, name)));
   };
-  const Typed inputs[] = {
-      {"sum in 8 bits", CodeKind::Integer, 0, L"65 + 97"},
-      {"difference in 64 bits", CodeKind::Integer, 3, L"-9223372036854775807 - 9223372036854775807"},
-      {"0.1 as single", CodeKind::Real, 0, L"0.1"},
-      {"1e-320 as double", CodeKind::Real, 1, L"1e-320"},
-      {"address", CodeKind::Ip, 0, L"192.168.32.160/28"},
-      {"mask search", CodeKind::Ip, 0, L"10.8.5.1 и 10.8.6.200; узлов 300"},
-  };
   std::printf("%d keys each\n", keys);
   Report("key to the steps shown (64 characters)", stepsKeys);
-  for (const Typed& typed : inputs) {
+  for (const CodesWindowInput& typed : CodesWindowInputs()) {
     Choose(codes, control(u"ComboBox4"), static_cast<int>(typed.kind));
     if (typed.kind != CodeKind::Ip) Choose(codes, control(u"ComboBox5"), typed.widthIndex);
     Drain(form);
-    const std::vector<double> times = KeyTimes(form, control(u"Edit21"), typed.input, keys);
-    const unsigned width =
-        typed.kind == CodeKind::Ip ? 0 : CodeWidths(typed.kind)[static_cast<std::size_t>(typed.widthIndex)];
-    // An even count of keys ends on the input whole.
-    const std::wstring last = keys % 2 == 0 ? typed.input : typed.input.substr(0, typed.input.size() - 1);
-    const bool shown = FirstShownLine(control(u"RichEdit3")) == FirstLine(CodesShown(typed.kind, width, ToU16(last)).steps, control(u"RichEdit3"));
+    const std::wstring text = ToWide(typed.input);
+    const std::vector<double> times = KeysAtTheEnd(form, control(u"Edit21"), text, keys);
+    // An even count of keys ends on the input less its last character.
+    const std::wstring last = keys % 2 == 0 ? text.substr(0, text.size() - 1) : text;
+    const bool shown = FirstShownLine(control(u"RichEdit3")) ==
+                       FirstLine(CodesShown(typed.kind, typed.WidthBits(), ToU16(last)).steps, control(u"RichEdit3"));
     if (!shown) std::printf("THE TEXT SHOWN FOR %s IS NOT THE CORE'S\n", typed.name);
     same &= shown;
     Report((std::string("key in «Коды»: ") + typed.name).c_str(), times);

@@ -6,6 +6,7 @@
 //   RADIXON_SCREENSHOT_DIR=FOLDER  where the screenshot function keeps its
 //                                  pictures (codes-qt-*.png)
 #include "accessibility.h"
+#include "active_window_keys.h"
 #include "codes.h"
 #include "codeswindow.h"
 #include "core/codes_expected.h"
@@ -41,26 +42,6 @@ namespace {
 // pass of the event loop.
 constexpr int kSettle = 500;
 
-// Answers the print dialog with a PDF file in place of a printer.
-class PdfPrompt final : public PrintPrompt {
- public:
-  explicit PdfPrompt(QString file) : file_(std::move(file)) {}
-
-  bool ChoosePrinter(QPrinter& printer) override {
-    ++asked;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file_);
-    return true;
-  }
-  void ReportError(const QString& message) override { errors << message; }
-
-  int asked = 0;
-  QStringList errors;
-
- private:
-  QString file_;
-};
-
 }  // namespace
 
 class CodesWindowTest : public QObject {
@@ -92,21 +73,10 @@ class CodesWindowTest : public QObject {
     return items;
   }
 
-  // Sends a key to the active window, to whatever has the focus there, as
-  // the user's keyboard would.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* active = QApplication::activeWindow();
-    QVERIFY(active != nullptr);
-    QTest::keyClick(active->windowHandle(), key, modifiers);
+    PressInActiveWindow(key, modifiers);
   }
-
-  // Types Text into the active window, one key per character, Cyrillic
-  // and all.
-  static void Type(const QString& text) {
-    QWidget* active = QApplication::activeWindow();
-    QVERIFY(active != nullptr);
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, active->windowHandle(), Qt::Key_unknown, c, {});
-  }
+  static void Type(const QString& text) { TypeInActiveWindow(text); }
 
   void ActivateMain() {
     form_->activateWindow();
