@@ -452,22 +452,32 @@ class CodesWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(Codes(), QStringLiteral("Label29"))->buddy(), Input());
   }
 
-  // The pictures for the README, one of each kind: every line of the text
-  // within the window, none cut at its right edge.
+  // The pictures for the README, one of each kind, and one of the longest
+  // mistake's line, kept in the build folder: every line of the text within
+  // the window, none cut at its right edge, and the mistake's line whole.
   void screenshot_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
     QTest::newRow("integers") << "Sum65Plus97" << "codes-qt";
     QTest::newRow("reals") << "Single0p1" << "codes-qt-real";
     QTest::newRow("addresses") << "Prefix28" << "codes-qt-ip";
+    QTest::newRow("mistake") << "IpMaskNotRun" << "codes-qt-mistake";
   }
 
   void screenshot() {
     QFETCH(QString, name);
     QFETCH(QString, file);
     const QByteArray caseName = name.toLatin1();
-    OpenWithCase(CodesCaseNamed(caseName.constData()));
-    ExpectCase(caseName.constData());
+    const auto mistake = std::find_if(kMistakes.begin(), kMistakes.end(),
+                                      [&caseName](const CodesMistake& m) { return m.name == caseName.constData(); });
+    if (mistake != kMistakes.end()) {
+      OpenWithCase({mistake->name, mistake->kind, mistake->width, mistake->input, {}});
+      QVERIFY(Warning()->isVisible());
+      QVERIFY(Warning()->heightForWidth(Warning()->width()) <= Warning()->height());
+    } else {
+      OpenWithCase(CodesCaseNamed(caseName.constData()));
+      ExpectCase(caseName.constData());
+    }
     QTest::qWait(100);
     QWidget* codes = Codes();
     const int room = Text()->viewport()->width();
