@@ -10,6 +10,7 @@
 #include "answering_prompts.h"
 #include "calculatorwindow.h"
 #include "codes.h"
+#include "client_capture.h"
 #include "codeswindow.h"
 #include "core/codes_expected.h"
 #include "drawn.h"
@@ -20,6 +21,7 @@
 #include "temp_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -413,6 +415,28 @@ TEST_F(CodesWindowTest, PlacesItsControlsAsTheFormDescribes) {
   }
   EXPECT_EQ(ClientRect(KindList()), ScaleForDpi(kCodesControls[1].rect, ExpectedDpi()));
   EXPECT_EQ(ClientRect(WidthList()), ScaleForDpi(kCodesControls[3].rect, ExpectedDpi()));
+}
+
+// Each kind's text within the window as drawn: no line runs past the
+// text's right edge. With RADIXON_SCREENSHOT_DIR set, the window's picture
+// is kept there (codes-NAME.bmp).
+TEST_P(TypedCaseTest, EveryLineFitsTheWindow) {
+  OpenWithCase(CodesCaseNamed(GetParam()));
+  HWND text = TextControl();
+  const std::wstring shown = RichText(text);
+  ASSERT_FALSE(shown.empty());
+  RECT client{};
+  GetClientRect(text, &client);
+  for (std::size_t i = 0; i <= shown.size(); ++i) {
+    if (i < shown.size() && shown[i] != L'\r') continue;
+    POINTL end{};
+    SendMessageW(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&end), static_cast<LPARAM>(i));
+    EXPECT_LE(end.x, client.right) << "at " << i;
+  }
+  if (const char* folder = std::getenv("RADIXON_SCREENSHOT_DIR")) {
+    const ClientCapture capture(Codes());
+    EXPECT_TRUE(capture.SaveBmp(std::string(folder) + "/codes-" + GetParam() + ".bmp"));
+  }
 }
 
 }  // namespace
