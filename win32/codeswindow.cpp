@@ -100,4 +100,4 @@ struct CodesState final : OwnedWindowState {
 
 HWND CreateCodesWindow(HWND owner) { return CreateOwnedWindow(owner, std::make_unique<CodesState>()); }
 
-void ShowCodesWindow(HWND codes, HWND other) { ShowOwnedWindow(codes, other); }
+void ShowCodesWindow(HWND codes) { ShowOwnedWindow(codes); }

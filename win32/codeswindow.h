@@ -27,8 +27,7 @@ inline const std::wstring kCodesClassName = ToWide(kCodesForm.name);
 // system says a screen reader runs. Returns nullptr if it cannot.
 HWND CreateCodesWindow(HWND owner);
 
-// Shows the window beside its owner on the side that Other (a second
-// window beside the owner, when shown) does not take, inside the owner's
-// screen, and activates it with the focus in the input. An open window is
-// only activated, where it is.
-void ShowCodesWindow(HWND codes, HWND other);
+// Shows the window where the placement rule opens it, and activates it
+// with the focus in the input. An open window is only activated, where it
+// is.
+void ShowCodesWindow(HWND codes);

@@ -15,6 +15,7 @@
 #include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
+#include "windowplace.h"
 #include "windowstate.h"
 #include "warningline.h"
 #include "wintext.h"
@@ -69,6 +70,8 @@ struct FormState final : WindowState {
   HWND calculator = nullptr;
   // The window of the codes, made on the first F9.
   HWND codes = nullptr;
+  // Being dragged: the windows it owns move aside once it is let go.
+  bool moving = false;
 };
 
 FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(form)); }
@@ -178,6 +181,9 @@ void ApplyViewMode(FormState& state, ViewMode view) {
   CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all), layout.mainSystemsChecked ? main : all,
                      MF_BYCOMMAND);
   SizeForView(state);
+  // Wider, the window may pass the work area's edge.
+  const Rect frame = FrameOf(state.form);
+  PlaceOnWorkArea(state.form, {frame.x, frame.y});
   HWND focus = GetFocus();
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     const bool shown = FieldShown(view, field);
@@ -203,7 +209,7 @@ void Recalculate(FormState& state) {
 
 void ShowSteps(FormState& state) {
   if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
-  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout, state.calculator);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout);
 }
 
 HMENU CreateMainMenu() {
@@ -289,8 +295,11 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
                                        [list = state->baseList] { return std::optional(TextOf(list)); }});
   AddBaseItems(state->baseList);
 
-  // FormCreate: setting the selection this way sends no change.
+  // FormCreate: setting the selection this way sends no change. The
+  // form's place is at 96 DPI.
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
+  SetWindowPos(form, nullptr, ScaleForDpi(kFormLeft, state->dpi), ScaleForDpi(kFormTop, state->dpi), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyViewMode(*state, ViewMode::MainSystems);
   state->SourceBase = kDefaultBase;
   state->firstFocus = state->input;
@@ -326,17 +335,14 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       break;
     case Command::ShowCalculator:
       if (state.calculator == nullptr) state.calculator = CreateCalculatorWindow(form);
-      if (state.calculator != nullptr) ShowCalculatorWindow(state.calculator, state.steps);
+      if (state.calculator != nullptr) ShowCalculatorWindow(state.calculator);
       break;
     case Command::ShowSteps:
       ShowSteps(state);
       break;
     case Command::ShowCodes:
       if (state.codes == nullptr) state.codes = CreateCodesWindow(form);
-      // Beside the main window, on a side another window shown there leaves free.
-      if (state.codes != nullptr) {
-        ShowCodesWindow(state.codes, IsWindowVisible(state.calculator) ? state.calculator : state.steps);
-      }
+      if (state.codes != nullptr) ShowCodesWindow(state.codes);
       break;
     case Command::About:
       ShowAbout(*state.aboutPrompts);
@@ -371,6 +377,14 @@ void OnDpiChanged(HWND form, UINT dpi, const RECT* suggested) {
   ApplyLayout(state);
 }
 
+// Once the window has moved or changed size, the windows it owns that it
+// now covers move aside; while it is dragged, only once it is let go.
+void OnWindowPosChanged(HWND form, const WINDOWPOS& position) {
+  const FormState& state = *StateOf(form);
+  constexpr UINT still = SWP_NOMOVE | SWP_NOSIZE;
+  if ((position.flags & still) != still && !state.moving && !IsIconic(form)) MoveOwnedWindowsAside(form);
+}
+
 void OnDestroy(HWND form) {
   const FormState& state = *StateOf(form);
   if (state.warningAnnotated) ClearLiveRegion(state.warning);
@@ -390,6 +404,18 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
       InvalidateRect(StateOf(form)->warning, nullptr, TRUE);
       return DefWindowProcW(form, message, wParam, lParam);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT result = DefWindowProcW(form, message, wParam, lParam);
+      OnWindowPosChanged(form, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      return result;
+    }
+    case WM_ENTERSIZEMOVE:
+      StateOf(form)->moving = true;
+      return DefWindowProcW(form, message, wParam, lParam);
+    case WM_EXITSIZEMOVE:
+      StateOf(form)->moving = false;
+      MoveOwnedWindowsAside(form);
+      return DefWindowProcW(form, message, wParam, lParam);
     default:
       return DefWindowProcW(form, message, wParam, lParam);
   }

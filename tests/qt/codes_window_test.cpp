@@ -317,6 +317,9 @@ class CodesWindowTest : public QObject {
     QCOMPARE(Warning()->palette().color(Warning()->foregroundRole()),
              mainWarning->palette().color(mainWarning->foregroundRole()));
     QCOMPARE(QApplication::focusWidget(), Input());
+    // Whole, in the smallest window too.
+    Codes()->resize(Codes()->minimumSize());
+    QVERIFY(Warning()->heightForWidth(Warning()->width()) <= Warning()->height());
     QCOMPARE(Input()->cursorPosition(), Input()->text().size());
     Press(Qt::Key_Return);
     QCOMPARE(Input()->cursorPosition(), static_cast<int>(mistake.at));
@@ -480,6 +483,7 @@ class CodesWindowTest : public QObject {
     }
     QTest::qWait(100);
     QWidget* codes = Codes();
+    QCOMPARE(codes->size(), QSize(kCodesForm.client.width, kCodesForm.client.height));
     const int room = Text()->viewport()->width();
     for (QTextBlock block = Text()->document()->begin(); block.isValid(); block = block.next()) {
       const QTextLayout* layout = block.layout();
