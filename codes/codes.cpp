@@ -65,6 +65,23 @@ Codes CodesFor(CodeKind kind, unsigned widthBits, std::u16string_view input) {
   return Worked(input, codes::ReadIpInput(input), [](const codes::IpRequest& request) { return codes::IpSteps(request); });
 }
 
+std::span<const std::u16string_view> CodeWidthNames(CodeKind kind) noexcept {
+  switch (kind) {
+    case CodeKind::Integer: return texts::kCodesIntegerWidths;
+    case CodeKind::Real: return texts::kCodesRealWidths;
+    case CodeKind::Ip: break;
+  }
+  return {};
+}
+
+Codes CodesShown(CodeKind kind, unsigned widthBits, std::u16string_view input) {
+  Codes codes = CodesFor(kind, widthBits, input);
+  if (codes.error.empty() && codes.steps.parts.empty()) {
+    codes.steps.parts.push_back({{}, {{StepRun{RunKind::Plain, std::u16string(CodesHelp(kind))}}}});
+  }
+  return codes;
+}
+
 std::u16string_view CodesHelp(CodeKind kind) noexcept {
   switch (kind) {
     case CodeKind::Integer: return texts::kCodesIntegerHelp;
@@ -77,11 +94,8 @@ std::u16string_view CodesHelp(CodeKind kind) noexcept {
 std::u16string CodesTitle(CodeKind kind, unsigned widthBits, std::u16string_view input) {
   const auto kindIndex = static_cast<std::size_t>(kind);
   std::u16string title = codes::Cat({texts::kCodesPageTitle, input, u", ", texts::kCodesKinds[kindIndex]});
-  const unsigned width = WidthFor(kind, widthBits);
-  if (kind == CodeKind::Integer) {
-    title += codes::Cat({u", ", texts::kCodesIntegerWidths[width == 8 ? 0 : width == 16 ? 1 : width == 32 ? 2 : 3]});
-  } else if (kind == CodeKind::Real) {
-    title += codes::Cat({u", ", texts::kCodesRealWidths[width == 32 ? 0 : 1]});
-  }
+  const std::span<const unsigned> widths = CodeWidths(kind);
+  const auto width = std::find(widths.begin(), widths.end(), WidthFor(kind, widthBits));
+  if (width != widths.end()) title += codes::Cat({u", ", CodeWidthNames(kind)[static_cast<std::size_t>(width - widths.begin())]});
   return title;
 }

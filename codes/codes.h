@@ -37,6 +37,15 @@ struct Codes {
 // not offer is read as its default; an address takes none.
 [[nodiscard]] Codes CodesFor(CodeKind kind, unsigned widthBits, std::u16string_view input);
 
+// The names of the widths CodeWidths gives, in its order, as the window's
+// list shows them: "8 бит", "32 бита (single)"; none for an address.
+[[nodiscard]] std::span<const std::u16string_view> CodeWidthNames(CodeKind kind) noexcept;
+
+// What the window shows for Input: its codes, or, for an input of only
+// spaces, the kind's help line as the text, so that the empty window says
+// what it reads.
+[[nodiscard]] Codes CodesShown(CodeKind kind, unsigned widthBits, std::u16string_view input);
+
 // The help line under the input: the syntax the kind reads.
 [[nodiscard]] std::u16string_view CodesHelp(CodeKind kind) noexcept;
 

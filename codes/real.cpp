@@ -1,12 +1,15 @@
 #include "real.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "cppint.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace codes {
 
@@ -36,6 +39,26 @@ Integer PowerOf(unsigned base, std::size_t exponent) {
 
 std::size_t BitLength(const Integer& value) { return value == 0 ? 0 : boost::multiprecision::msb(value) + 1; }
 
+// The decimal digits of a non-negative Value. Boost's own str() writes
+// through a stream's locale, which alone would bring the locale machinery
+// into the Windows program, a tenth of its size; a machine word of 19
+// digits at a time serves the few hundred digits a code's exact value has.
+std::string Decimal(Integer value) {
+  constexpr std::uint64_t kWord = 10'000'000'000'000'000'000u;  // 10^19
+  std::vector<std::uint64_t> words;  // from the lowest
+  while (value >= kWord) {
+    words.push_back(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(value, kWord)));
+    value /= kWord;
+  }
+  std::string digits = std::to_string(static_cast<std::uint64_t>(value));
+  for (auto word = words.rbegin(); word != words.rend(); ++word) {
+    const std::string part = std::to_string(*word);
+    digits.append(19 - part.size(), '0');
+    digits += part;
+  }
+  return digits;
+}
+
 // Value's binary digits, left-padded with zeros to Width.
 std::string BinaryDigits(const Integer& value, std::size_t width) {
   std::string digits;
@@ -43,14 +66,14 @@ std::string BinaryDigits(const Integer& value, std::size_t width) {
   digits.reserve(std::max(width, length));
   if (length < width) digits.assign(width - length, '0');
   for (std::size_t i = length; i-- > 0;) digits += boost::multiprecision::bit_test(value, static_cast<unsigned>(i)) ? '1' : '0';
-  if (digits.empty()) digits = "0";
+  if (digits.empty()) digits.push_back('0');
   return digits;
 }
 
 // The decimal digits of Value / 10^Places with "." before the last Places,
 // without the zeros after the last significant digit.
 std::string PlacedDecimal(const Integer& value, std::size_t places) {
-  std::string digits = value.str();
+  std::string digits = Decimal(value);
   if (places == 0) return digits;
   if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
   digits.insert(digits.size() - places, 1, '.');
@@ -67,7 +90,7 @@ std::size_t DecimalLength(const Integer& value) {
 }
 
 Digits Padded(const Integer& value, std::size_t width) {
-  std::string text = value.str();
+  std::string text = Decimal(value);
   if (text.size() < width) text.insert(0, width - text.size(), '0');
   return {text, {}};
 }
@@ -82,10 +105,10 @@ std::string LastDigits(const Integer& value) {
 
 // The digits of a whole number.
 Digits DigitsOf(const Integer& value) {
-  if (BitLength(value) <= 100) return {value.str(), {}};
+  if (BitLength(value) <= 100) return {Decimal(value), {}};
   const std::size_t length = DecimalLength(value);
-  if (length <= 2 * kDigitEnds + 1) return {value.str(), {}};
-  return {Integer(value / PowerOf(10, length - kDigitEnds)).str(), LastDigits(value)};
+  if (length <= 2 * kDigitEnds + 1) return {Decimal(value), {}};
+  return {Decimal(value / PowerOf(10, length - kDigitEnds)), LastDigits(value)};
 }
 
 // The digits after the point of State / 10^Places (State below 10^Places),
@@ -336,7 +359,7 @@ BinaryForm BinaryFormOf(const DecimalNumber& number, std::size_t wanted, bool (*
   } else {
     const Integer period = 4 * PowerOf(5, fives - 1);
     form.beforePeriod = twos;
-    form.periodLength = period.str();
+    form.periodLength = Decimal(period);
     const std::size_t room = std::max<std::size_t>(wanted, 64);
     if (period + twos <= room) {
       steps = twos + static_cast<std::size_t>(period);
@@ -366,7 +389,7 @@ BinaryForm BinaryFormOf(const DecimalNumber& number, std::size_t wanted, bool (*
 }
 
 std::string PowerOfTwoDecimal(int exponent) {
-  if (exponent >= 0) return (Integer(1) << exponent).str();
+  if (exponent >= 0) return Decimal(Integer(1) << exponent);
   const auto places = static_cast<std::size_t>(-exponent);
   return PlacedDecimal(PowerOf(5, places), places);
 }

@@ -6,6 +6,7 @@
 #include "warningline.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -72,6 +73,12 @@ QWidget* MakeControl(std::span<const ControlEntry> controls, std::size_t index, 
       // Named before its first item arrives: see BaseSelector.
       auto* list = new BaseSelector(&parent, start.lastBase);
       list->setCurrentIndex(BaseListIndex(start.firstBase));
+      list->setAccessibleDescription(ToQString(AccessibleNameOf(controls, index)));
+      return list;
+    }
+    case ControlKind::ChoiceList: {
+      auto* list = new QComboBox(&parent);
+      for (const std::u16string_view item : entry.items) list->addItem(ToQString(item));
       list->setAccessibleDescription(ToQString(AccessibleNameOf(controls, index)));
       return list;
     }

@@ -39,6 +39,7 @@ struct ControlStart {
 //   field is read-only;
 // - a base list: the bases 2 to Start's last on its first, the caption before it as
 //   its description (a screen reader reads its value as its name);
+// - a list of choices: its items, on the first, described as a base list;
 // - a check box at least as wide as its caption;
 // - the worked text, named by Parent's title.
 [[nodiscard]] std::vector<QWidget*> MakeControls(std::span<const ControlEntry> controls, QWidget& parent,

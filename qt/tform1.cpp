@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "baseselector.h"
 #include "calculatorwindow.h"
+#include "codeswindow.h"
 #include "controls.h"
 #include "filestore.h"
 #include "panelcache.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
   connect(ActionFor(kStepsForm.opens), &QAction::triggered, this, &TForm1::N10Click);
   connect(ActionFor(kCalculatorForm.opens), &QAction::triggered, this, &TForm1::N13Click);
+  connect(ActionFor(kCodesForm.opens), &QAction::triggered, this, &TForm1::N14Click);
 
   aside_->setSingleShot(true);
   aside_->setInterval(kAsideDelayMs);
@@ -180,6 +182,7 @@ void TForm1::BuildControls() {
       case ControlKind::StepsText:
       case ControlKind::CheckBox:
       case ControlKind::Expression:
+      case ControlKind::ChoiceList:
         break;
     }
   }
@@ -315,4 +318,13 @@ void TForm1::N13Click() {
     ShareCommands(calculator_);
   }
   calculator_->Open();
+}
+
+void TForm1::N14Click() {
+  // Made at the first F9: until then the codes cost nothing.
+  if (codes_ == nullptr) {
+    codes_ = new CodesWindow(this);
+    ShareCommands(codes_);
+  }
+  codes_->Open();
 }

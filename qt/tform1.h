@@ -22,13 +22,15 @@ QT_END_NAMESPACE
 
 class BaseSelector;
 class CalculatorWindow;
+class CodesWindow;
 class StepsWindow;
 class WarningLine;
 
 // Edit1 to Edit15 show bases 2 to 16 (right column), Edit16 to Edit19 bases
 // 2, 8, 10 and 16 (left column). N7 saves (F5), N8 copies (Ctrl+Shift+C),
 // N2 quits (F10), N4 and N5 pick the narrow (F2) and the wide (F3) view,
-// N10 shows the steps of the conversion (F7), N13 the calculations (F8).
+// N10 shows the steps of the conversion (F7), N13 the calculations (F8),
+// N14 the codes of numbers (F9).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -61,6 +63,7 @@ class TForm1 : public QMainWindow {
   void N8Click();
   void N10Click();
   void N13Click();
+  void N14Click();
 
  private:
   void BuildControls();
@@ -74,7 +77,7 @@ class TForm1 : public QMainWindow {
   void PlaceOnWorkArea(QPoint frameAt);
   QAction* ActionFor(Command command) const;
   // Gives Window, one of the program's other windows, the main window's
-  // F5, F7, F8 and F10, which then act while it is the active window too.
+  // F5, F7, F8, F9 and F10, which then act while it is the active window too.
   void ShareCommands(QWidget* window) const;
 
   QLineEdit* input_ = nullptr;
@@ -92,6 +95,8 @@ class TForm1 : public QMainWindow {
   StepsWindow* steps_ = nullptr;
   // "Вычисления", made when first asked for (F8).
   CalculatorWindow* calculator_ = nullptr;
+  // "Коды", made when first asked for (F9).
+  CodesWindow* codes_ = nullptr;
   // Moves the owned windows aside once the window has stopped moving.
   QTimer* aside_ = nullptr;
   // Whether the window has had its first place on the screen.

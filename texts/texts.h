@@ -28,6 +28,7 @@ inline constexpr std::u16string_view kMainSystemsCommand = u"Основные с
 inline constexpr std::u16string_view kAllSystemsCommand = u"Все системы счисления";
 inline constexpr std::u16string_view kStepsCommand = u"Ход решения";
 inline constexpr std::u16string_view kCalculatorCommand = u"Вычисления";
+inline constexpr std::u16string_view kCodesCommand = u"Коды";
 inline constexpr std::u16string_view kHelpMenu = u"Справка";
 inline constexpr std::u16string_view kAboutCommand = u"О программе";
 
@@ -69,6 +70,13 @@ inline constexpr std::u16string_view kPrintNoFile = u"»: файл нельзя 
 inline constexpr std::u16string_view kCalculatorTitle = u"Вычисления";
 inline constexpr std::u16string_view kExpressionCaption = u"Выражение:";
 inline constexpr std::u16string_view kAnswerBaseCaption = u"Ответ в системе:";
+
+// The window of the codes of numbers: its lists (their items are the kinds
+// and widths below) and what is typed, whichever the kind.
+inline constexpr std::u16string_view kCodesTitle = u"Коды";
+inline constexpr std::u16string_view kCodesKindCaption = u"Тип данных:";
+inline constexpr std::u16string_view kCodesWidthCaption = u"Разрядность:";
+inline constexpr std::u16string_view kCodesInputCaption = u"Число, код или адрес:";
 // The context menu of the steps text in the Windows edition, whose RichEdit
 // has none of its own.
 inline constexpr std::u16string_view kCopyTextCommand = u"Копировать";

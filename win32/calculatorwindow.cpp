@@ -1,6 +1,5 @@
 #include "calculatorwindow.h"
 
-#include "accessibility.h"
 #include "background.h"
 #include "calculation.h"
 #include "drawn.h"
@@ -8,7 +7,6 @@
 #include "ownedwindow.h"
 #include "singlelinepaste.h"
 #include "steptext.h"
-#include "warningline.h"
 
 #include <memory>
 #include <optional>
@@ -26,19 +24,13 @@ constexpr UINT kProgressAfterMilliseconds = 200;
 constexpr UINT kProgressTickMilliseconds = 100;
 
 constexpr std::size_t kExpressionIndex = ControlIndex(kCalculatorControls, u"Edit20");
-constexpr std::size_t kWarningIndex = ControlIndex(kCalculatorControls, u"Label26");
-static_assert(kExpressionIndex < kCalculatorControls.size() && kWarningIndex < kCalculatorControls.size());
+static_assert(kExpressionIndex < kCalculatorControls.size());
 
 struct CalculatorState final : OwnedWindowState {
   CalculatorState() : OwnedWindowState(kCalculatorForm, CalculatorControlId(0)) {}
 
-  ~CalculatorState() override {
-    if (warningMarked) ClearLiveRegion(warning);
-  }
-
   void Created() override {
     expression = controls[kExpressionIndex];
-    warning = controls[kWarningIndex];
     // A long answer copied from this window comes broken across lines.
     KeepPastesOnOneLine(expression, PastedExpression);
     SendMessageW(expression, EM_SETLIMITTEXT, kMaxExpressionLength + 1, 0);
@@ -66,13 +58,13 @@ struct CalculatorState final : OwnedWindowState {
 
   void Show(Calculation calculation) {
     errorAt = calculation.errorAt;
-    ShowWarningLine(warning, calculation.error, warningMarked);
+    ShowWarning(calculation.error);
     ShowSteps(text, std::move(calculation.steps), Checked(words), dpi);
   }
 
   void ShowLine(Steps steps) {
     errorAt.reset();
-    ShowWarningLine(warning, u"", warningMarked);
+    ShowWarning(u"");
     ShowSteps(text, std::move(steps), Checked(words), dpi);
   }
 
@@ -111,7 +103,7 @@ struct CalculatorState final : OwnedWindowState {
     if (control == expression && code == EN_CHANGE) ScheduleRefresh(*this);
   }
 
-  std::optional<LRESULT> Message(UINT message, WPARAM wParam, LPARAM lParam) override {
+  std::optional<LRESULT> Message(UINT message, WPARAM wParam, LPARAM) override {
     if (message == kSearchedMessage) {
       if (search != nullptr && search->Finished()) {
         Calculation calculation = search->Take();
@@ -126,18 +118,10 @@ struct CalculatorState final : OwnedWindowState {
       ShowLine(SearchProgress(search->Done(), search->Total()));
       return 0;
     }
-    if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == warning) {
-      return reinterpret_cast<LRESULT>(PaintWarningLine(reinterpret_cast<HDC>(wParam)));
-    }
-    // The warning's colour is chosen against the system's colours.
-    if (message == WM_SYSCOLORCHANGE || message == WM_SETTINGCHANGE) InvalidateRect(warning, nullptr, TRUE);
     return std::nullopt;
   }
 
   HWND expression = nullptr;
-  HWND warning = nullptr;
-  // The mistake's line is a live region once it first has one to show.
-  bool warningMarked = false;
   // Where the mistake shown stands in the expression.
   std::optional<std::size_t> errorAt;
   // The task's search while it runs, and whether a key stopped the last.

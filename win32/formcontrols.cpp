@@ -36,6 +36,7 @@ WindowClass ClassOf(ControlKind kind) {
     case ControlKind::CheckBox:
       return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case ControlKind::BaseList:
+    case ControlKind::ChoiceList:
       return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     case ControlKind::ResultField:
       return {WC_EDITW, child | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
@@ -100,8 +101,8 @@ void FitBaseList(HWND baseList, int height, UINT dpi) {
   }
 }
 
-int OpenListHeight(const Rect& rect, UINT dpi) {
-  return rect.height + ScaleForDpi(kBaseItemCount * kListItemHeight + 2, dpi);
+int OpenListHeight(const Rect& rect, UINT dpi, int items) {
+  return rect.height + ScaleForDpi(items * kListItemHeight + 2, dpi);
 }
 
 void PlaceControls(std::span<const ControlEntry> entries, std::span<const HWND> controls, std::span<const Rect> rects,
@@ -110,9 +111,11 @@ void PlaceControls(std::span<const ControlEntry> entries, std::span<const HWND> 
     Rect rect = rects[i];
     const ControlKind kind = entries[i].kind;
     if (kind == ControlKind::Caption) FitCaption(controls[i], font, dpi, rect);
-    const int height = kind == ControlKind::BaseList ? OpenListHeight(rect, dpi) : rect.height;
+    // A list of choices opens as long as the items it starts with.
+    const int items = kind == ControlKind::ChoiceList ? static_cast<int>(entries[i].items.size()) : kBaseItemCount;
+    const int height = IsDropDown(kind) ? OpenListHeight(rect, dpi, items) : rect.height;
     SetWindowPos(controls[i], nullptr, rect.x, rect.y, rect.width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (kind == ControlKind::BaseList) FitBaseList(controls[i], rect.height, dpi);
+    if (IsDropDown(kind)) FitBaseList(controls[i], rect.height, dpi);
   }
 }
 

@@ -40,10 +40,11 @@ bool LoadStepsTextLibrary();
 // Widens a caption whose text is wider than its box; left and top stay.
 void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect);
 
-// The height a drop-down list is given is that of its open list.
-[[nodiscard]] int OpenListHeight(const Rect& rect, UINT dpi);
+// The height a drop-down list is given is that of its open list, of Items
+// rows.
+[[nodiscard]] int OpenListHeight(const Rect& rect, UINT dpi, int items = kBaseItemCount);
 
-// Gives the closed base list the height of its row.
+// Gives a closed drop-down list the height of its row.
 void FitBaseList(HWND baseList, int height, UINT dpi);
 
 // Puts each of Controls, made from the entry of Entries at its index, at

@@ -8,6 +8,7 @@
 #include "steptext.h"
 #include "textprint.h"
 #include "texts.h"
+#include "warningline.h"
 #include "windowplace.h"
 #include "wintext.h"
 
@@ -97,19 +98,30 @@ bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& st
     if (control == nullptr) return false;
     state.controls.push_back(control);
     if (entry.kind == ControlKind::BaseList) state.list = control;
+    if (entry.kind == ControlKind::Warning) state.warning = control;
     if (entry.kind == ControlKind::StepsText) state.text = control;
+    for (const std::u16string_view item : entry.items) {
+      SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+    }
+    if (!entry.items.empty()) SendMessageW(control, CB_SETCURSEL, 0, 0);
+    // Windows names a list by its caption and tells its choice as its
+    // value; Wine's own object does neither, so each list says both itself.
+    if (IsDropDown(entry.kind)) {
+      AnnotateAccessible(control, {[control] { return std::optional(CaptionBefore(control)); },
+                                   [control] { return std::optional(TextOf(control)); }});
+    }
     // "Словами" is the check box of its caption in every window of worked
     // text.
     if (entry.kind == ControlKind::CheckBox && entry.caption == texts::kWordsCheck) state.words = control;
   }
-  if (state.list == nullptr || state.words == nullptr || state.text == nullptr) return false;
-  AddBaseItems(state.list, state.form.lastBase);
-  SendMessageW(state.list, CB_SETCURSEL, BaseListIndex(state.target), 0);
+  if (state.words == nullptr || state.text == nullptr) return false;
+  if (state.list != nullptr) {
+    AddBaseItems(state.list, state.form.lastBase);
+    SendMessageW(state.list, CB_SETCURSEL, BaseListIndex(state.target), 0);
+  }
   if (ScreenReaderRuns()) SendMessageW(state.words, BM_SETCHECK, BST_CHECKED, 0);
   OwnedWindowState* own = &state;
   AttachStepText(state.text, {[own] { Save(*own); }, [own] { Print(*own); }});
-  AnnotateAccessible(state.list, {[list = state.list] { return std::optional(CaptionBefore(list)); },
-                                  [list = state.list] { return std::optional(TextOf(list)); }});
   SetFonts(state);
   SetClientSize(window,
                 {ScaleForDpi(state.form.client.width, state.dpi), ScaleForDpi(state.form.client.height, state.dpi)},
@@ -211,6 +223,16 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CLOSE:
       ShowWindow(window, SW_HIDE);
       return 0;
+    case WM_CTLCOLORSTATIC:
+      if (state.warning != nullptr && reinterpret_cast<HWND>(lParam) == state.warning) {
+        return reinterpret_cast<LRESULT>(PaintWarningLine(reinterpret_cast<HDC>(wParam)));
+      }
+      return DefWindowProcW(window, message, wParam, lParam);
+    // The warning's colour is chosen against the system's colours.
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      if (state.warning != nullptr) InvalidateRect(state.warning, nullptr, TRUE);
+      return DefWindowProcW(window, message, wParam, lParam);
     default:
       if (const std::optional<LRESULT> own = state.Message(message, wParam, lParam)) return *own;
       return DefWindowProcW(window, message, wParam, lParam);
@@ -220,9 +242,12 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 OwnedWindowState::~OwnedWindowState() {
+  if (warningMarked) ClearLiveRegion(warning);
   if (font != nullptr) DeleteObject(font);
   if (ownerShortcuts != nullptr) DestroyAcceleratorTable(ownerShortcuts);
 }
+
+void OwnedWindowState::ShowWarning(std::u16string_view shown) { ShowWarningLine(warning, shown, warningMarked); }
 
 OwnedWindowState* OwnedStateOf(HWND window) {
   if (window == nullptr || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(OwnedWindowProc)) {

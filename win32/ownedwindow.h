@@ -1,6 +1,7 @@
 // What the windows of worked text that the main window owns ("Ход решения",
-// "Вычисления") have alike: made from a form's controls, among them a base
-// list, "Словами" and the worked text (steptext.h); resizable down to a
+// "Вычисления", "Коды") have alike: made from a form's controls, among them
+// "Словами", the worked text (steptext.h) and, in some, a base list, lists
+// of choices and a mistake's line in the warning's colour; resizable down to a
 // smallest size, their controls placed and their font made for their DPI;
 // opened where the placement rule puts them (windowplace.h); hidden, not destroyed, by Escape and the close box, so that they
 // keep what they hold while the program runs; the main window's keys acting
@@ -56,6 +57,8 @@ struct OwnedWindowState : WindowState {
   // A key pressed in the window or any of its controls, before it is
   // handled.
   virtual void KeyDown(const MSG&) {}
+  // Shows Text in the mistake's line, hidden when it is empty.
+  void ShowWarning(std::u16string_view text);
 
   const OwnedForm& form;
   // The window class, named as the form.
@@ -65,9 +68,13 @@ struct OwnedWindowState : WindowState {
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;
   std::vector<HWND> controls;
+  // The base list, the mistake's line: nullptr in a window without one.
   HWND list = nullptr;
+  HWND warning = nullptr;
   HWND words = nullptr;
   HWND text = nullptr;
+  // The mistake's line is a live region once it first has one to show.
+  bool warningMarked = false;
   // The main window's keys that act here too.
   HACCEL ownerShortcuts = nullptr;
   Radix target;

@@ -11,6 +11,7 @@
 #include "shortcuts.h"
 #include "singlelinepaste.h"
 #include "calculatorwindow.h"
+#include "codeswindow.h"
 #include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
@@ -67,6 +68,8 @@ struct FormState final : WindowState {
   HWND steps = nullptr;
   // The window of calculations, made on the first F8.
   HWND calculator = nullptr;
+  // The window of the codes, made on the first F9.
+  HWND codes = nullptr;
   // Being dragged: the windows it owns move aside once it is let go.
   bool moving = false;
 };
@@ -337,6 +340,10 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
     case Command::ShowSteps:
       ShowSteps(state);
       break;
+    case Command::ShowCodes:
+      if (state.codes == nullptr) state.codes = CreateCodesWindow(form);
+      if (state.codes != nullptr) ShowCodesWindow(state.codes);
+      break;
     case Command::About:
       ShowAbout(*state.aboutPrompts);
       break;
@@ -442,7 +449,7 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   if (state == nullptr) return false;
   // A window this one owns translates its own keys, this window's that act
   // there too among them.
-  for (HWND owned : {state->steps, state->calculator}) {
+  for (HWND owned : {state->steps, state->calculator, state->codes}) {
     if (owned != nullptr && TranslateOwnedWindowMessage(owned, message)) return true;
   }
   // The shortcuts first: F10 is Windows' menu key, and here it quits.

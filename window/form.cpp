@@ -7,8 +7,8 @@ std::u16string CaptionOf(const ControlEntry& entry) {
 
 std::u16string AccessibleNameOf(std::span<const ControlEntry> controls, std::size_t index) {
   const ControlKind kind = controls[index].kind;
-  const bool named = kind == ControlKind::Input || kind == ControlKind::Expression || kind == ControlKind::BaseList ||
-                     kind == ControlKind::ResultField;
+  const bool named =
+      kind == ControlKind::Input || kind == ControlKind::Expression || IsDropDown(kind) || kind == ControlKind::ResultField;
   if (!named || index == 0 || controls[index - 1].kind != ControlKind::Caption) return {};
   return CaptionOf(controls[index - 1]);
 }

@@ -45,7 +45,13 @@ enum class ControlKind {
   StepsText,    // the read-only, scrolling rich text of worked steps (RichEdit1, RichEdit2)
   CheckBox,     // a two-state check box with its own caption (CheckBox1, CheckBox2)
   Expression,   // the editable expression of the calculations (Edit20)
+  ChoiceList,   // a drop-down list of named choices (ComboBox4, ComboBox5)
 };
+
+// Whether a control of Kind is a drop-down list, closed to one row.
+[[nodiscard]] constexpr bool IsDropDown(ControlKind kind) noexcept {
+  return kind == ControlKind::BaseList || kind == ControlKind::ChoiceList;
+}
 
 struct ControlEntry {
   std::u16string_view name;  // Edit7, Label11, ComboBox1
@@ -62,6 +68,8 @@ struct ControlEntry {
   bool fills = false;
   // Whether it grows in width alone: its right edge keeps its distance.
   bool widens = false;
+  // For a list of choices: the items it starts with, the first chosen.
+  std::span<const std::u16string_view> items = {};
 };
 
 inline constexpr std::size_t kControlCount = 44;
@@ -182,7 +190,7 @@ inline constexpr Radix kAnswerLastBase = numeral::kCalculationBases.greatest;
 
 // What the window does when a menu item is chosen. Count stays last: it
 // sizes the windows' tables of commands.
-enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, ShowSteps, ShowCalculator, About, Count };
+enum class Command { None, Save, Copy, Exit, MainSystems, AllSystems, ShowSteps, ShowCalculator, ShowCodes, About, Count };
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(Command::Count);
 
 // A menu shortcut: a function key, or a letter with modifiers.
@@ -233,6 +241,7 @@ inline constexpr MenuItem kViewItems[] = {
     {u"N9", {}},
     {u"N10", texts::kStepsCommand, Command::ShowSteps, {7}},
     {u"N13", texts::kCalculatorCommand, Command::ShowCalculator, {8}},
+    {u"N14", texts::kCodesCommand, Command::ShowCodes, {9}},
 };
 // No shortcut: F1 stays free for a help of its own.
 inline constexpr MenuItem kHelpItems[] = {
@@ -260,9 +269,9 @@ inline constexpr MenuEntry kMenus[] = {
 
 // The main window's commands whose keys act in the windows it owns as well,
 // as users expect of windows of one program: save the results, the steps,
-// the calculations, quit.
+// the calculations, the codes, quit.
 inline constexpr Command kOwnedWindowCommands[] = {Command::Save, Command::ShowSteps, Command::ShowCalculator,
-                                                   Command::Exit};
+                                                   Command::ShowCodes, Command::Exit};
 
 // Whether a character of a paste is kept out of the one-line number: line
 // breaks are dropped, so a number copied with its line end, or across lines,
@@ -308,6 +317,9 @@ namespace form_detail {
 // index, in the Qt edition's 13-pixel text beside a scroll bar.
 inline constexpr Size kStepsClient{540, 367};
 inline constexpr Size kCalculatorClient{520, 400};
+// Wide enough for the widest column of a sum, 32 bits of a 64-bit width
+// in their groups of four, beside its sign.
+inline constexpr Size kCodesClient{540, 420};
 
 }  // namespace form_detail
 
@@ -335,7 +347,26 @@ inline constexpr std::array<ControlEntry, 7> kCalculatorControls{{
      {8, 132, form_detail::kCalculatorClient.width - 16, form_detail::kCalculatorClient.height - 140}, -1, {}, true},
 }};
 
-// The two windows as both editions make them. The smallest window of
+// The window of the codes of numbers ("Коды"): the kind and its width
+// side by side, the input widening under them with «Словами» beside its
+// caption, the warning line across the window under it, three lines high
+// for the longest refusal in the smallest window, and the worked text
+// filling the rest. The width list starts with the integers' widths, as
+// the kind list starts on them.
+inline constexpr std::array<ControlEntry, 9> kCodesControls{{
+    {u"Label27", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kCodesKindCaption},
+    {u"ComboBox4", ControlKind::ChoiceList, {8, 24, 145, 21}, -1, {}, false, false, texts::kCodesKinds},
+    {u"Label28", ControlKind::Caption, {160, 8, 121, 13}, -1, texts::kCodesWidthCaption},
+    {u"ComboBox5", ControlKind::ChoiceList, {160, 24, 145, 21}, -1, {}, false, false, texts::kCodesIntegerWidths},
+    {u"Label29", ControlKind::Caption, {8, 53, 145, 13}, -1, texts::kCodesInputCaption},
+    {u"Edit21", ControlKind::Input, {8, 69, form_detail::kCodesClient.width - 16, 21}, -1, {}, false, true},
+    {u"CheckBox4", ControlKind::CheckBox, {160, 51, 90, 17}, -1, texts::kWordsCheck},
+    {u"Label30", ControlKind::Warning, {8, 96, form_detail::kCodesClient.width - 16, 42}, -1, {}, false, true},
+    {u"RichEdit3", ControlKind::StepsText,
+     {8, 142, form_detail::kCodesClient.width - 16, form_detail::kCodesClient.height - 150}, -1, {}, true},
+}};
+
+// The windows as both editions make them. The smallest window of
 // calculations holds the captions, the list with «Словами» beside it and a
 // few lines of the text, and no more: at 1024 by 768 it still stands
 // beside the main window in its wide view.
@@ -349,10 +380,17 @@ inline constexpr OwnedForm kCalculatorForm{.name = u"TCalcForm", .title = texts:
                                            .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10,
                                            .lastBase = kAnswerLastBase};
 
-// Every window the main window owns, in the order of their menu items.
-inline constexpr const OwnedForm* kOwnedForms[] = {&kStepsForm, &kCalculatorForm};
+// The smallest window of codes still holds both lists side by side.
+inline constexpr OwnedForm kCodesForm{.name = u"TCodesForm", .title = texts::kCodesTitle,
+                                      .client = form_detail::kCodesClient, .minimum = {320, 220},
+                                      .opens = Command::ShowCodes, .controls = kCodesControls,
+                                      .focus = ControlIndex(kCodesControls, u"Edit21")};
 
-static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus < kCalculatorControls.size());
+// Every window the main window owns, in the order of their menu items.
+inline constexpr const OwnedForm* kOwnedForms[] = {&kStepsForm, &kCalculatorForm, &kCodesForm};
+
+static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus < kCalculatorControls.size() &&
+              kCodesForm.focus < kCodesControls.size());
 
 // Returns the rectangle of a control of a resizable window designed at
 // Design, at a client size of Width by Height (all at 96 DPI): one that

@@ -13,7 +13,7 @@
 // bare edit of this process, so that a busy machine weighs on both alike;
 // the ratio to the bare edit is the figure to compare.
 // The text shown is checked against the core's for the exam's sum.
-#include "bench_helpers.h"
+#include "owned_window_keys.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
 #include "drawn.h"
@@ -27,39 +27,6 @@
 #include <richedit.h>
 
 namespace {
-
-// Handles every message waiting, posted ones, paints and timers included.
-void Drain(HWND form) {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (TranslateFormMessage(form, message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// Puts Start into Edit, then sends Last and Backspace in turn; returns the
-// time of each key until the window has handled all it caused.
-std::vector<double> KeyTimes(HWND form, HWND edit, const std::wstring& start, wchar_t last, int keys) {
-  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(start.c_str()));
-  SendMessageW(edit, EM_SETSEL, start.size(), static_cast<LPARAM>(start.size()));
-  Drain(form);
-  std::vector<double> times;
-  for (int i = 0; i < keys; ++i) {
-    const double begin = Now();
-    SendMessageW(edit, WM_CHAR, i % 2 == 0 ? last : L'\b', 1);
-    Drain(form);
-    times.push_back(Now() - begin);
-  }
-  return times;
-}
-
-std::wstring RichText(HWND edit) {
-  std::wstring text(1 << 16, L'\0');
-  TEXTRANGEW range{{0, -1}, text.data()};
-  text.resize(static_cast<std::size_t>(SendMessageW(edit, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
-  return text;
-}
 
 // What the text holds for the core's lines: each run's characters as they
 // are (RichEdit raises and lowers them), one CR between lines.

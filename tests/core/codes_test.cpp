@@ -4,6 +4,7 @@
 // line of a mistake. The expected lines come from codes_cases.py, which
 // works every number out apart from the program.
 #include "codes.h"
+#include "codes_expected.h"
 #include "drawn.h"
 #include "core_helpers.h"
 #include "real.h"
@@ -18,34 +19,11 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct CodesCase {
-  std::string name;
-  CodeKind kind;
-  unsigned width;
-  std::u16string input;
-  // Lines that must be among the lines shown, in this order.
-  std::vector<std::u16string> lines;
-};
-
-struct CodesMistake {
-  std::string name;
-  CodeKind kind;
-  unsigned width;
-  std::u16string input;
-  std::u16string error;
-  std::size_t at;
-};
-
-#include "codes_cases.h"
-
-// A failing row is named, not dumped as bytes.
-void PrintTo(const CodesCase& c, std::ostream* os) { *os << c.name; }
-void PrintTo(const CodesMistake& m, std::ostream* os) { *os << m.name; }
 
 // Every line of the steps as copied, before the window breaks it: a part's
 // heading, then its lines.
@@ -98,6 +76,57 @@ TEST(CodesTest, SpacesShowNothing) {
     EXPECT_FALSE(codes.errorAt);
     EXPECT_TRUE(codes.steps.parts.empty());
   }
+}
+
+// What the empty window shows: the kind's help line, as its one line,
+// and no mistake.
+TEST(CodesTest, SpacesShowTheKindsHelp) {
+  for (const CodeKind kind : {CodeKind::Integer, CodeKind::Real, CodeKind::Ip}) {
+    const Codes codes = CodesShown(kind, 32, u"  ");
+    EXPECT_EQ(codes.error, u"");
+    ASSERT_EQ(codes.steps.parts.size(), 1u);
+    ASSERT_EQ(codes.steps.parts[0].lines.size(), 1u);
+    EXPECT_EQ(PlainLineText(codes.steps.parts[0].lines[0]), CodesHelp(kind));
+  }
+  EXPECT_TRUE(CodesHelp(CodeKind::Ip).starts_with(u"Адрес с маской"));
+  // Typed, the codes in place of the help.
+  EXPECT_EQ(CodesShown(CodeKind::Integer, 8, u"-94").steps, CodesFor(CodeKind::Integer, 8, u"-94").steps);
+  EXPECT_EQ(CodesShown(CodeKind::Integer, 8, u"65 +").error, CodesFor(CodeKind::Integer, 8, u"65 +").error);
+  EXPECT_TRUE(CodesShown(CodeKind::Integer, 8, u"65 +").steps.parts.empty());
+}
+
+// The window's width list and the printed page's title name the widths
+// alike.
+TEST(CodesTest, WidthsAndTheirNames) {
+  const auto names = [](CodeKind kind) {
+    const std::span<const std::u16string_view> shown = CodeWidthNames(kind);
+    return std::vector<std::u16string_view>(shown.begin(), shown.end());
+  };
+  EXPECT_EQ(names(CodeKind::Integer), (std::vector<std::u16string_view>{u"8 бит", u"16 бит", u"32 бита", u"64 бита"}));
+  EXPECT_EQ(names(CodeKind::Real), (std::vector<std::u16string_view>{u"32 бита (single)", u"64 бита (double)"}));
+  EXPECT_TRUE(names(CodeKind::Ip).empty());
+  for (const CodeKind kind : {CodeKind::Integer, CodeKind::Real, CodeKind::Ip}) {
+    EXPECT_EQ(CodeWidths(kind).size(), CodeWidthNames(kind).size());
+  }
+  EXPECT_EQ(CodesTitle(CodeKind::Integer, 8, u"65 + 97"), u"Коды: 65 + 97, Целые, 8 бит");
+  EXPECT_EQ(CodesTitle(CodeKind::Integer, 64, u"-1"), u"Коды: -1, Целые, 64 бита");
+  EXPECT_EQ(CodesTitle(CodeKind::Real, 64, u"0.1"), u"Коды: 0.1, Вещественные, 64 бита (double)");
+  EXPECT_EQ(CodesTitle(CodeKind::Real, 12, u"0.1"), u"Коды: 0.1, Вещественные, 32 бита (single)");
+  EXPECT_EQ(CodesTitle(CodeKind::Ip, 0, u"10.0.0.1/8"), u"Коды: 10.0.0.1/8, IP-адрес");
+}
+
+// A window's copy, broken at any width, still shows the core's lines.
+TEST(CodesTest, BrokenLinesReadAsTheCoresLines) {
+  const CodesCase& sum = CodesCaseNamed("Sum65Plus97");
+  const Steps steps = CodesFor(sum.kind, sum.width, sum.input).steps;
+  for (const std::size_t width : {kNarrowestLine, std::size_t{30}, kStepsLineWidth, kFileLineWidth}) {
+    const std::u16string copied = DrawnText(DrawnLines(steps, {width, false}), u"\r\n", false);
+    EXPECT_EQ(FirstLineNotShown(copied, sum.lines), u"") << width;
+  }
+  EXPECT_EQ(FirstLineNotShown(u"Ответ: 1 +\n    + 2", {u"Ответ: 1 + 2"}), u"");
+  EXPECT_EQ(FirstLineNotShown(u"Ответ: 1 + 2", {u"Ответ: 1 + 3"}), u"Ответ: 1 + 3");
+  // In their order only.
+  EXPECT_EQ(FirstLineNotShown(u"b\na", {u"a", u"b"}), u"b");
 }
 
 TEST(CodesTest, WidthNotOfferedIsTheDefault) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,8 @@ TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
        {u"N5", u"Все системы счисления", u"F3", true},
        {u"N9", u"", u"", false},
        {u"N10", u"Ход решения", u"F7", false},
-       {u"N13", u"Вычисления", u"F8", false}},
+       {u"N13", u"Вычисления", u"F8", false},
+       {u"N14", u"Коды", u"F9", false}},
       {{u"N12", u"О программе", u"", false}},
   };
   for (std::size_t menu = 0; menu < drawn.size(); ++menu) {
@@ -210,6 +212,45 @@ TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
   EXPECT_EQ(FilledRect(kCalculatorControls[1], w + 100, h + 50, {w, h}), (Rect{8, 24, w + 84, 21}));
   EXPECT_EQ(FilledRect(kCalculatorControls[6], w + 100, h + 50, {w, h}), (Rect{8, 132, w + 84, h - 90}));
   EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, {w, h}), (Rect{8, 69, 145, 21}));
+}
+
+// In Tab order: the kind, the width, the input, «Словами», and the text;
+// each list and the input after its caption.
+TEST(FormDescriptionTest, CodesWindowHoldsItsListsAndInputAboveItsText) {
+  EXPECT_EQ(kCodesForm.title, u"Коды");
+  EXPECT_EQ(ShortcutText(ShortcutOf(kCodesForm)), u"F9");
+  const std::vector<std::pair<std::u16string_view, ControlKind>> order = {
+      {u"Label27", ControlKind::Caption},    {u"ComboBox4", ControlKind::ChoiceList},
+      {u"Label28", ControlKind::Caption},    {u"ComboBox5", ControlKind::ChoiceList},
+      {u"Label29", ControlKind::Caption},    {u"Edit21", ControlKind::Input},
+      {u"CheckBox4", ControlKind::CheckBox}, {u"Label30", ControlKind::Warning},
+      {u"RichEdit3", ControlKind::StepsText}};
+  ASSERT_EQ(kCodesControls.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(kCodesControls[i].name, order[i].first);
+    EXPECT_EQ(kCodesControls[i].kind, order[i].second);
+  }
+  EXPECT_EQ(kCodesControls[kCodesForm.focus].name, u"Edit21");
+  EXPECT_EQ(AccessibleNameOf(kCodesControls, 1), u"Тип данных:");
+  EXPECT_EQ(AccessibleNameOf(kCodesControls, 3), u"Разрядность:");
+  EXPECT_EQ(AccessibleNameOf(kCodesControls, 5), u"Число, код или адрес:");
+  EXPECT_EQ(CaptionOf(kCodesControls[6]), u"Словами");
+  const std::vector<std::u16string_view> kinds(kCodesControls[1].items.begin(), kCodesControls[1].items.end());
+  EXPECT_EQ(kinds, (std::vector<std::u16string_view>{u"Целые", u"Вещественные", u"IP-адрес"}));
+  const std::vector<std::u16string_view> widths(kCodesControls[3].items.begin(), kCodesControls[3].items.end());
+  EXPECT_EQ(widths, (std::vector<std::u16string_view>{u"8 бит", u"16 бит", u"32 бита", u"64 бита"}));
+  // Made as small as it goes, the window still shows both lists whole.
+  EXPECT_LE(kCodesControls[3].rect.x + kCodesControls[3].rect.width, kCodesForm.minimum.width - 8);
+  constexpr int w = kCodesForm.client.width;
+  constexpr int h = kCodesForm.client.height;
+  // The input and the warning widen with the window, the text fills it.
+  EXPECT_EQ(FilledRect(kCodesControls[5], w + 100, h + 50, {w, h}), (Rect{8, 69, w + 84, 21}));
+  EXPECT_EQ(FilledRect(kCodesControls[7], w + 100, h + 50, {w, h}), (Rect{8, 96, w + 84, 42}));
+  EXPECT_EQ(FilledRect(kCodesControls[8], w + 100, h + 50, {w, h}), (Rect{8, 142, w + 84, h - 100}));
+  // «Словами» beside the input's caption, clear of it and of the input.
+  EXPECT_GE(kCodesControls[6].rect.x, kCodesControls[4].rect.x + kCodesControls[4].rect.width);
+  EXPECT_LE(kCodesControls[6].rect.y + kCodesControls[6].rect.height, kCodesControls[5].rect.y);
+  EXPECT_EQ(FilledRect(kCodesControls[3], w + 100, h + 50, {w, h}), (Rect{160, 24, 145, 21}));
 }
 
 TEST(FormDescriptionTest, APasteLosesItsLineBreaks) {

@@ -5,6 +5,7 @@
 //                                  pictures (calculator-qt-exam.png,
 //                                  calculator-qt-fraction.png)
 #include "accessibility.h"
+#include "active_window_keys.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
 #include "drawn.h"
@@ -101,26 +102,6 @@ class ScriptedPrompts final : public SavePrompts {
   Answers& answers_;
 };
 
-// Answers the print dialog with a PDF file in place of a printer.
-class PdfPrompt final : public PrintPrompt {
- public:
-  explicit PdfPrompt(QString file) : file_(std::move(file)) {}
-
-  bool ChoosePrinter(QPrinter& printer) override {
-    ++asked;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file_);
-    return true;
-  }
-  void ReportError(const QString& message) override { errors << message; }
-
-  int asked = 0;
-  QStringList errors;
-
- private:
-  QString file_;
-};
-
 }  // namespace
 
 class CalculatorWindowTest : public QObject {
@@ -152,21 +133,10 @@ class CalculatorWindowTest : public QObject {
     return text.contains(QStringLiteral("Ответ")) || text.startsWith(QStringLiteral("Подход"));
   }
 
-  // Sends a key to the active window, to whatever has the focus there, as
-  // the user's keyboard would.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* active = QApplication::activeWindow();
-    QVERIFY(active != nullptr);
-    QTest::keyClick(active->windowHandle(), key, modifiers);
+    PressInActiveWindow(key, modifiers);
   }
-
-  // Types Text into the active window, one key per character, subscript
-  // digits and all.
-  static void Type(const QString& text) {
-    QWidget* active = QApplication::activeWindow();
-    QVERIFY(active != nullptr);
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, active->windowHandle(), Qt::Key_unknown, c, {});
-  }
+  static void Type(const QString& text) { TypeInActiveWindow(text); }
 
   void ActivateMain() {
     form_->activateWindow();

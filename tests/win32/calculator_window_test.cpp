@@ -587,29 +587,8 @@ TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
   ASSERT_EQ(GetDpiForWindow(calculator), ExpectedDpi());
   EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorForm.client.width, ExpectedDpi()));
   EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorForm.client.height, ExpectedDpi()));
-  const auto expectAt = [&](int width, int height) {
-    for (const ControlEntry& entry : kCalculatorControls) {
-      HWND control = CalculatorControl(entry.name);
-      ASSERT_NE(control, nullptr) << Name(entry.name);
-      const Rect shown = ClientRect(control);
-      const Rect wanted = ScaleForDpi(
-          FilledRect(entry, width, height, kCalculatorForm.client), ExpectedDpi());
-      EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
-      EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
-      EXPECT_EQ(shown.height, wanted.height) << Name(entry.name);
-      // A caption may be wider than its box where its text needs it; the
-      // margins to the right scale, the rest of the width follows the window.
-      if (entry.kind == ControlKind::Caption) {
-        EXPECT_GE(shown.width, wanted.width) << Name(entry.name);
-      } else if (entry.fills || entry.widens) {
-        EXPECT_EQ(ClientSize(calculator).cx - (shown.x + shown.width), ScaleForDpi(8, ExpectedDpi()))
-            << Name(entry.name);
-      } else {
-        EXPECT_EQ(shown.width, wanted.width) << Name(entry.name);
-      }
-    }
-  };
-  expectAt(kCalculatorForm.client.width, kCalculatorForm.client.height);
+  ExpectControlsAt(calculator, kCalculatorForm, CalculatorControlId(0), kCalculatorForm.client.width,
+                   kCalculatorForm.client.height);
   EXPECT_EQ(Text(CalculatorControl(u"Label24")), L"Выражение:");
   EXPECT_EQ(GetWindow(CalculatorControl(u"Label24"), GW_HWNDNEXT), Expression());
   EXPECT_EQ(Text(CalculatorControl(u"Label25")), L"Ответ в системе:");

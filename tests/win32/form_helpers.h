@@ -49,6 +49,23 @@ inline void PressTogether(std::initializer_list<WORD> keys) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Types Text through Windows' input queue as a keyboard that sends each
+// character itself does (VK_PACKET), Cyrillic and all: the message loop
+// turns each into its WM_CHAR.
+inline void TypeTogether(std::wstring_view text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t c : text) {
+    for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wScan = c;
+      input.ki.dwFlags = KEYEVENTF_UNICODE | up;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 // The DPI the prefix must report: --dpi=N on the test's command line, else 96.
 unsigned ExpectedDpi();
 

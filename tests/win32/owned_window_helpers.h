@@ -142,6 +142,31 @@ class OwnedWindowTest : public FormTest {
 
   static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
+  // Every control of Window, the window of Form whose first control has
+  // the id FirstId, where the form puts it at a client size of Width by
+  // Height (at 96 DPI), at the DPI Wine reports.
+  static void ExpectControlsAt(HWND window, const OwnedForm& form, int firstId, int width, int height) {
+    for (const ControlEntry& entry : form.controls) {
+      HWND control = OwnedControl(window, form.controls, firstId, entry.name);
+      ASSERT_NE(control, nullptr) << Name(entry.name);
+      const Rect shown = ClientRect(control);
+      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height, form.client), ExpectedDpi());
+      EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
+      EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
+      EXPECT_EQ(shown.height, wanted.height) << Name(entry.name);
+      // A caption may be wider than its box where its text needs it; the
+      // margins to the right scale, the rest of the width follows the window.
+      if (entry.kind == ControlKind::Caption) {
+        EXPECT_GE(shown.width, wanted.width) << Name(entry.name);
+      } else if (entry.fills || entry.widens) {
+        EXPECT_EQ(ClientSize(window).cx - (shown.x + shown.width), ScaleForDpi(8, ExpectedDpi()))
+            << Name(entry.name);
+      } else {
+        EXPECT_EQ(shown.width, wanted.width) << Name(entry.name);
+      }
+    }
+  }
+
   // Turns a check box over from the keyboard: Space with the focus on it.
   void Toggle(HWND box) {
     SetFocus(box);
