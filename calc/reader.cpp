@@ -266,7 +266,7 @@ class Lexer {
     }
     NumberLiteral number;
     number.at = start;
-    number.whole = groups == 1 && !single.empty() ? single : (sum < 0 ? -sum : sum).str();
+    number.whole = groups == 1 && !single.empty() ? single : numeral::DigitsIn(sum, 10);
     if (sum < 0) {
       // The sign is read as a unary minus, the tightest that still binds
       // looser than the power, as "2^-3" is.
