@@ -1,6 +1,8 @@
 #include "formcontrols.h"
 
+#include "latelibraries.h"
 #include "layout.h"
+#include "windowsrelease.h"
 #include "wintext.h"
 
 #include <commctrl.h>
@@ -51,7 +53,7 @@ WindowClass ClassOf(ControlKind kind) {
 }
 
 bool LoadStepsTextLibrary() {
-  static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
+  static const HMODULE library = LoadSystemLibrary(L"Msftedit.dll");
   return library != nullptr;
 }
 
@@ -151,8 +153,8 @@ bool PutOnClipboard(HWND owner, std::wstring_view text) {
 
 SIZE FrameSizeFor(HWND window, SIZE client, UINT dpi) {
   RECT outer{0, 0, client.cx, client.cy};
-  AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), GetMenu(window) != nullptr,
-                           static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+  AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), GetMenu(window) != nullptr,
+                         static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "formcontrols.h"
 #include "texts.h"
+#include "windowsrelease.h"
 #include "wintext.h"
 
 #include <commctrl.h>
@@ -232,7 +233,7 @@ void AttachStepText(HWND edit, StepTextCommands commands) {
 
 int StepTextHalfPoints(UINT dpi) {
   // RichEdit sizes points for the system's DPI.
-  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem())));
+  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(SystemDpi())));
 }
 
 std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {

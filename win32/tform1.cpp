@@ -14,6 +14,7 @@
 #include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
+#include "windowsrelease.h"
 #include "windowstate.h"
 #include "warningline.h"
 #include "wintext.h"
@@ -240,7 +241,7 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   AttachWindowState(form, state);
   state->form = form;
   // No DPI change arrives for the DPI the window is created at.
-  state->dpi = GetDpiForWindow(form);
+  state->dpi = DpiOfWindow(form);
   state->menu = GetMenu(form);
   state->shortcuts = CreateShortcuts();
   state->savePrompts = MakeDialogPrompts(form);

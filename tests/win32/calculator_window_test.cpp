@@ -532,7 +532,7 @@ TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText
 TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(L"1 +");
   HWND calculator = Calculator();
-  ASSERT_EQ(GetDpiForWindow(calculator), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(calculator), ExpectedDpi());
   EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorClientWidth, ExpectedDpi()));
   EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorClientHeight, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {

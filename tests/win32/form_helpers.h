@@ -52,6 +52,14 @@ inline void PressTogether(std::initializer_list<WORD> keys) {
 // The DPI the prefix must report: --dpi=N on the test's command line, else 96.
 unsigned ExpectedDpi();
 
+// The DPI Window has as the system itself tells it (Wine has Windows 10's
+// function), whichever release the program acts as (--act-as).
+inline unsigned SystemDpiOf(HWND window) {
+  static const auto dpiForWindow = reinterpret_cast<UINT(WINAPI*)(HWND)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  return dpiForWindow(window);
+}
+
 inline void PutOnClipboard(HWND owner, const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(owner));
   EmptyClipboard();

@@ -75,7 +75,7 @@ LONG FontHeight(HWND control) {
 }
 
 TEST_F(FormTest, IsLaidOutForTheScreensDpi) {
-  ASSERT_EQ(GetDpiForWindow(form_), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(form_), ExpectedDpi());
   ExpectLaidOutFor(form_, ExpectedDpi());
   EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(242, ExpectedDpi()));
   EXPECT_EQ(ClientSize(form_).cy, ScaleForDpi(367, ExpectedDpi()));

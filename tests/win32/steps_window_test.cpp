@@ -350,7 +350,7 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
 TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(10, L"");
   HWND steps = Steps();
-  ASSERT_EQ(GetDpiForWindow(steps), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(steps), ExpectedDpi());
   EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(540, ExpectedDpi()));
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
