@@ -134,12 +134,14 @@ void PlaceControl(const FormState& state, std::size_t index, const Rect& rect) {
 }
 
 // Puts every control where the layout has it at the window's new DPI, in
-// the font of that DPI.
+// the font of that DPI; one not made yet will be made there.
 void ApplyLayout(FormState& state) {
   HFONT old = state.font;
   MakeFont(state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
-  for (std::size_t i = 0; i < kControlCount; ++i) PlaceControl(state, i, rects[i]);
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (state.controls[i] != nullptr) PlaceControl(state, i, rects[i]);
+  }
   if (old != nullptr) DeleteObject(old);
   InvalidateRect(state.form, nullptr, TRUE);
 }
@@ -168,7 +170,84 @@ void ShowReadout(FormState& state) {
 
 bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
 
+// Whether control Index waits until the window has first painted: the
+// narrow view, which the window starts in, hides it (the right column's
+// fields and their captions, two thirds of the controls).
+bool MadeAfterFirstPaint(std::size_t index) {
+  const ControlEntry& entry = kControls[index];
+  return entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field));
+}
+
+// Makes control Index where the layout puts it, in the font of the
+// window's DPI and shown only if the view shows it: moving and hiding it
+// afterwards would cost the start-up a third of its time.
+bool MakeControl(FormState& state, std::size_t index) {
+  const ControlEntry& entry = kControls[index];
+  WindowClass kind = ClassOf(entry.kind);
+  if (entry.field >= 0 && !FieldShown(state.view, static_cast<std::size_t>(entry.field))) kind.style &= ~WS_VISIBLE;
+  if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
+  const Rect rect = LayoutFor(state.dpi)[index];
+  const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state.dpi) : rect.height;
+  HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x, rect.y,
+                                 rect.width, height, state.form,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))),
+                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(state.form, GWLP_HINSTANCE)), nullptr);
+  if (control == nullptr) return false;
+  state.controls[index] = control;
+  if (entry.kind == ControlKind::Caption && entry.field >= 0) {
+    state.captions[static_cast<std::size_t>(entry.field)] = control;
+  }
+  if (entry.kind == ControlKind::ResultField) state.fields[static_cast<std::size_t>(entry.field)] = control;
+  // One made later goes where the table has it among the others, as if all
+  // were made at once: Tab and accessibility follow that order, and a
+  // field's caption is the control right before it.
+  if (MadeAfterFirstPaint(index)) {
+    SetWindowPos(control, state.controls[index - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  // The field's caption, made just before it, goes on the field's line
+  // now that the line is there.
+  PlaceControl(state, index, rect);
+  return true;
+}
+
+// Makes the next field left for after the first paint, with its caption;
+// returns whether there was one. In table order, so that the control
+// before each is there.
+bool MakeNextLaterRow(FormState& state) {
+  const auto next = std::find(state.controls.begin(), state.controls.end(), nullptr);
+  if (next == state.controls.end()) return false;
+  const auto index = static_cast<std::size_t>(next - state.controls.begin());
+  MakeControl(state, index);
+  if (kControls[index].kind == ControlKind::Caption && index + 1 < kControlCount) MakeControl(state, index + 1);
+  return true;
+}
+
+void MakeEveryControl(FormState& state) {
+  while (MakeNextLaterRow(state)) {
+  }
+}
+
+// The timer that makes, once the window has painted, what the narrow view
+// hides. A timer's message comes only when no other waits, the first paint
+// included, and by then the window answers keys: the user sees the window
+// sooner than if everything were made first.
+constexpr UINT_PTR kLaterTimer = 1;
+
+// Makes the rows left for later until a key or a click waits, which goes
+// first; the timer's next message goes on.
+void OnTimer(HWND form, UINT id) {
+  if (id != kLaterTimer) return;
+  FormState& state = *StateOf(form);
+  while (!GetInputState()) {
+    if (!MakeNextLaterRow(state)) {
+      KillTimer(form, kLaterTimer);
+      return;
+    }
+  }
+}
+
 void ApplyViewMode(FormState& state, ViewMode view) {
+  if (view != ViewMode::MainSystems) MakeEveryControl(state);
   state.view = view;
   const ViewLayout layout = LayoutOf(view);
   const int main = CommandId(Command::MainSystems);
@@ -234,9 +313,10 @@ void CopyResults(FormState& state) {
   PutOnClipboard(state.form, ToWide(CopyText(LinesOf(FormSnapshot(state.form)), u"\r\n")));
 }
 
-// The form's creation: every control of the layout, in its order, then the
-// start-up state (selector on 10, narrow view, SourceBase 10).
-BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
+// The form's creation: every control the narrow view shows, in the
+// layout's order, then the start-up state (selector on 10, narrow view,
+// SourceBase 10). The rest follow once the window has painted.
+BOOL OnCreate(HWND form, LPCREATESTRUCTW) {
   auto* state = new FormState;
   AttachWindowState(form, state);
   state->form = form;
@@ -248,34 +328,11 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
   state->fileStore = MakeFileStore();
   state->aboutPrompts = MakeAboutPrompts(form);
 
-  // Each control is made where the layout puts it, in the font of the
-  // window's DPI and shown only if the narrow view shows it: moving and
-  // hiding them afterwards would cost the start-up a third of its time.
   MakeFont(*state);
-  const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlEntry& entry = kControls[i];
-    WindowClass kind = ClassOf(entry.kind);
-    if (entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field))) {
-      kind.style &= ~WS_VISIBLE;
-    }
-    if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
-    const Rect& rect = rects[i];
-    const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
-    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x,
-                                   rect.y, rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), create->hInstance,
-                                   nullptr);
-    if (control == nullptr) return FALSE;
-    state->controls[i] = control;
-    if (entry.kind == ControlKind::Caption && entry.field >= 0) {
-      state->captions[static_cast<std::size_t>(entry.field)] = control;
-    }
-    if (entry.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(entry.field)] = control;
-    // The field's caption, made just before it, goes on the field's line
-    // now that the line is there.
-    PlaceControl(*state, i, rect);
+    if (!MadeAfterFirstPaint(i) && !MakeControl(*state, i)) return FALSE;
   }
+  SetTimer(form, kLaterTimer, USER_TIMER_MINIMUM, nullptr);
   state->input = GetDlgItem(form, kInputId);
   state->baseList = GetDlgItem(form, kBaseListId);
   state->warning = GetDlgItem(form, kWarningId);
@@ -375,6 +432,7 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
     HANDLE_MSG(form, WM_COMMAND, OnCommand);
     HANDLE_MSG(form, WM_CTLCOLORSTATIC, OnCtlColorStatic);
     HANDLE_MSG(form, WM_DPICHANGED, OnDpiChanged);
+    HANDLE_MSG(form, WM_TIMER, OnTimer);
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
       // The warning's colour is chosen against the system's colours.
@@ -420,6 +478,11 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
   if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
   return IsDialogMessageW(form, &message) != 0;
+}
+
+bool MakeWhatWaitedForThePaint(HWND form) {
+  auto* state = dynamic_cast<FormState*>(WindowStateOf(form));
+  return state != nullptr && MakeNextLaterRow(*state);
 }
 
 int RunMessageLoop(HWND form) {

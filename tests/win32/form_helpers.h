@@ -12,19 +12,22 @@
 #include <vector>
 
 // Runs the window's messages, shortcuts and Tab included, until none is
-// left. Returns whether the loop was told to quit.
+// left, and whatever the window leaves for when none is, as the program's
+// loop does. Returns whether the loop was told to quit.
 inline bool Pump(HWND form) {
   bool quit = false;
   MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      quit = true;
-      continue;
+  do {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        quit = true;
+        continue;
+      }
+      if (IsWindow(form) && TranslateFormMessage(form, message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
     }
-    if (IsWindow(form) && TranslateFormMessage(form, message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  } while (IsWindow(form) && MakeWhatWaitedForThePaint(form));
   return quit;
 }
 

@@ -132,6 +132,32 @@ TEST_F(FormTest, PaintsTheResultFieldsWhiteLikeTheInput) {
   }
 }
 
+// The controls the narrow view hides are made once the window, first
+// painted, waits for input. The wide view asked for before that (a key
+// pressed while the window appears) has every one in its place and in the
+// table's order, which Tab follows, as a window made at once has them; so
+// has the narrow view again.
+TEST(StartTest, WideViewBeforeTheWindowIsIdleHasEveryControlInPlaceAndOrder) {
+  HWND form = CreateForm1(GetModuleHandleW(nullptr));
+  ASSERT_NE(form, nullptr);
+  ShowWindow(form, SW_SHOW);
+  UpdateWindow(form);
+  SendMessageW(form, WM_COMMAND, MAKEWPARAM(CommandId(Command::AllSystems), 0), 0);
+  EXPECT_EQ(ClientSize(form).cx, ScaleForDpi(536, ExpectedDpi()));
+  SendMessageW(form, WM_COMMAND, MAKEWPARAM(CommandId(Command::MainSystems), 0), 0);
+  ExpectLaidOutFor(form, ExpectedDpi());
+  HWND previous = nullptr;
+  for (const ControlEntry& entry : kControls) {
+    HWND control = Control(form, entry.name);
+    ASSERT_NE(control, nullptr) << std::string(entry.name.begin(), entry.name.end());
+    EXPECT_EQ(GetWindow(control, GW_HWNDPREV), previous) << std::string(entry.name.begin(), entry.name.end());
+    previous = control;
+  }
+  EXPECT_FALSE(MakeWhatWaitedForThePaint(form));
+  DestroyWindow(form);
+  Pump(form);
+}
+
 // Windows sends WM_DPICHANGED when the window moves to a screen of another
 // DPI; the window takes the suggested place and rescales itself.
 TEST_F(FormTest, FollowsADpiChange) {
