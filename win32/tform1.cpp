@@ -74,7 +74,7 @@ FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(for
 // Gives the window the font of its DPI.
 void MakeFont(FormState& state) {
   state.font = CreateFormFont(state.dpi);
-  state.lineHeight = LineHeightOf(state.form, state.font);
+  state.lineHeight = LineHeightOf(state.font);
 }
 
 // Puts the text of Field's base caption on the line of the field's text.
@@ -153,42 +153,34 @@ void SizeForView(const FormState& state) {
                 state.dpi);
 }
 
-void ShowReadout(FormState& state) {
-  // Only the fields of the view are written: fifteen hidden fields would
-  // cost a repaint and accessibility events on every key for nothing.
-  for (std::size_t field = 0; field < kFieldCount; ++field) {
-    if (!FieldShown(state.view, field)) continue;
-    HWND edit = state.fields[field];
-    SetText(edit, state.readout.FieldText(field));
-    // A long rendering is wider than its field: keep its leading digits and
-    // its sign in view.
-    SendMessageW(edit, EM_SETSEL, 0, 0);
-    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-  }
-  ShowWarningLine(state.warning, state.readout.warning, state.warningAnnotated);
-}
-
 bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // Whether control Index waits until the window has first painted: the
 // narrow view, which the window starts in, hides it (the right column's
-// fields and their captions, two thirds of the controls).
+// fields and their captions, two thirds of the controls, and the warning
+// line, hidden while there is no warning).
 bool MadeAfterFirstPaint(std::size_t index) {
   const ControlEntry& entry = kControls[index];
+  if (entry.kind == ControlKind::Warning) return true;
   return entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field));
 }
 
-// Makes control Index where the layout puts it, in the font of the
-// window's DPI and shown only if the view shows it: moving and hiding it
-// afterwards would cost the start-up a third of its time.
+// Makes control Index where the layout puts it, as wide as its text, in
+// the font of the window's DPI and shown only if the view shows it: every
+// move, resize or hiding afterwards would cost the start-up its share.
 bool MakeControl(FormState& state, std::size_t index) {
   const ControlEntry& entry = kControls[index];
   WindowClass kind = ClassOf(entry.kind);
   if (entry.field >= 0 && !FieldShown(state.view, static_cast<std::size_t>(entry.field))) kind.style &= ~WS_VISIBLE;
   if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
-  const Rect rect = LayoutFor(state.dpi)[index];
+  const std::wstring text = ToWide(CaptionOf(entry));
+  Rect rect = LayoutFor(state.dpi)[index];
+  const Rect laidOut = rect;
+  if (entry.kind == ControlKind::Caption || entry.kind == ControlKind::Text) {
+    FitCaptionText(text, state.font, state.dpi, rect);
+  }
   const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state.dpi) : rect.height;
-  HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x, rect.y,
+  HWND control = CreateWindowExW(kind.exStyle, kind.name, text.c_str(), kind.style, rect.x, rect.y,
                                  rect.width, height, state.form,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))),
                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(state.form, GWLP_HINSTANCE)), nullptr);
@@ -198,15 +190,18 @@ bool MakeControl(FormState& state, std::size_t index) {
     state.captions[static_cast<std::size_t>(entry.field)] = control;
   }
   if (entry.kind == ControlKind::ResultField) state.fields[static_cast<std::size_t>(entry.field)] = control;
+  if (entry.kind == ControlKind::Warning) state.warning = control;
   // One made later goes where the table has it among the others, as if all
   // were made at once: Tab and accessibility follow that order, and a
   // field's caption is the control right before it.
   if (MadeAfterFirstPaint(index)) {
     SetWindowPos(control, state.controls[index - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+  if (entry.kind == ControlKind::BaseList) FitBaseList(control, laidOut.height, state.dpi);
   // The field's caption, made just before it, goes on the field's line
   // now that the line is there.
-  PlaceControl(state, index, rect);
+  if (entry.kind == ControlKind::ResultField) LevelCaption(state, static_cast<std::size_t>(entry.field));
   return true;
 }
 
@@ -225,6 +220,23 @@ bool MakeNextLaterRow(FormState& state) {
 void MakeEveryControl(FormState& state) {
   while (MakeNextLaterRow(state)) {
   }
+}
+
+void ShowReadout(FormState& state) {
+  // Only the fields of the view are written: fifteen hidden fields would
+  // cost a repaint and accessibility events on every key for nothing.
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    if (!FieldShown(state.view, field)) continue;
+    HWND edit = state.fields[field];
+    SetText(edit, state.readout.FieldText(field));
+    // A long rendering is wider than its field: keep its leading digits and
+    // its sign in view.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
+  // A warning before the timer has made its line makes it at once.
+  if (state.warning == nullptr && !state.readout.warning.empty()) MakeEveryControl(state);
+  ShowWarningLine(state.warning, state.readout.warning, state.warningAnnotated);
 }
 
 // The timer that makes, once the window has painted, what the narrow view
@@ -246,14 +258,19 @@ void OnTimer(HWND form, UINT id) {
   }
 }
 
+// Marks the view's item in the menu.
+void CheckViewItem(const FormState& state) {
+  const int main = CommandId(Command::MainSystems);
+  const int all = CommandId(Command::AllSystems);
+  CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all),
+                     LayoutOf(state.view).mainSystemsChecked ? main : all, MF_BYCOMMAND);
+}
+
 void ApplyViewMode(FormState& state, ViewMode view) {
   if (view != ViewMode::MainSystems) MakeEveryControl(state);
   state.view = view;
   const ViewLayout layout = LayoutOf(view);
-  const int main = CommandId(Command::MainSystems);
-  const int all = CommandId(Command::AllSystems);
-  CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all), layout.mainSystemsChecked ? main : all,
-                     MF_BYCOMMAND);
+  CheckViewItem(state);
   SizeForView(state);
   HWND focus = GetFocus();
   for (std::size_t field = 0; field < kFieldCount; ++field) {
@@ -335,7 +352,6 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW) {
   SetTimer(form, kLaterTimer, USER_TIMER_MINIMUM, nullptr);
   state->input = GetDlgItem(form, kInputId);
   state->baseList = GetDlgItem(form, kBaseListId);
-  state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
   KeepPastesOnOneLine(state->input);
   // Windows names the list by its caption and tells its choice as its
@@ -346,7 +362,11 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW) {
 
   // FormCreate: setting the selection this way sends no change.
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
-  ApplyViewMode(*state, ViewMode::MainSystems);
+  // The controls were made as the narrow view has them, every field at
+  // "0" as the empty input reads: the view lacks only the window's size
+  // and the menu's mark.
+  CheckViewItem(*state);
+  SizeForView(*state);
   state->SourceBase = kDefaultBase;
   state->firstFocus = state->input;
   state->lastFocus = state->input;
@@ -436,7 +456,7 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
       // The warning's colour is chosen against the system's colours.
-      InvalidateRect(StateOf(form)->warning, nullptr, TRUE);
+      if (HWND warning = StateOf(form)->warning) InvalidateRect(warning, nullptr, TRUE);
       return DefWindowProcW(form, message, wParam, lParam);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
     default:
@@ -450,8 +470,15 @@ bool RegisterFormClass(HINSTANCE instance) { return RegisterWindowClass(instance
 
 HWND CreateForm1(HINSTANCE instance) {
   if (!RegisterFormClass(instance)) return nullptr;
+  // Made at the narrow view's size for the system's DPI, the screen's
+  // where the window opens as a rule, so that it need not be resized
+  // before it is shown; SizeForView corrects it where the guess was wrong.
+  const UINT dpi = SystemDpi();
+  RECT outer{0, 0, ScaleForDpi(LayoutOf(ViewMode::MainSystems).clientWidth, dpi), ScaleForDpi(kClientHeight, dpi)};
+  AdjustWindowRectForDpi(outer, kFormStyle, true, kFormExStyle, dpi);
   return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle, kFormLeft,
-                         kFormTop, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMainMenu(), instance, nullptr);
+                         kFormTop, outer.right - outer.left, outer.bottom - outer.top, nullptr, CreateMainMenu(),
+                         instance, nullptr);
 }
 
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }

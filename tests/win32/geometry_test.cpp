@@ -132,6 +132,24 @@ TEST_F(FormTest, PaintsTheResultFieldsWhiteLikeTheInput) {
   }
 }
 
+// The base list opens to all fifteen bases at once, with no scroll bar.
+TEST_F(FormTest, OpenBaseListShowsEveryBase) {
+  HWND list = Get(L"ComboBox1");
+  SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump(form_);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(list, &info));
+  RECT client{};
+  GetClientRect(info.hwndList, &client);
+  const auto itemHeight = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_TRUE(IsWindowVisible(info.hwndList));
+  EXPECT_GE(client.bottom, 15 * itemHeight);
+  EXPECT_FALSE(GetWindowLongW(info.hwndList, GWL_STYLE) & WS_VSCROLL);
+  SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+  Pump(form_);
+}
+
 // The controls the narrow view hides are made once the window, first
 // painted, waits for input. The wide view asked for before that (a key
 // pressed while the window appears) has every one in its place and in the
