@@ -405,7 +405,7 @@ TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   OpenWith(L"2+2");
   UsePrompts(L"four.txt");
   SetFocus(TextControl());
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   // Up from the bottom: "Печать…", then "Сохранить…".
   PressTogether({VK_UP});

@@ -52,6 +52,11 @@ inline void PressTogether(std::initializer_list<WORD> keys) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A timer's callback that closes the open menu: the guard of a test whose
+// keys should close it, so that the test fails rather than hangs in the
+// menu's own loop when they do not.
+inline void CALLBACK EndMenuOnTimer(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
 // The DPI the prefix must report: --dpi=N on the test's command line, else 96.
 unsigned ExpectedDpi();
 

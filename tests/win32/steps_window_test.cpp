@@ -269,7 +269,7 @@ TEST_F(StepsWindowTest, TheContextMenuCopiesThePlainTextToo) {
   SetFocus(TextControl());
   SendMessageW(TextControl(), EM_SETSEL, term, term + 6);
   PutOnClipboard(form_, L"before");
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   PressTogether({VK_DOWN});
   PressTogether({VK_RETURN});
@@ -612,7 +612,7 @@ TEST_F(StepsSaveTest, TheContextMenuSavesToo) {
   Answer(L"menu", false);
   SetFocus(TextControl());
   SendMessageW(TextControl(), EM_SETSEL, 0, 4);
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   PressTogether({VK_DOWN});
   PressTogether({VK_DOWN});
