@@ -4,30 +4,12 @@
 // window costs to appear under Wine at all.
 #include "layout.h"
 #include "wintext.h"
+#include "yardstick.h"
 
 #include <windows.h>
 
-namespace {
-
-LRESULT CALLBACK OneEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = OneEditProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = L"OneEditForm";
-  RegisterClassExW(&windowClass);
+  RegisterYardstickClass(instance, L"OneEditForm");
 
   RECT outer{0, 0, kNarrowClientWidth, kClientHeight};
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -41,10 +23,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   ShowWindow(form, show);
   UpdateWindow(form);
   SetFocus(edit);
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  RunYardstickLoop();
   return 0;
 }
