@@ -3,9 +3,9 @@
 // window with the calculations never opened and opened then closed, which
 // should cost the same.
 #include "calculation.h"
+#include "drawn.h"
 #include "form.h"
 #include "qtext.h"
-#include "steps.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +45,7 @@ void BM_KeyToAnswerShown(benchmark::State& state, const QString& task, Radix bas
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("window not exposed");
   OpenCalculator(form);
-  auto* calculator = form.findChild<QWidget*>(ToQString(kCalculatorFormName));
+  auto* calculator = form.findChild<QWidget*>(ToQString(kCalculatorForm.name));
   if (calculator == nullptr || !QTest::qWaitForWindowExposed(calculator)) {
     return state.SkipWithError("calculations not shown");
   }
@@ -83,7 +83,7 @@ void BM_MainKey(benchmark::State& state, Calculations calculations) {
   if (!QTest::qWaitForWindowExposed(&form)) return state.SkipWithError("window not exposed");
   if (calculations == Calculations::Closed) {
     OpenCalculator(form);
-    auto* calculator = form.findChild<QWidget*>(ToQString(kCalculatorFormName));
+    auto* calculator = form.findChild<QWidget*>(ToQString(kCalculatorForm.name));
     calculator->findChild<QLineEdit*>(QStringLiteral("Edit20"))->setText(kExamTask);
     QCoreApplication::processEvents();
     calculator->close();

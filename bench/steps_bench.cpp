@@ -1,6 +1,7 @@
 // Steps benchmarks: the steps of a 64-character and of a 32,767-character
 // input, worked out and turned into the lines a window draws and the copied
 // text, as a window does on every key while the steps are shown.
+#include "drawn.h"
 #include "steps.h"
 #include "steps_input.h"
 

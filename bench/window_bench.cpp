@@ -6,12 +6,14 @@
 // work after it; both together), and the cost of building and showing the
 // window beside a bare QMainWindow holding the same widgets. The key and
 // the steps' work are timed by the clock around each alone.
+#include "bare_windows.h"
 #include "display.h"
+#include "drawn.h"
 #include "form.h"
 #include "qtext.h"
 #include "steps.h"
 #include "steps_input.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "tform1.h"
 
 #include <benchmark/benchmark.h>
@@ -23,10 +25,16 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 
 
 namespace {
@@ -153,7 +161,7 @@ class StepsScene {
       if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active again");
     }
     if (beside == Beside::Twin) {
-      const Rect rect = FilledRect(kStepsControls.back(), kStepsClientWidth, kStepsClientHeight);
+      const Rect rect = FilledRect(kStepsControls.back(), kStepsForm.client.width, kStepsForm.client.height, kStepsForm.client);
       twin_ = std::make_unique<StepsText>();
       twin_->resize(rect.width, rect.height);
       twin_->show();
@@ -290,50 +298,98 @@ void ShowAndDestroy(benchmark::State& state) {
   }
 }
 
-// The form's widgets and menus as plain Qt widgets, with no behaviour, all
-// of them shown in the form's full size, as a form file's generated code
-// would build them.
-class BareWindow : public QMainWindow {
- public:
-  BareWindow() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    for (const ControlEntry& entry : kControls) {
-      QWidget* control = nullptr;
-      if (entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField) {
-        control = new QLineEdit(ToQString(entry.caption), central);
-      } else if (entry.kind == ControlKind::BaseList) {
-        auto* list = new QComboBox(central);
-        for (int index = 0; index < kBaseItemCount; ++index) list->addItem(ToQString(BaseItemText(index)));
-        control = list;
-      } else {
-        control = new QLabel(ToQString(CaptionOf(entry)), central);
-      }
-      control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
-    }
-    for (const MenuEntry& menuEntry : kMenus) {
-      QMenu* menu = menuBar()->addMenu(ToQString(menuEntry.text));
-      for (const MenuItem& item : menuEntry.items) {
-        if (item.Separator()) {
-          menu->addSeparator();
-        } else {
-          menu->addAction(ToQString(item.text))->setShortcut(QKeySequence(ToQString(ShortcutText(item.shortcut))));
-        }
-      }
-    }
-    resize(kWideClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  }
-};
-
 void BM_StartUpRadixon(benchmark::State& state) { ShowAndDestroy<TForm1>(state); }
 void BM_StartUpBareWindow(benchmark::State& state) { ShowAndDestroy<BareWindow>(state); }
 BENCHMARK(BM_StartUpRadixon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
 
+// A program started in a process of its own, from its start to its window
+// shown with its first paint done, and its resident memory then: Radixon
+// as main() starts it, and the bare windows in a Qt program of their own.
+struct Probe {
+  const char* name;
+  QString program;
+  QStringList arguments;
+};
+
+struct ProbeRun {
+  double milliseconds = 0;
+  double mebibytes = 0;
+};
+
+std::optional<ProbeRun> RunProbe(const Probe& probe) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const auto start = std::chrono::steady_clock::now();
+  process.start(probe.program, probe.arguments);
+  if (!process.waitForReadyRead(10'000)) {
+    process.kill();
+    process.waitForFinished();
+    return std::nullopt;
+  }
+  const std::chrono::duration<double, std::milli> shown = std::chrono::steady_clock::now() - start;
+  while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
+  }
+  bool number = false;
+  const long kibibytes = process.readLine().trimmed().toLong(&number);
+  if (!process.waitForFinished(10'000) || process.exitCode() != 0 || !number) return std::nullopt;
+  return ProbeRun{shown.count(), static_cast<double>(kibibytes) / 1024};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Each iteration starts the three in turn, each round in another order, so
+// that a slower moment of the machine falls on all alike; the counters are
+// the medians, and those of Radixon's ratio to each in the same round.
+void BM_StartUpOwnProcess(benchmark::State& state) {
+  const std::array<Probe, 3> probes{{{"radixon", QStringLiteral(RADIXON_PROBE), {}},
+                                     {"bare", QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("same-controls")}},
+                                     {"one_edit", QStringLiteral(BARE_WINDOW_PROBE), {QStringLiteral("one-edit")}}}};
+  std::array<std::vector<double>, 3> milliseconds;
+  std::array<std::vector<double>, 3> mebibytes;
+  std::array<std::vector<double>, 3> timeRatios;
+  std::array<std::vector<double>, 3> memoryRatios;
+  std::size_t round = 0;
+  for (auto _ : state) {
+    std::array<ProbeRun, 3> runs;
+    for (std::size_t turn = 0; turn < probes.size(); ++turn) {
+      const std::size_t which = (round + turn) % probes.size();
+      const std::optional<ProbeRun> run = RunProbe(probes[which]);
+      if (!run) {
+        state.SkipWithError("a probe did not show its window");
+        return;
+      }
+      runs[which] = *run;
+    }
+    for (std::size_t which = 0; which < probes.size(); ++which) {
+      milliseconds[which].push_back(runs[which].milliseconds);
+      mebibytes[which].push_back(runs[which].mebibytes);
+      timeRatios[which].push_back(runs[0].milliseconds / runs[which].milliseconds);
+      memoryRatios[which].push_back(runs[0].mebibytes / runs[which].mebibytes);
+    }
+    ++round;
+  }
+  for (std::size_t which = 0; which < probes.size(); ++which) {
+    const std::string name = probes[which].name;
+    state.counters[name + "_ms"] = Median(milliseconds[which]);
+    state.counters[name + "_MiB"] = Median(mebibytes[which]);
+    if (which == 0) continue;
+    state.counters["time_to_" + name] = Median(timeRatios[which]);
+    state.counters["memory_to_" + name] = Median(memoryRatios[which]);
+  }
+}
+BENCHMARK(BM_StartUpOwnProcess)->Iterations(31)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb on a display
+  // measures the windows, and starts the probes, as a user sees them.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,18 +1,24 @@
 #include "answer.h"
 
-#include "digits.h"
+#include "alphabet.h"
+#include "chains.h"
+#include "integer.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <array>
 
 namespace calc {
 
+using runs::Add, runs::Decimal, runs::Plain, runs::Spoken;
+
 namespace mp = boost::multiprecision;
 
 namespace {
 
-std::u16string Digit(unsigned digit) { return std::u16string(1, u"0123456789abcdef"[digit]); }
+std::u16string Digit(unsigned digit) { return std::u16string(1, static_cast<char16_t>(numeral::CharOfDigit(digit))); }
 
 // How the notation is read aloud where it has a period or is cut short:
 // "0,0, период 0011".
@@ -52,8 +58,8 @@ std::u16string Times(std::size_t count) {
 
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013."
 StepLine DigitCounts(const std::string& digits) {
-  std::array<std::size_t, 16> counts{};
-  for (const char c : digits) ++counts[static_cast<std::size_t>(c <= '9' ? c - '0' : c - 'a' + 10)];
+  std::array<std::size_t, kBases.greatest> counts{};
+  for (const char c : digits) ++counts[static_cast<std::size_t>(numeral::DigitOfChar(static_cast<unsigned char>(c)))];
   StepLine line;
   Plain(line, Cat({texts::kCalcDigitCount, Decimal(digits.size()), u". "}));
   bool first = true;
@@ -88,56 +94,38 @@ Fraction FractionAt(const Integer& num, const Integer& den) {
   return {num, den};
 }
 
-bool IsOrdinary(const Fraction& value) { return !value.IsWhole() && DecimalPlaces(value.den) > kMaxDecimalPlaces; }
-
-// "0,625 · 2 = 1,25 — цифра 1", "2/3 · 2 = 4/3 = 1 + 1/3 — цифра 1".
-StepLine MultiplicationLine(const Integer& num, const Integer& den, Radix base) {
+// One multiplication of the chain: the fractional part Num/Den by Base.
+chains::Multiplication MultiplicationOf(const Integer& num, const Integer& den, Radix base) {
   const Integer product = num * base;
   Integer digit;
   Integer rest;
   mp::divide_qr(product, den, digit, rest);
   const auto d = static_cast<unsigned>(digit);
   const Fraction scaled = rest == 0 ? Fraction{digit, 1} : FractionAt(product, den);
-  StepLine line;
-  Plain(line, Cat({ValueText(FractionAt(num, den)), u" · ", Decimal(base), u" = ", ValueText(scaled)}));
-  if (rest != 0 && IsOrdinary(scaled) && d > 0) Plain(line, Cat({u" = ", Decimal(d), u" + ", ValueText(FractionAt(rest, den))}));
-  Spoken(line, RunKind::Plain, Cat({texts::kCalcDigitMark, Digit(d)}), Cat({texts::kCalcSpokenDigitMark, Digit(d)}));
-  return line;
+  chains::Multiplication multiplication{ValueText(FractionAt(num, den)), ValueText(scaled), {}, d};
+  if (rest != 0 && IsOrdinary(scaled) && d > 0) {
+    multiplication.split = Cat({Decimal(d), u" + ", ValueText(FractionAt(rest, den))});
+  }
+  return multiplication;
 }
 
-std::u16string DivisionLine(const Integer& dividend, Radix base) {
-  const auto remainder = static_cast<unsigned>(dividend % base);
-  std::u16string text = Cat({DecimalText(dividend), u" : ", Decimal(base), u" = ", DecimalText(dividend / base),
-                             texts::kStepsRemainder, Decimal(remainder)});
-  if (remainder >= 10) text += Cat({u" (", Digit(remainder), u")"});
-  return text;
+chains::Division DivisionOf(const Integer& dividend, Radix base) {
+  return {DecimalText(dividend), DecimalText(dividend / base), static_cast<unsigned>(dividend % base)};
 }
 
 // The whole part by the division chain; the dividends of the first lines
 // one division apart, those of the last read from the digits' head.
 void AddDivisions(StepPart& part, const Integer& whole, const std::string& digits, Radix base) {
-  if (whole == 0) {
-    StepLine line;
-    Plain(line, texts::kStepsZeroNoDivision);
-    Numeral(line, u"0", 10);
-    Plain(line, u" = ");
-    Numeral(line, u"0", base);
-    part.lines.push_back(std::move(line));
-    return;
-  }
   Integer running = whole;
   std::size_t runningAt = 0;
-  AddListed(part.lines, digits.size(), texts::kCalcLeftOutDivisions, [&](std::size_t i) -> StepLine {
-    if (i >= kMaxListed) {
-      return {{RunKind::Plain, DivisionLine(ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base)}};
+  const auto divisionAt = [&](std::size_t i) {
+    if (i >= chains::kMaxListed) {
+      return DivisionOf(numeral::ValueOfDigits(std::string_view(digits).substr(0, digits.size() - i), base), base);
     }
     for (; runningAt < i; ++runningAt) running /= base;
-    return {{RunKind::Plain, DivisionLine(running, base)}};
-  });
-  StepLine upward;
-  Plain(upward, texts::kStepsRemaindersUpward);
-  Numeral(upward, Shortened(digits), base);
-  part.lines.push_back(std::move(upward));
+    return DivisionOf(running, base);
+  };
+  chains::AddDivisions(part.lines, whole == 0 ? 0 : digits.size(), base, divisionAt, Shortened(digits));
 }
 
 std::u16string PeriodDigits(const Integer& start, const Integer& den, Radix base, std::size_t length) {
@@ -153,17 +141,17 @@ std::u16string PeriodDigits(const Integer& start, const Integer& den, Radix base
 void AddMultiplications(StepPart& part, const Integer& num, const Integer& den, const Expansion& e, Radix base) {
   const PeriodShape& shape = e.shape;
   const bool known = !shape.periodic || shape.length;
-  const std::size_t count = known ? shape.before + (shape.periodic ? *shape.length : 0) : kListEnds;
+  const std::size_t count = known ? shape.before + (shape.periodic ? *shape.length : 0) : chains::kListEnds;
   Integer running = num;
   std::size_t runningAt = 0;
-  AddListed(part.lines, count, texts::kCalcLeftOutMultiplications, [&](std::size_t j) {
+  chains::AddMultiplications(part.lines, count, base, [&](std::size_t j) {
     // Over the left-out lines in one step, then one multiplication a line.
-    if (j > runningAt + kMaxListed) {
+    if (j > runningAt + chains::kMaxListed) {
       running = FractionAfter(num, den, base, j);
       runningAt = j;
     }
     for (; runningAt < j; ++runningAt) running = running * base % den;
-    return MultiplicationLine(running, den, base);
+    return MultiplicationOf(running, den, base);
   });
   StepLine end;
   if (!shape.periodic) {

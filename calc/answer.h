@@ -6,7 +6,7 @@
 #include "conversion.h"
 #include "exact.h"
 #include "expansion.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "conversion.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,15 +1,19 @@
 #include "columns.h"
 
-#include "digits.h"
-#include "evaluation.h"
+#include "alphabet.h"
+#include "drawn.h"
+#include "integer.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 namespace calc {
+
+using runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken;
 
 namespace {
 
@@ -21,8 +25,7 @@ struct Row {
 
 int DigitAt(const std::string& digits, std::size_t fromRight) {
   if (fromRight >= digits.size()) return 0;
-  const char c = digits[digits.size() - 1 - fromRight];
-  return c <= '9' ? c - '0' : c - 'a' + 10;
+  return numeral::DigitOfChar(static_cast<unsigned char>(digits[digits.size() - 1 - fromRight]));
 }
 
 std::u16string Trimmed(std::u16string text) {
@@ -100,7 +103,7 @@ std::vector<Row> MultiplicationRows(const Integer& x, const std::string& a, cons
   if (b.size() > 1) {
     for (std::size_t i = 0; i < b.size(); ++i) {
       const int digit = DigitAt(b, i);
-      const std::string partial = digit == 0 ? std::string(a.size(), '0') : DigitsIn(x * digit, base);
+      const std::string partial = digit == 0 ? std::string(a.size(), '0') : numeral::DigitsIn(x * digit, base);
       rows.push_back({Cat({Widen(partial), std::u16string(i, u' ')}), Cat({texts::kCalcSpokenPartial, Widen(partial)}),
                       i == 1 ? u'+' : char16_t{0}});
     }
@@ -119,7 +122,7 @@ bool WrittenIn(const NumberLiteral& number, const std::string& digits, Radix tar
 
 }  // namespace
 
-std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) {
+std::optional<StepPart> ColumnsPart(const Expression& expression, const Program& program, Radix target) {
   if (expression.nodes.size() != 3) return std::nullopt;
   const Node& root = expression.nodes.back();
   if (root.op != Op::Add && root.op != Op::Subtract && root.op != Op::Multiply) return std::nullopt;
@@ -131,10 +134,10 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
   if (!left.IsWhole() || !right.IsWhole()) return std::nullopt;
   // The layout is only tried for numbers that fit one line.
   if (left.whole.size() > kStepsLineWidth || right.whole.size() > kStepsLineWidth) return std::nullopt;
-  const Integer x = std::get<Fraction>(LiteralValue(left)).num;
-  const Integer y = std::get<Fraction>(LiteralValue(right)).num;
-  const std::string a = DigitsIn(x, target);
-  const std::string b = DigitsIn(y, target);
+  const Integer& x = program.numbers[leftNode.left].num;
+  const Integer& y = program.numbers[rightNode.left].num;
+  const std::string a = numeral::DigitsIn(x, target);
+  const std::string b = numeral::DigitsIn(y, target);
   if (!WrittenIn(left, a, target) || !WrittenIn(right, b, target)) return std::nullopt;
   std::vector<Row> rows;
   std::u16string_view note;
@@ -143,20 +146,20 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
   switch (root.op) {
     case Op::Add:
       result = x + y;
-      rows = AdditionRows(a, b, DigitsIn(result, target), target);
+      rows = AdditionRows(a, b, numeral::DigitsIn(result, target), target);
       note = texts::kCalcCarriesNote;
       sign = u" + ";
       break;
     case Op::Subtract:
       if (x < y) return std::nullopt;
       result = x - y;
-      rows = SubtractionRows(a, b, DigitsIn(result, target));
+      rows = SubtractionRows(a, b, numeral::DigitsIn(result, target));
       note = texts::kCalcBorrowsNote;
       sign = u" - ";
       break;
     default:
       result = x * y;
-      rows = MultiplicationRows(x, a, b, DigitsIn(result, target), target);
+      rows = MultiplicationRows(x, a, b, numeral::DigitsIn(result, target), target);
       note = b.size() > 1 ? texts::kCalcPartialsNote : u"";
       sign = u" · ";
       break;
@@ -180,7 +183,7 @@ std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target) 
   Plain(sum, sign);
   Numeral(sum, Widen(b), target);
   Plain(sum, u" = ");
-  Numeral(sum, Widen(DigitsIn(result, target)), target);
+  Numeral(sum, Widen(numeral::DigitsIn(result, target)), target);
   part.lines.push_back(std::move(sum));
   return part;
 }

@@ -5,16 +5,19 @@
 #pragma once
 
 #include "conversion.h"
+#include "arithmetic.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 
 namespace calc {
 
-// Returns the columns for Expression in Target, or none when it is not
+// Returns the columns for Expression, its numbers' values as Program holds
+// them, in Target, or none when it is not
 // such an expression, the difference would be negative, or a row would be
 // wider than the steps' line.
-[[nodiscard]] std::optional<StepPart> ColumnsPart(const Expression& expression, Radix target);
+[[nodiscard]] std::optional<StepPart> ColumnsPart(const Expression& expression, const Program& program,
+                                                   Radix target);
 
 }  // namespace calc

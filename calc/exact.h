@@ -6,14 +6,21 @@
 // on every step, even between whole numbers).
 #pragma once
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "bases.h"
+#include "integer.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace calc {
 
-using Integer = boost::multiprecision::cpp_int;
+using numeral::Integer;
+
+// The bases numbers are read in and answers written in. The calculations'
+// own range is numeral::kCalculationBases; until the reader knows the
+// digits past "f", it stops at 16.
+inline constexpr numeral::BaseRange kBases{numeral::kCalculationBases.least, 16};
+static_assert(numeral::kCalculationBases.Holds(kBases.greatest));
 
 // The widest value, in binary digits, that an expression may reach: its
 // result and every value on the way. A fraction's width is that of the

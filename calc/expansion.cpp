@@ -1,6 +1,8 @@
 #include "expansion.h"
 
-#include "digits.h"
+#include "integer.h"
+#include "valuetext.h"
+#include "word.h"
 
 #include <algorithm>
 #include <array>
@@ -113,10 +115,7 @@ std::string FractionDigits(Integer& num, const Integer& den, Radix base, std::si
     num *= scale;
     Integer chunk;
     mp::divide_qr(num, den, chunk, num);
-    std::string part(take, '0');
-    auto value = static_cast<std::uint64_t>(chunk);
-    for (unsigned i = take; i-- > 0; value /= base) part[i] = "0123456789abcdef"[value % base];
-    digits += part;
+    numeral::AppendWord(digits, static_cast<std::uint64_t>(chunk), base, take);
   }
   return digits;
 }
@@ -128,7 +127,7 @@ Expansion ExpansionOf(const Fraction& value, Radix base) {
   Integer whole;
   Integer rest;
   mp::divide_qr(magnitude, value.den, whole, rest);
-  e.whole = DigitsIn(whole, base);
+  e.whole = numeral::DigitsIn(whole, base);
   if (rest == 0) return e;
   e.shape = PeriodOf(value.den, base);
   const std::size_t before = std::min(e.shape.before, kMaxFractionDigits);

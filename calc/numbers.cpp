@@ -1,13 +1,18 @@
 #include "numbers.h"
 
-#include "digits.h"
-#include "evaluation.h"
+#include "alphabet.h"
+#include "chains.h"
+#include "integer.h"
+#include "listed.h"
 #include "runs.h"
 #include "texts.h"
+#include "valuetext.h"
 
 #include <vector>
 
 namespace calc {
+
+using runs::Numeral, runs::Plain;
 
 namespace mp = boost::multiprecision;
 
@@ -17,8 +22,6 @@ std::string_view Significant(std::string_view digits) {
   const std::size_t first = digits.find_first_not_of('0');
   return first == std::string_view::npos ? std::string_view("0") : digits.substr(first);
 }
-
-int DigitOf(char c) { return c <= '9' ? c - '0' : c - 'a' + 10; }
 
 // The value of a number in decimal, with ₁₀ when it is written as a decimal.
 void AddValue(StepLine& line, const Fraction& value) {
@@ -30,33 +33,16 @@ void AddValue(StepLine& line, const Fraction& value) {
   }
 }
 
-struct Term {
-  int digit;
-  std::int64_t exponent;
-};
-
-void AddTerm(StepLine& line, Term term, Radix base, bool first) {
-  if (!first) Plain(line, u" + ");
-  Plain(line, Cat({Decimal(static_cast<std::size_t>(term.digit)), u"·", Decimal(base)}));
-  const auto magnitude = static_cast<std::size_t>(term.exponent < 0 ? -term.exponent : term.exponent);
-  Add(line, RunKind::Exponent, Cat({term.exponent < 0 ? u"-" : u"", Decimal(magnitude)}));
-}
-
-void AddTermValue(StepLine& line, Term term, Radix base, bool first) {
-  if (!first) Plain(line, u" + ");
+// The term of the digit at Index of Digits, Whole of them before the
+// comma: the digit times the base to the power of its place.
+chains::PowerTerm TermAt(std::string_view digits, std::size_t index, std::size_t whole, Radix base) {
+  const int digit = numeral::DigitOfChar(static_cast<unsigned char>(digits[index]));
+  const std::int64_t exponent = static_cast<std::int64_t>(whole) - 1 - static_cast<std::int64_t>(index);
   const Integer b(base);
-  if (term.exponent >= 0) {
-    Plain(line, DecimalText(term.digit * mp::pow(b, static_cast<unsigned>(term.exponent))));
-  } else {
-    Plain(line, ValueText(MakeFraction(term.digit, mp::pow(b, static_cast<unsigned>(-term.exponent)))));
-  }
-}
-
-void AddLeftOut(StepLine& line, std::size_t count) {
-  Plain(line, u" + ");
-  Plain(line, texts::kStepsLeftOutBefore);
-  Plain(line, Decimal(count));
-  Plain(line, texts::kStepsLeftOutAfter);
+  std::u16string value = exponent >= 0
+                             ? DecimalText(digit * mp::pow(b, static_cast<unsigned>(exponent)))
+                             : ValueText(MakeFraction(digit, mp::pow(b, static_cast<unsigned>(-exponent))));
+  return {digit, exponent, std::move(value)};
 }
 
 // "0,101₂ = 1·2⁻¹ + 0·2⁻² + 1·2⁻³ = 0,5 + 0 + 0,125 = 0,625₁₀", or for a
@@ -66,28 +52,15 @@ StepLine ExpansionLine(const NumberLiteral& number, const Fraction& value) {
   AddEcho(line, number);
   Plain(line, u" = ");
   const std::string digits = number.whole + number.fraction;
-  const auto count = digits.size();
-  const auto termAt = [&](std::size_t i) {
-    return Term{DigitOf(digits[i]), static_cast<std::int64_t>(number.whole.size()) - 1 - static_cast<std::int64_t>(i)};
-  };
-  std::vector<Term> terms;
-  const bool gap = count > kMaxShownTerms;
-  if (gap) {
-    terms = {termAt(0), termAt(count - 1)};
+  const std::size_t count = digits.size();
+  const std::size_t whole = number.whole.size();
+  std::vector<chains::PowerTerm> terms;
+  if (count > kMaxShownTerms) {
+    terms = {TermAt(digits, 0, whole, number.base), TermAt(digits, count - 1, whole, number.base)};
   } else {
-    for (std::size_t i = 0; i < count; ++i) terms.push_back(termAt(i));
+    for (std::size_t i = 0; i < count; ++i) terms.push_back(TermAt(digits, i, whole, number.base));
   }
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (gap && i == 1) AddLeftOut(line, count - 2);
-    AddTerm(line, terms[i], number.base, i == 0);
-  }
-  if (count > 1) {
-    Plain(line, u" = ");
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-      if (gap && i == 1) AddLeftOut(line, count - 2);
-      AddTermValue(line, terms[i], number.base, i == 0);
-    }
-  }
+  chains::AddPowerSum(line, terms, count, number.base);
   Plain(line, u" = ");
   AddValue(line, value);
   return line;
@@ -107,7 +80,7 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   const Radix base = number.base;
   const std::string through(Significant(number.whole + number.fraction + number.period));
   const std::string before(Significant(number.whole + number.fraction));
-  std::string denominator(number.period.size(), "0123456789abcdef"[base - 1]);
+  std::string denominator(number.period.size(), numeral::CharOfDigit(base - 1u));
   denominator.append(number.fraction.size(), '0');
   StepLine line;
   AddEcho(line, number);
@@ -117,12 +90,12 @@ StepLine PeriodLine(const NumberLiteral& number, const Fraction& value) {
   AddDigits(line, before, base);
   Plain(line, u") : ");
   AddDigits(line, denominator, base);
-  const std::u16string throughValue = DecimalText(ValueOfDigits(through, base));
-  const std::u16string beforeValue = DecimalText(ValueOfDigits(before, base));
-  const std::u16string denominatorValue = DecimalText(ValueOfDigits(denominator, base));
+  const std::u16string throughValue = DecimalText(numeral::ValueOfDigits(through, base));
+  const std::u16string beforeValue = DecimalText(numeral::ValueOfDigits(before, base));
+  const std::u16string denominatorValue = DecimalText(numeral::ValueOfDigits(denominator, base));
   if (base == 10) {
-    Plain(line, Cat({u" = ", DecimalText(ValueOfDigits(through, base) - ValueOfDigits(before, base)), u" : ",
-                     denominatorValue}));
+    const Integer difference = numeral::ValueOfDigits(through, base) - numeral::ValueOfDigits(before, base);
+    Plain(line, Cat({u" = ", DecimalText(difference), u" : ", denominatorValue}));
   } else {
     Plain(line, Cat({u" = (", throughValue, u" - ", beforeValue, u") : ", denominatorValue}));
   }
@@ -145,20 +118,17 @@ void AddEcho(StepLine& line, const NumberLiteral& number) {
   Numeral(line, text, number.base);
 }
 
-std::optional<StepPart> NumbersPart(const Expression& expression) {
-  std::vector<const NumberLiteral*> shown;
+std::optional<StepPart> NumbersPart(const Expression& expression, const Program& program) {
+  std::vector<std::size_t> shown;
   for (const Node& node : expression.nodes) {
-    if (node.op == Op::Number && NeedsLine(expression.numbers[node.left])) {
-      shown.push_back(&expression.numbers[node.left]);
-    }
+    if (node.op == Op::Number && NeedsLine(expression.numbers[node.left])) shown.push_back(node.left);
   }
   if (shown.empty()) return std::nullopt;
   StepPart part{std::u16string(texts::kCalcNumbersHeading), {}};
   bool ruleSaid = false;
-  AddListed(part.lines, shown.size(), texts::kCalcLeftOutNumbers, [&](std::size_t i) {
-    const NumberLiteral& number = *shown[i];
-    // Every number was read before any step is written.
-    const Fraction value = std::get<Fraction>(LiteralValue(number));
+  chains::AddListed(part.lines, shown.size(), texts::kCalcLeftOutNumbers, [&](std::size_t i) {
+    const NumberLiteral& number = expression.numbers[shown[i]];
+    const Fraction& value = program.numbers[shown[i]];
     if (number.period.empty()) return ExpansionLine(number, value);
     if (!ruleSaid) {
       ruleSaid = true;

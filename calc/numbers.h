@@ -3,8 +3,9 @@
 // rule that makes it an ordinary fraction.
 #pragma once
 
+#include "arithmetic.h"
 #include "reader.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ namespace calc {
 // Appends Number as the steps name it, with its base below it: "0,1(6)₁₀".
 void AddEcho(StepLine& line, const NumberLiteral& number);
 
-// Returns the part for the numbers of Expression that need it; none when
-// every number is a decimal without a period.
-[[nodiscard]] std::optional<StepPart> NumbersPart(const Expression& expression);
+// Returns the part for the numbers of Expression that need it, with their
+// values as Program holds them; none when every number is a decimal without
+// a period.
+[[nodiscard]] std::optional<StepPart> NumbersPart(const Expression& expression, const Program& program);
 
 }  // namespace calc

@@ -1,9 +1,13 @@
 #include "reader.h"
 
-#include "stepruns.h"
+#include "alphabet.h"
+#include "exact.h"
+#include "runs.h"
 #include "texts.h"
+#include "word.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -27,11 +31,11 @@ struct Stop {
 
 [[noreturn]] void Fail(std::u16string what, std::size_t at) { throw Stop{{std::move(what), at}}; }
 
-int HexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
+// The value of a digit the reader knows, -1 for any other character: the
+// letters stop where the largest base does, so "g" is not a digit yet.
+int DigitOf(char16_t c) {
+  const int digit = numeral::DigitOfChar(c);
+  return digit < kBases.greatest ? digit : -1;
 }
 
 int SubscriptDigit(char16_t c) { return c >= u'₀' && c <= u'₉' ? c - u'₀' : -1; }
@@ -108,7 +112,7 @@ class Lexer {
     if (at_ == text_.size()) return {Kind::End, at_, at_};
     const std::size_t start = at_;
     const char16_t c = text_[at_];
-    if (HexDigit(c) >= 0 || c == u',' || c == u'.') return ReadNumber();
+    if (DigitOf(c) >= 0 || c == u',' || c == u'.') return ReadNumber();
     if (c == u'⁻' || SuperscriptDigit(c) >= 0) {
       // An exponent in superscript is "^" and its digits.
       if (!inSuperscript_) {
@@ -149,8 +153,8 @@ class Lexer {
  private:
   std::string Digits() {
     std::string digits;
-    while (at_ < text_.size() && HexDigit(text_[at_]) >= 0) {
-      digits += "0123456789abcdef"[HexDigit(text_[at_])];
+    while (at_ < text_.size() && DigitOf(text_[at_]) >= 0) {
+      digits += numeral::CharOfDigit(static_cast<unsigned>(DigitOf(text_[at_])));
       ++at_;
     }
     return digits;
@@ -216,7 +220,7 @@ class Lexer {
       value = std::min(value * 10 + static_cast<unsigned>(digit), 1000u);
       shown += static_cast<char16_t>(u'0' + digit);
     }
-    if (value < kMinRadix || value > kMaxRadix) {
+    if (!kBases.Holds(value)) {
       if (shown.size() > 16) shown = shown.substr(0, 16).append(texts::kStepsEchoGap);
       Fail(Quoted(texts::kCalcBaseBefore, shown, texts::kCalcBaseAfter), baseAt);
     }
@@ -226,7 +230,7 @@ class Lexer {
   // Names the first digit that its base does not have, as typed.
   void CheckDigits(const NumberLiteral& number) const {
     for (std::size_t i = number.at; i < at_; ++i) {
-      const int digit = HexDigit(text_[i]);
+      const int digit = DigitOf(text_[i]);
       if (digit < 0) {
         // The base follows the digits; nothing after it is a digit.
         if (text_[i] == u'_' || SubscriptDigit(text_[i]) >= 0) return;
@@ -367,8 +371,10 @@ std::u16string CharacterName(std::u16string_view character) {
                          (c >= 0x2028 && c <= 0x202F) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
                          c >= 0xFFF0 || (character.size() == 1 && (c & 0xF800) == 0xD800);
   if (!invisible) return std::u16string(character);
+  std::string hex;
+  numeral::AppendWord(hex, c, 16, 4);
   std::u16string code = u"U+";
-  for (int shift = 12; shift >= 0; shift -= 4) code += u"0123456789ABCDEF"[(c >> shift) & 0xF];
+  for (const char digit : hex) code += static_cast<char16_t>(std::toupper(static_cast<unsigned char>(digit)));
   return code;
 }
 

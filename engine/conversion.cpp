@@ -1,17 +1,13 @@
-// Radix rendering through std::to_chars, which writes the magnitude with a
-// leading "-" for negative values (the most negative value included) and
-// lower-case digits, in every base.
 #include "conversion.h"
 
-#include <charconv>
+#include "word.h"
+
+static_assert(RadixText::kCapacity >= 1 + numeral::kMaxWordChars);
 
 RadixText FormatInBase(Value value, Radix radix) noexcept {
   RadixText text;
-  char* const first = text.chars_.data();
-  // The buffer holds the longest rendering, so to_chars cannot fail.
-  const auto [last, ec] = std::to_chars(first, first + text.chars_.size(), value, radix);
-  static_cast<void>(ec);
-  text.size_ = static_cast<std::uint8_t>(last - first);
+  const char* const last = numeral::WriteSignedWord(text.chars_.data(), value, radix);
+  text.size_ = static_cast<std::uint8_t>(last - text.chars_.data());
   return text;
 }
 

@@ -7,6 +7,9 @@
 // back as a signed value at the end, so no step can overflow a signed type.
 #pragma once
 
+#include "alphabet.h"
+#include "bases.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +20,12 @@
 
 // A signed 64-bit two's-complement value.
 using Value = std::int64_t;
-// A base from 2 to 16.
-using Radix = std::uint8_t;
+// A base; the window's are 2 to 16.
+using Radix = numeral::Radix;
 
-inline constexpr Radix kMinRadix = 2;
-inline constexpr Radix kMaxRadix = 16;
-inline constexpr std::size_t kRadixCount = kMaxRadix - kMinRadix + 1;
+inline constexpr Radix kMinRadix = numeral::kConversionBases.least;
+inline constexpr Radix kMaxRadix = numeral::kConversionBases.greatest;
+inline constexpr std::size_t kRadixCount = numeral::kConversionBases.Count();
 
 // Returns Base raised to Exponent, every product wrapping modulo 2^64.
 [[nodiscard]] constexpr std::int64_t PowerOf(std::int32_t base, std::uint8_t exponent) noexcept {
@@ -111,12 +114,11 @@ struct ConversionResults {
 // Returns the renderings of Value in every base from 2 to 16.
 [[nodiscard]] ConversionResults BuildResults(Value value) noexcept;
 
-// Whether Code is a digit of Base: "0" to "9" and "a" to "f" or "A" to "F",
-// below the base.
+// Whether Code is a digit of Base: a digit of the alphabet, in either
+// case, below the base ("0" to "9" and "a" to "f" or "A" to "F" in base 16).
 [[nodiscard]] constexpr bool IsDigitOfBase(unsigned char code, Radix base) noexcept {
-  const bool digit = (code >= '0' && code <= '9') || (code >= 'a' && code <= 'f') ||
-                     (code >= 'A' && code <= 'F');
-  return digit && DigitValue(code) < base;
+  const int digit = numeral::DigitOfChar(code);
+  return digit >= 0 && digit < base;
 }
 
 // The leftmost character of a text that is not a digit of its base.

@@ -1,6 +1,8 @@
 #include "dialogprompts.h"
 
+#include "filestore.h"
 #include "qtext.h"
+#include "textprint.h"
 #include "texts.h"
 
 #include <QFileDialog>
@@ -44,3 +46,8 @@ class DialogPrompts final : public SavePrompts {
 std::unique_ptr<SavePrompts> MakeDialogPrompts(QWidget* parent) {
   return std::make_unique<DialogPrompts>(parent);
 }
+
+CommandSeams::CommandSeams(QWidget* window)
+    : savePrompts(MakeDialogPrompts(window)), fileStore(MakeFileStore()), printPrompt(MakePrintDialog(window)) {}
+
+CommandSeams::~CommandSeams() = default;

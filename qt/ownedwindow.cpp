@@ -1,16 +1,22 @@
 #include "ownedwindow.h"
 
-#include "form.h"
+#include "controls.h"
+#include "dialogprompts.h"
 #include "qtext.h"
-#include "stepswindow.h"
+#include "stepstext.h"
+#include "textprint.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QWidget>
+#include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -40,48 +46,120 @@ QAction* WindowCommand(QWidget& window, std::u16string_view text, const char* na
   return action;
 }
 
+// Returns the index of the first of Controls of Kind, or the size of
+// Controls.
+std::size_t IndexOfKind(std::span<const ControlEntry> controls, ControlKind kind) {
+  return static_cast<std::size_t>(
+      std::find_if(controls.begin(), controls.end(), [kind](const ControlEntry& entry) { return entry.kind == kind; }) -
+      controls.begin());
+}
+
 }  // namespace
 
-void MakeOwnedWindow(QWidget& window, QWidget& owner, std::u16string_view name, std::u16string_view title,
-                     int minimumWidth, int minimumHeight) {
-  window.setObjectName(ToQString(name));
-  window.setWindowTitle(ToQString(title));
+OwnedWindow::OwnedWindow(QWidget* owner, const OwnedForm& form, CommandSeams* shared)
+    : QWidget(owner, Qt::Window),
+      form_(form),
+      update_(new QTimer(this)),
+      ownSeams_(shared != nullptr ? nullptr : std::make_unique<CommandSeams>(this)),
+      seams_(shared != nullptr ? *shared : *ownSeams_) {
+  setObjectName(ToQString(form.name));
+  // Before the controls: the worked text is named by it.
+  setWindowTitle(ToQString(form.title));
   // A window does not take its owner's font by itself.
-  window.setFont(owner.font());
-  window.setMinimumSize(minimumWidth, minimumHeight);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-  QObject::connect(escape, &QShortcut::activated, &window, [&window] {
-    window.close();
+  setFont(owner->font());
+  setMinimumSize(form.minimum.width, form.minimum.height);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    close();
     // Back to the window it was opened from.
-    window.parentWidget()->activateWindow();
+    parentWidget()->activateWindow();
   });
-  owner.installEventFilter(new ClosedWithOwner(window));
+  owner->installEventFilter(new ClosedWithOwner(*this));
+
+  controls_ = MakeControls(form.controls, *this, {form.firstBase});
+  resize(form.client.width, form.client.height);
+  text_ = ControlAt<StepsText>(IndexOfKind(form.controls, ControlKind::StepsText));
+  list_ = IndexOfKind(form.controls, ControlKind::BaseList);
+
+  // «Словами» is the check box of its caption in every window of worked
+  // text. Words from the start where a screen reader is running; the
+  // user's choice is kept while the window is.
+  for (std::size_t i = 0; i < form.controls.size(); ++i) {
+    if (form.controls[i].kind != ControlKind::CheckBox || form.controls[i].caption != texts::kWordsCheck) continue;
+    auto* words = ControlAt<QCheckBox>(i);
+    words->setChecked(QAccessible::isActive());
+    text_->SetWords(words->isChecked());
+    connect(words, &QCheckBox::toggled, text_, &StepsText::SetWords);
+  }
+
+  // One zero timer: every change restarts it, so it runs after the events
+  // at hand, once, for the last of them.
+  update_->setSingleShot(true);
+  update_->setInterval(0);
+  connect(update_, &QTimer::timeout, this, &OwnedWindow::Update);
+
+  // Window-wide, from every control, and in the text's context menu.
+  QAction* save = WindowCommand(*this, texts::kSaveTextCommand, "SaveText", QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* print = WindowCommand(*this, texts::kPrintCommand, "PrintText", QKeySequence(Qt::CTRL | Qt::Key_P));
+  text_->AddMenuCommands({save, print});
+  connect(save, &QAction::triggered, this, &OwnedWindow::Save);
+  connect(print, &QAction::triggered, this, &OwnedWindow::Print);
 }
 
-std::pair<QAction*, QAction*> AddSaveAndPrint(QWidget& window, StepsText& text) {
-  QAction* save = WindowCommand(window, texts::kSaveTextCommand, "SaveText", QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* print = WindowCommand(window, texts::kPrintCommand, "PrintText", QKeySequence(Qt::CTRL | Qt::Key_P));
-  text.AddMenuCommands({save, print});
-  return {save, print};
-}
+OwnedWindow::~OwnedWindow() = default;
 
-void OpenBesideOwner(QWidget& window, const QWidget* taken, QWidget& focus) {
-  if (!window.isVisible()) {
-    const QWidget* owner = window.parentWidget();
+void OwnedWindow::Open(const QWidget* taken) {
+  if (!isVisible()) {
+    const QWidget* owner = parentWidget();
     // Not shown yet, the window has no frame of its own: it will get one
     // like its owner's.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
-    const QSize outer = window.size() + frameExtra;
+    const QSize outer = size() + frameExtra;
     std::optional<Rect> takenRect;
     if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
     const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
                                              ToRect(owner->screen()->availableGeometry()), takenRect);
-    window.move(place.x, place.y);
-    window.show();
+    move(place.x, place.y);
+    show();
   } else {
-    window.raise();
+    raise();
   }
-  window.activateWindow();
-  focus.setFocus();
+  activateWindow();
+  controls_[form_.focus]->setFocus();
+}
+
+QString OwnedWindow::Text() const { return text_->AllText(); }
+
+void OwnedWindow::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { seams_.savePrompts = std::move(prompts); }
+
+void OwnedWindow::SetFileStore(std::unique_ptr<FileStore> store) { seams_.fileStore = std::move(store); }
+
+void OwnedWindow::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { seams_.printPrompt = std::move(prompt); }
+
+void OwnedWindow::Save() {
+  if (update_->isActive()) UpdateNow();
+  SaveText(ToU16(Text()), *seams_.savePrompts, *seams_.fileStore);
+}
+
+void OwnedWindow::Print() {
+  if (update_->isActive()) UpdateNow();
+  PrintText(*seams_.printPrompt, Title(), text_->Lines(), text_->Words());
+}
+
+void OwnedWindow::UpdateLater() { update_->start(); }
+
+void OwnedWindow::UpdateNow() {
+  update_->stop();
+  Update();
+}
+
+Radix OwnedWindow::ListBase() const { return BaseAtListIndex(ControlAt<QComboBox>(list_)->currentIndex()); }
+
+void OwnedWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Rect rect = FilledRect(form_.controls[i], width(), height(), form_.client);
+    controls_[i]->setGeometry(rect.x, rect.y, std::max(rect.width, controls_[i]->minimumWidth()), rect.height);
+  }
 }

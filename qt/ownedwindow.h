@@ -1,30 +1,98 @@
-// What the windows the main window owns ("Ход решения", "Вычисления") do
-// alike in the Qt edition.
+// What every window the main window owns ("Ход решения", "Вычисления") does
+// in the Qt edition, written once: made from its form (form.h), it opens
+// beside the main window on the side another owned window leaves free,
+// Escape closes it back to the main window, and it closes with it; its
+// controls grow with it as the form says; «Словами» switches its worked
+// text to words; its text follows a burst of changes once, after the
+// last; Ctrl+S and Ctrl+P save and print the text as it is shown.
+//
+// Use: a window derives from OwnedWindow, gives it its form, and says what
+// it shows (Update) and the title its pages print under (Title).
 #pragma once
 
-#include <QtGlobal>
+#include "form.h"
 
-#include <string_view>
-#include <utility>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
-class QAction;
-class QWidget;
+class QTimer;
 QT_END_NAMESPACE
 
+class FileStore;
+class PrintPrompt;
+class SavePrompts;
 class StepsText;
+struct CommandSeams;
 
-// Makes Window an owned window of Owner named Name, titled Title, in its
-// owner's font and no smaller than MinimumWidth by MinimumHeight; Escape
-// closes it back to the owner, and it is closed with its owner.
-void MakeOwnedWindow(QWidget& window, QWidget& owner, std::u16string_view name, std::u16string_view title,
-                     int minimumWidth, int minimumHeight);
+class OwnedWindow : public QWidget {
+  Q_OBJECT
 
-// Returns the window-wide "Сохранить…" (Ctrl+S) and "Печать…" (Ctrl+P) of
-// Window, which Text's context menu offers too; the caller connects them.
-std::pair<QAction*, QAction*> AddSaveAndPrint(QWidget& window, StepsText& text);
+ public:
+  ~OwnedWindow() override;
 
-// Shows Window beside its owner, on the side that Taken (the other owned
-// window, when shown) leaves free and inside the owner's screen, or only
-// raises it when it is shown already; activates it with the focus on Focus.
-void OpenBesideOwner(QWidget& window, const QWidget* taken, QWidget& focus);
+  // Shows the window beside its owner, on the side that Taken (another
+  // window beside the owner, or null) leaves free when it is shown, inside
+  // the owner's screen, or only raises it when it is shown already;
+  // activates it with the focus where the form puts it.
+  void Open(const QWidget* taken);
+
+  // The text as copied, saved and printed: the core's lines, LF between
+  // them, in words while «Словами» is on.
+  [[nodiscard]] QString Text() const;
+  // The title line of a printed page.
+  [[nodiscard]] virtual QString Title() const = 0;
+
+  // Replace the save command's dialogs and file system, and the print
+  // dialog, so that tests can answer them. A window that shares its
+  // owner's replaces its owner's.
+  void SetSavePrompts(std::unique_ptr<SavePrompts> prompts);
+  void SetFileStore(std::unique_ptr<FileStore> store);
+  void SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt);
+
+  // "Сохранить…" (Ctrl+S): the text through the save command, as it stands
+  // even right after a change.
+  void Save();
+  // "Печать…" (Ctrl+P): the text as drawn, under its title, on the printer
+  // the user chooses.
+  void Print();
+
+ protected:
+  // Makes the window of Form owned by Owner, not modal, hidden. Its save
+  // and print ask and write through Shared, its owner's, or through its
+  // own dialogs over itself when Shared is null.
+  OwnedWindow(QWidget* owner, const OwnedForm& form, CommandSeams* shared = nullptr);
+
+  // Shows what the window shows now.
+  virtual void Update() = 0;
+  // Asks for an update once the events at hand are handled: a burst of
+  // keys already queued is handled first, and then one update shows the
+  // last state.
+  void UpdateLater();
+  // Updates at once, in place of an update asked for.
+  void UpdateNow();
+
+  // Returns control Index of the form, as made.
+  template <typename Control>
+  [[nodiscard]] Control* ControlAt(std::size_t index) const {
+    return static_cast<Control*>(controls_[index]);
+  }
+  // Returns the base chosen in the form's base list, for a form with one.
+  [[nodiscard]] Radix ListBase() const;
+  [[nodiscard]] StepsText& WorkedText() const { return *text_; }
+
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const OwnedForm& form_;
+  // In the order of the form's controls.
+  std::vector<QWidget*> controls_;
+  StepsText* text_ = nullptr;
+  std::size_t list_ = 0;
+  QTimer* update_ = nullptr;
+  std::unique_ptr<CommandSeams> ownSeams_;
+  CommandSeams& seams_;
+};

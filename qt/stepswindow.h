@@ -5,102 +5,21 @@
 #pragma once
 
 #include "display.h"
-#include "form.h"
-#include "steps.h"
-
-#include <QPlainTextEdit>
-#include <QTextCharFormat>
-#include <QWidget>
-
-#include <array>
-#include <memory>
-#include <vector>
+#include "ownedwindow.h"
 
 QT_BEGIN_NAMESPACE
-class QAction;
 class QCheckBox;
-class QComboBox;
-class QMenu;
-class QTimer;
 QT_END_NAMESPACE
 
-// A worked text (RichEdit1 here, RichEdit2 of "Вычисления"): the core's
-// drawn lines as read-only rich text that can be selected, scrolled and
-// copied. Headings are bold; indices and exponents are lowered and raised
-// by the text layout itself, so no font needs special digits for them.
-// With Words on, each line shows its spoken text instead, wrapped to the
-// view, which is what a screen reader then reads. A plain text edit lays
-// out only the lines in view, when they come into view.
-//
-// A window that shows one gives it its commands (AddMenuCommands) and
-// keeps their shortcuts itself.
-class StepsText final : public QPlainTextEdit {
-  Q_OBJECT
-
- public:
-  explicit StepsText(QWidget* parent = nullptr);
-
-  // Shows Lines in place of what was shown, at the same scroll position.
-  // Only the lines that differ from those shown are replaced, and laid out
-  // again.
-  void ShowLines(std::vector<DrawnLine> lines);
-  // The same for the drawn lines of Steps.
-  void ShowSteps(const Steps& steps) { ShowLines(DrawnLines(steps)); }
-
-  // Shows each line's spoken text in place of the drawn one, or back.
-  void SetWords(bool words);
-  [[nodiscard]] bool Words() const { return words_; }
-
-  [[nodiscard]] const std::vector<DrawnLine>& Lines() const { return shownLines_; }
-
-  // Returns the whole text as copied, saved and printed: DrawnText of the
-  // lines shown, in words when Words is on, lines ended by LF.
-  [[nodiscard]] QString AllText() const;
-
-  // Returns what a copy of the document's characters From to To gives: of
-  // each line they touch, the part of its DrawnLineText they cover.
-  [[nodiscard]] QString CopiedText(int from, int to) const;
-
-  // Commands put after Qt's own in the context menu.
-  void AddMenuCommands(const QList<QAction*>& commands);
-  // Returns the context menu: Qt's own (copy, select all), then the
-  // commands added.
-  [[nodiscard]] std::unique_ptr<QMenu> ContextMenu(const QPoint& position);
-
- protected:
-  void contextMenuEvent(QContextMenuEvent* event) override;
-  // Every copy (keys, context menu, drag) comes through here: Qt's own
-  // would drop the raising and lowering, and 16¹ would arrive as 161.
-  QMimeData* createMimeDataFromSelection() const override;
-
- private:
-  // Writes Line into the block at Cursor.
-  void Draw(QTextCursor& cursor, const DrawnLine& line);
-
-  // By RunKind; made once, as each run of every redraw takes one.
-  std::array<QTextCharFormat, 4> runFormats_;
-  QTextCharFormat headingFormat_;
-  // The lines the document holds, block by block.
-  std::vector<DrawnLine> shownLines_;
-  bool words_ = false;
-  QList<QAction*> menuCommands_;
-};
-
-// TStepsForm: owned by the main window, not modal, resizable. Built from
-// kStepsControls. It follows the reading the main window gives it, only
-// while it is shown.
-class StepsWindow final : public QWidget {
+// TStepsForm, made from kStepsForm. It follows the reading the main window
+// gives it, only while it is shown; its save and print ask through the
+// main window's dialogs (Seams).
+class StepsWindow final : public OwnedWindow {
   Q_OBJECT
 
  public:
   // Readout is what the main window reads now.
-  StepsWindow(QWidget* owner, const Readout& readout);
-
-  // Shows the window beside its owner, inside the owner's screen, on the
-  // side that Taken (another window beside the owner, or null) does not
-  // take when it is shown, or only raises it when it is shown already;
-  // activates it with the focus on its list.
-  void Open(const QWidget* taken);
+  StepsWindow(QWidget* owner, const Readout& readout, CommandSeams& seams);
 
   // Takes Readout as the main window's new reading. The steps follow once
   // the events at hand are handled, after the main window has drawn its
@@ -108,30 +27,17 @@ class StepsWindow final : public QWidget {
   // A hidden window works nothing out.
   void Follow(const Readout& readout);
 
-  [[nodiscard]] StepsText* Text() const { return text_; }
-  // Returns the title line of the printed steps.
-  [[nodiscard]] QString Title() const;
-
- signals:
-  // "Сохранить…" and "Печать…" (Ctrl+S, Ctrl+P, the text's context menu).
-  void SaveRequested();
-  void PrintRequested();
+  // The title line of the printed steps.
+  [[nodiscard]] QString Title() const override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   // Shows the steps of the reading held, as the list and the check boxes
   // choose them.
-  void Update();
+  void Update() override;
 
   Readout readout_;
-  // In the order of kStepsControls.
-  std::array<QWidget*, kStepsControls.size()> controls_{};
-  QComboBox* targetList_ = nullptr;
   QCheckBox* horner_ = nullptr;
-  QCheckBox* words_ = nullptr;
-  StepsText* text_ = nullptr;
-  QTimer* update_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "textprint.h"
 
+#include "pages.h"
 #include "qtext.h"
 #include "texts.h"
 
@@ -74,10 +75,6 @@ PrintedLine LayOutLine(const DrawnLine& line, bool words, const QFont& font, qre
   return LayOut(text, font, formats, width, device);
 }
 
-QString PageNumber(int page, int pages) {
-  return ToQString(texts::kPageBefore) + QString::number(page) + ToQString(texts::kPageOf) + QString::number(pages);
-}
-
 class PrintDialogPrompt final : public PrintPrompt {
  public:
   explicit PrintDialogPrompt(QWidget* parent) : parent_(parent) {}
@@ -112,7 +109,7 @@ bool PrintLines(QPrinter& printer, const QString& title, const std::vector<Drawn
   const PrintedLine header = LayOut(shownTitle, titleFont, {}, width, &printer);
   const PrintedLine blank = LayOut(QString(), font, {}, width, &printer);
   // The foot's text is as high as any page number's.
-  const PrintedLine footSample = LayOut(PageNumber(1, 1), font, {}, width, &printer);
+  const PrintedLine footSample = LayOut(ToQString(PageNumberText(1, 1)), font, {}, width, &printer);
   const qreal top = header.height + blank.height;
   const qreal bottom = height - footSample.height - blank.height;
 
@@ -120,30 +117,21 @@ bool PrintLines(QPrinter& printer, const QString& title, const std::vector<Drawn
   printed.reserve(lines.size());
   for (const DrawnLine& line : lines) printed.push_back(LayOutLine(line, words, font, width, &printer));
 
-  // The first line of each page: a line that does not fit what is left of
-  // a page starts the next, unless it alone is the page.
-  std::vector<std::size_t> pageStarts{0};
-  qreal y = top;
-  for (std::size_t i = 0; i < printed.size(); ++i) {
-    if (y + printed[i].height > bottom && y > top) {
-      pageStarts.push_back(i);
-      y = top;
-    }
-    y += printed[i].height;
-  }
+  std::vector<double> heights;
+  heights.reserve(printed.size());
+  for (const PrintedLine& line : printed) heights.push_back(line.height);
+  const std::vector<PageLines> pages = LinesByPage(heights, top, bottom);
 
-  const int pages = static_cast<int>(pageStarts.size());
-  for (int page = 0; page < pages; ++page) {
+  for (std::size_t page = 0; page < pages.size(); ++page) {
     if (page > 0) printer.newPage();
     painter.setFont(titleFont);
     header.layout->draw(&painter, {0, 0});
-    const std::size_t end = page + 1 < pages ? pageStarts[page + 1] : printed.size();
-    y = top;
-    for (std::size_t i = pageStarts[page]; i < end; ++i) {
+    qreal y = top;
+    for (std::size_t i = pages[page].first; i < pages[page].end; ++i) {
       printed[i].layout->draw(&painter, {0, y});
       y += printed[i].height;
     }
-    const QString number = PageNumber(page + 1, pages);
+    const QString number = ToQString(PageNumberText(page + 1, pages.size()));
     painter.setFont(font);
     const PrintedLine foot = LayOut(number, font, {}, width, &printer);
     const qreal footWidth = foot.layout->lineAt(0).naturalTextWidth();

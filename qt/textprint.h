@@ -8,7 +8,7 @@
 // (Qt's print dialog) and a test replaces, so that no test waits on it.
 #pragma once
 
-#include "steps.h"
+#include "drawn.h"
 
 #include <QString>
 

@@ -4,9 +4,11 @@
 #include "accessibility.h"
 #include "baseselector.h"
 #include "calculatorwindow.h"
-#include "dialogprompts.h"
+#include "controls.h"
 #include "filestore.h"
 #include "panelcache.h"
+#include "programicon.h"
+#include "startup.h"
 #include "qtext.h"
 #include "stepswindow.h"
 #include "textprint.h"
@@ -24,30 +26,10 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QValidator>
 
 #include <map>
 
 namespace {
-
-// Keeps a pasted line break out of the single-line number, whichever way the
-// text arrived (keys, paste, drop). Qt forgets the undo history when a
-// validator edits the text, so only a paste that carried line breaks cannot
-// be undone.
-class SingleLineValidator final : public QValidator {
- public:
-  using QValidator::QValidator;
-
-  State validate(QString& input, int& pos) const override {
-    for (qsizetype i = input.size(); i-- > 0;) {
-      if (DroppedFromInput(input[i].unicode())) {
-        input.remove(i, 1);
-        if (i < pos) --pos;
-      }
-    }
-    return Acceptable;
-  }
-};
 
 // Liberation Sans has Arial's metrics, which the layout was measured in;
 // the others stand in where it is missing.
@@ -57,23 +39,6 @@ QFont WindowFont() {
                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(kFontPixelHeight);
   return font;
-}
-
-// Every rendering in the resource. Its sizes come from the build, which
-// decides what the resource holds; listing the resource instead would cost
-// time at every start.
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : {RADIXON_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/radixon-%1.png").arg(size), QSize(size, size));
-  }
-  return icon;
-}
-
-// Widens a label whose caption is wider than its box; left and top stay.
-void FitCaption(QLabel* label) {
-  const int needed = label->fontMetrics().horizontalAdvance(label->text());
-  if (needed > label->width()) label->resize(needed, label->height());
 }
 
 // Returns the top of the line of text in Field, from the field's top: a
@@ -104,9 +69,7 @@ void LevelWithField(QLabel* caption, const QLineEdit* field) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
-      savePrompts_(MakeDialogPrompts(this)),
-      fileStore_(MakeFileStore()),
-      printPrompt_(MakePrintDialog(this)),
+      seams_(this),
       readout_(ReadoutFor({}, SourceBase)) {
   setObjectName(ToQString(kFormName));
   setWindowTitle(ToQString(kFormTitle));
@@ -116,8 +79,12 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
 
-  BuildControls();
-  BuildMenus();
+  {
+    // Without it each line edit would load the system's default font first.
+    const ApplicationFontWhileBuilding windowFont(font());
+    BuildControls();
+    BuildMenus();
+  }
 
   FormCreate();
 
@@ -130,8 +97,8 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(Command::Save), &QAction::triggered, this, &TForm1::N7Click);
   connect(ActionFor(Command::Copy), &QAction::triggered, this, &TForm1::N8Click);
   connect(ActionFor(Command::About), &QAction::triggered, this, [this] { ShowAboutBox(this); });
-  connect(ActionFor(Command::ShowSteps), &QAction::triggered, this, &TForm1::N10Click);
-  connect(ActionFor(Command::ShowCalculator), &QAction::triggered, this, &TForm1::N13Click);
+  connect(ActionFor(kStepsForm.opens), &QAction::triggered, this, &TForm1::N10Click);
+  connect(ActionFor(kCalculatorForm.opens), &QAction::triggered, this, &TForm1::N13Click);
 
   move(kFormLeft, kFormTop);
   input_->setFocus();
@@ -147,68 +114,36 @@ void TForm1::BuildControls() {
   auto* panels = new PanelCacheStyle(QApplication::style()->name());
   panels->setParent(this);
 
+  const std::vector<QWidget*> controls = MakeControls(kControls, *central, {kDefaultBase, panels});
   for (std::size_t i = 0; i < kControlCount; ++i) {
     const ControlEntry& entry = kControls[i];
-    const QString caption = ToQString(CaptionOf(entry));
-    QWidget* control = nullptr;
+    const auto field = static_cast<std::size_t>(entry.field);
     switch (entry.kind) {
-      // The steps' text, the check boxes and the expression belong to the
+      case ControlKind::Input:
+        input_ = static_cast<QLineEdit*>(controls[i]);
+        break;
+      case ControlKind::ResultField:
+        fields_[field] = static_cast<QLineEdit*>(controls[i]);
+        break;
+      case ControlKind::BaseList:
+        baseList_ = static_cast<BaseSelector*>(controls[i]);
+        break;
+      case ControlKind::Warning:
+        warning_ = static_cast<WarningLine*>(controls[i]);
+        break;
+      case ControlKind::Text:
+        label2_ = static_cast<QLabel*>(controls[i]);
+        break;
+      case ControlKind::Caption:
+        if (IsBaseCaption(entry)) captions_[field] = static_cast<QLabel*>(controls[i]);
+        break;
+      // The worked text, the check boxes and the expression belong to the
       // other windows alone.
       case ControlKind::StepsText:
       case ControlKind::CheckBox:
       case ControlKind::Expression:
-      case ControlKind::Caption:
-      case ControlKind::Text:
-        control = new QLabel(caption, central);
         break;
-      case ControlKind::Warning: {
-        warning_ = new WarningLine(central);
-        warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        warning_->setWordWrap(true);
-        control = warning_;
-        break;
-      }
-      case ControlKind::Input:
-      case ControlKind::ResultField: {
-        auto* edit = new QLineEdit(caption, central);
-        edit->setReadOnly(entry.kind == ControlKind::ResultField);
-        edit->setStyle(panels);
-        edit->setAttribute(Qt::WA_OpaquePaintEvent);
-        if (entry.kind == ControlKind::Input) {
-          input_ = edit;
-          edit->setValidator(new SingleLineValidator(edit));
-        } else {
-          fields_[static_cast<std::size_t>(entry.field)] = edit;
-        }
-        control = edit;
-        break;
-      }
-      case ControlKind::BaseList: {
-        // Named before its first item arrives: see BaseSelector.
-        baseList_ = new BaseSelector(central);
-        // A screen reader reads the selector's value as its name; the
-        // caption comes as its description.
-        baseList_->setAccessibleDescription(ToQString(AccessibleNameOf(i)));
-        control = baseList_;
-        break;
-      }
     }
-    control->setObjectName(ToQString(entry.name));
-    control->setGeometry(entry.rect.x, entry.rect.y, entry.rect.width, entry.rect.height);
-    if (entry.kind == ControlKind::Input || entry.kind == ControlKind::ResultField) {
-      control->setAccessibleName(ToQString(AccessibleNameOf(i)));
-    }
-    // The input's caption leads the keyboard to it. The other captions
-    // stay without a buddy: Qt would then name the base list by its
-    // caption, where a screen reader reads its value.
-    if (entry.kind == ControlKind::Input) static_cast<QLabel*>(controls_[i - 1])->setBuddy(control);
-    if (IsBaseCaption(entry)) captions_[static_cast<std::size_t>(entry.field)] = static_cast<QLabel*>(control);
-    if (entry.kind == ControlKind::Text) label2_ = static_cast<QLabel*>(control);
-    controls_[i] = control;
-  }
-
-  for (QLabel* label : central->findChildren<QLabel*>()) {
-    if (!label->wordWrap()) FitCaption(label);
   }
   for (std::size_t field = 0; field < kFieldCount; ++field) LevelWithField(captions_[field], fields_[field]);
 }
@@ -243,17 +178,16 @@ void TForm1::BuildMenus() {
 QAction* TForm1::ActionFor(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
 
 void TForm1::ShareCommands(QWidget* window) const {
-  window->addActions({ActionFor(Command::Save), ActionFor(Command::ShowSteps), ActionFor(Command::ShowCalculator),
-                      ActionFor(Command::Exit)});
+  for (const Command command : kOwnedWindowCommands) window->addAction(ActionFor(command));
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { savePrompts_ = std::move(prompts); }
+void TForm1::SetSavePrompts(std::unique_ptr<SavePrompts> prompts) { seams_.savePrompts = std::move(prompts); }
 
-void TForm1::SetFileStore(std::unique_ptr<FileStore> store) { fileStore_ = std::move(store); }
+void TForm1::SetFileStore(std::unique_ptr<FileStore> store) { seams_.fileStore = std::move(store); }
 
-void TForm1::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { printPrompt_ = std::move(prompt); }
+void TForm1::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { seams_.printPrompt = std::move(prompt); }
 
 ResultsSnapshot TForm1::Snapshot() const {
   return SnapshotOf(ToU16(input_->text()), SourceBase, readout_.results);
@@ -304,7 +238,7 @@ void TForm1::ApplyViewMode(ViewMode mode) {
     captions_[field]->setVisible(shown);
   }
   label2_->setText(ToQString(layout.label2Caption));
-  FitCaption(label2_);
+  FitCaption(*label2_);
   ShowReadout();
 }
 
@@ -314,7 +248,7 @@ void TForm1::N4Click() { ApplyViewMode(ViewMode::MainSystems); }
 
 void TForm1::N5Click() { ApplyViewMode(ViewMode::AllSystems); }
 
-void TForm1::N7Click() { SaveResults(Snapshot(), *savePrompts_, *fileStore_); }
+void TForm1::N7Click() { SaveResults(Snapshot(), *seams_.savePrompts, *seams_.fileStore); }
 
 void TForm1::N8Click() {
   // The lines of the results file, as typed (no "?" for characters that
@@ -326,13 +260,8 @@ void TForm1::N10Click() {
   // Made at the first F7: a program that never shows the steps never works
   // them out.
   if (steps_ == nullptr) {
-    steps_ = new StepsWindow(this, readout_);
+    steps_ = new StepsWindow(this, readout_, seams_);
     ShareCommands(steps_);
-    connect(steps_, &StepsWindow::SaveRequested, this,
-            [this] { SaveText(ToU16(steps_->Text()->AllText()), *savePrompts_, *fileStore_); });
-    connect(steps_, &StepsWindow::PrintRequested, this, [this] {
-      PrintText(*printPrompt_, steps_->Title(), steps_->Text()->Lines(), steps_->Text()->Words());
-    });
   }
   steps_->Open(calculator_);
 }

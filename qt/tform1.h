@@ -3,6 +3,7 @@
 // What it shows is decided by the core; this class only draws it.
 #pragma once
 
+#include "dialogprompts.h"
 #include "display.h"
 #include "form.h"
 #include "results.h"
@@ -19,10 +20,7 @@ class QLineEdit;
 QT_END_NAMESPACE
 
 class BaseSelector;
-class PrintPrompt;
 class CalculatorWindow;
-class FileStore;
-class SavePrompts;
 class StepsWindow;
 class WarningLine;
 
@@ -70,8 +68,6 @@ class TForm1 : public QMainWindow {
   // F5, F7, F8 and F10, which then act while it is the active window too.
   void ShareCommands(QWidget* window) const;
 
-  // The controls in the form's creation order.
-  std::array<QWidget*, kControlCount> controls_{};
   QLineEdit* input_ = nullptr;
   BaseSelector* baseList_ = nullptr;
   WarningLine* warning_ = nullptr;
@@ -81,9 +77,8 @@ class TForm1 : public QMainWindow {
   // In field order: Edit1 to Edit19.
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QLabel*, kFieldCount> captions_{};
-  std::unique_ptr<SavePrompts> savePrompts_;
-  std::unique_ptr<FileStore> fileStore_;
-  std::unique_ptr<PrintPrompt> printPrompt_;
+  // The save command's, and those of the steps window's save and print.
+  CommandSeams seams_;
   // "Ход решения", made when first asked for (F7).
   StepsWindow* steps_ = nullptr;
   // "Вычисления", made when first asked for (F8).

@@ -35,6 +35,10 @@ if command -v clang++ >/dev/null; then
   calc_corpus=$(mktemp -d)
   build/fuzz/tests/fuzz/calc_fuzz -artifact_prefix=build/fuzz/ -max_total_time="${FUZZ_SECONDS:-20}" -max_len=1200 \
     -timeout=10 -print_final_stats=1 "$calc_corpus" tests/fuzz/calc_seeds
+  # The codes: integers, reals and addresses, from seeds of their own.
+  codes_corpus=$(mktemp -d)
+  build/fuzz/tests/fuzz/codes_fuzz -artifact_prefix=build/fuzz/ -max_total_time="${FUZZ_SECONDS:-20}" -max_len=1200 \
+    -timeout=10 -print_final_stats=1 "$codes_corpus" tests/fuzz/codes_seeds
   echo "Fuzzing found nothing."
 else
   echo "clang++ not found: the fuzzer was not run."

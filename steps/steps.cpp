@@ -1,7 +1,8 @@
 #include "steps.h"
 
+#include "chains.h"
 #include "display.h"
-#include "stepruns.h"
+#include "runs.h"
 #include "texts.h"
 #include "wideint.h"
 
@@ -21,7 +22,7 @@ using namespace runs;
 
 // An exact integer of the digit rule's sums, with its sign: a weight is at
 // most 16^255 and a text adds fewer than 2^64 digits, which WideUint holds.
-struct Exact {
+struct SignedWide {
   WideUint magnitude;
   bool negative = false;
 
@@ -58,9 +59,9 @@ struct Exact {
 
 // One step of Horner's scheme: Before·base + Digit = After.
 struct HornerStep {
-  Exact before;
+  SignedWide before;
   std::int64_t digit;
-  Exact after;
+  SignedWide after;
 };
 
 // The input's value worked out exactly. The weights repeat every 256
@@ -69,10 +70,10 @@ struct HornerStep {
 // text of at most 256 characters those are its digits. Horner's scheme over
 // them, from the highest weight down, gives the exact sum in one pass and
 // 256 wide steps at most, whatever the text's length.
-struct Evaluation {
+struct HornerSum {
   std::array<std::int64_t, 256> byExponent{};
   std::size_t exponents = 0;  // how many sums there are: the count, at most 256
-  Exact sum;
+  SignedWide sum;
   // The steps shown: every one up to kMaxShownTerms, else the first and the
   // last; none when they are not asked for.
   std::vector<HornerStep> shown;
@@ -91,8 +92,8 @@ struct Reading {
   }
 };
 
-[[nodiscard]] Evaluation Evaluate(const Reading& r, bool keepSteps) {
-  Evaluation e;
+[[nodiscard]] HornerSum HornerSumOf(const Reading& r, bool keepSteps) {
+  HornerSum e;
   const std::size_t count = r.codes.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The table holds each digit sign-extended, so the pass has no branch.
@@ -150,81 +151,37 @@ void AddEcho(StepLine& line, const Reading& r) {
   Add(line, RunKind::Index, Decimal(r.base));
 }
 
-// The sign that joins a term to those before it: "-" before the first,
-// " - " or " + " before the others.
-void Sign(StepLine& line, std::int64_t digit, bool first) {
-  if (first) {
-    if (digit < 0) Plain(line, u"-");
-  } else {
-    Plain(line, digit < 0 ? u" - " : u" + ");
-  }
-}
-
-struct Term {
-  int digit;
-  unsigned exponent;
-};
-
-[[nodiscard]] Term TermAt(const Reading& r, std::size_t index) {
-  const std::size_t count = r.codes.size();
-  return {DigitValue(static_cast<unsigned char>(r.codes[index])),
-          static_cast<unsigned>((count - 1 - index) % 256)};
-}
-
-// "… (пропущено слагаемых: 298) …", one term of the sum.
-void AddLeftOut(StepLine& line, std::size_t count) {
-  Plain(line, u" + ");
-  Verbatim(line, std::u16string(texts::kStepsLeftOutBefore) + Decimal(count) + std::u16string(texts::kStepsLeftOutAfter));
-}
-
-// Adds the terms, each written by Write, with the count of those left out
-// between the first and the last of a long text.
-template <class Write>
-void AddTerms(StepLine& line, const std::vector<Term>& terms, std::size_t count, Write write) {
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (count > kMaxShownTerms && i == 1) AddLeftOut(line, count - 2);
-    Sign(line, terms[i].digit, i == 0);
-    write(i);
-  }
+// The term of the character at Index: the value its digit counts as, times
+// Weight, the base to the power of its place (the powers repeat every 256
+// characters).
+[[nodiscard]] chains::PowerTerm TermAt(const Reading& r, std::size_t index, const WideUint& weight) {
+  const int digit = DigitValue(static_cast<unsigned char>(r.codes[index]));
+  const std::size_t exponent = (r.codes.size() - 1 - index) % 256;
+  return {digit, static_cast<std::int64_t>(exponent),
+          Widen((weight * static_cast<std::uint32_t>(Magnitude(digit))).ToDecimal())};
 }
 
 // The exact sum as decimal; what the fields show when it fits.
-void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
+void AddSum(StepLine& line, const Reading& r, const SignedWide& sum) {
   Numeral(line, sum.Fits() ? r.FieldText(10) : sum.Text(), 10);
 }
 
 // "1a₁₆ = 1·16¹ + 10·16⁰ = 16 + 10 = 26₁₀", or for a long text its first
 // and last terms around the count of those left out.
-[[nodiscard]] StepLine ExpansionLine(const Reading& r, const Exact& sum) {
+[[nodiscard]] StepLine ExpansionLine(const Reading& r, const SignedWide& sum) {
   StepLine line;
   AddEcho(line, r);
   Plain(line, u" = ");
   const std::size_t count = r.codes.size();
-  std::vector<Term> terms;
-  std::vector<WideUint> weights;
+  std::vector<chains::PowerTerm> terms;
   if (count <= kMaxShownTerms) {
-    WideUint weight(1);
     terms.resize(count);
-    weights.resize(count);
-    for (std::size_t i = count; i-- > 0;) {
-      terms[i] = TermAt(r, i);
-      weights[i] = weight;
-      weight *= r.base;
-    }
+    WideUint weight(1);
+    for (std::size_t i = count; i-- > 0; weight *= r.base) terms[i] = TermAt(r, i, weight);
   } else {
-    terms = {TermAt(r, 0), TermAt(r, count - 1)};
-    weights = {WideUint::Power(r.base, terms[0].exponent), WideUint(1)};
+    terms = {TermAt(r, 0, WideUint::Power(r.base, (count - 1) % 256)), TermAt(r, count - 1, WideUint(1))};
   }
-  const auto size = [&](std::size_t i) { return static_cast<std::uint32_t>(Magnitude(terms[i].digit)); };
-  AddTerms(line, terms, count, [&](std::size_t i) {
-    Plain(line, Decimal(size(i)));
-    Plain(line, u"·");
-    Power(line, Decimal(r.base), Decimal(terms[i].exponent));
-  });
-  if (count > 1) {
-    Plain(line, u" = ");
-    AddTerms(line, terms, count, [&](std::size_t i) { Plain(line, Widen((weights[i] * size(i)).ToDecimal())); });
-  }
+  chains::AddPowerSum(line, terms, count, r.base);
   Plain(line, u" = ");
   AddSum(line, r, sum);
   return line;
@@ -236,7 +193,7 @@ void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
   Plain(line, step.before.Text());
   Plain(line, u"·");
   Plain(line, Decimal(base));
-  Sign(line, step.digit, false);
+  Plain(line, step.digit < 0 ? u" - " : u" + ");
   Plain(line, Decimal(Magnitude(step.digit)));
   Plain(line, u" = ");
   Plain(line, step.after.Text());
@@ -257,7 +214,7 @@ void AddSum(StepLine& line, const Reading& r, const Exact& sum) {
 // the wrap line that follows, which gives what the program's running
 // 64-bit sum gives. A text longer than 256 characters is worked over the
 // sums of the digits that share a weight.
-void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Evaluation& e) {
+void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const HornerSum& e) {
   if (r.codes.size() > 256) {
     lines.push_back(ExponentNote(r));
     lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsHornerSums)}});
@@ -376,7 +333,7 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
          codes.find(',') != std::string_view::npos;
 }
 
-[[nodiscard]] StepPart ToDecimal(const Reading& r, const Evaluation& e, StepsOptions options) {
+[[nodiscard]] StepPart ToDecimal(const Reading& r, const HornerSum& e, StepsOptions options) {
   StepPart part{std::u16string(texts::kStepsToDecimalHeading), {}};
   if (LooksSignedOrFractional(r.codes)) {
     part.lines.push_back({{RunKind::Plain, std::u16string(texts::kStepsSignsAreCharacters)}});
@@ -403,15 +360,6 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
 [[nodiscard]] StepPart FromDecimal(const Reading& r) {
   StepPart part{std::u16string(texts::kStepsFromDecimalHeading) + Decimal(r.target), {}};
   const Value value = r.readout.value;
-  if (value == 0) {
-    StepLine line;
-    Plain(line, texts::kStepsZeroNoDivision);
-    Numeral(line, u"0", 10);
-    Plain(line, u" = ");
-    Numeral(line, r.FieldText(r.target), r.target);
-    part.lines.push_back(std::move(line));
-    return part;
-  }
   const std::uint64_t magnitude = Magnitude(value);
   if (value < 0) {
     StepLine line;
@@ -419,28 +367,14 @@ void NameNonDigits(std::vector<StepLine>& lines, const Reading& r, std::size_t f
     Plain(line, Decimal(magnitude));
     part.lines.push_back(std::move(line));
   }
-  for (std::uint64_t dividend = magnitude; dividend > 0; dividend /= r.target) {
+  const std::u16string digits = UnsignedText(magnitude, r.target);
+  std::uint64_t dividend = magnitude;
+  std::size_t dividendAt = 0;
+  chains::AddDivisions(part.lines, value == 0 ? 0 : digits.size(), r.target, [&](std::size_t i) {
+    for (; dividendAt < i; ++dividendAt) dividend /= r.target;
     const auto remainder = static_cast<unsigned>(dividend % r.target);
-    std::u16string text;
-    text.reserve(2 * 20 + texts::kStepsRemainder.size() + 16);
-    AppendUnsigned(text, dividend, 10);
-    text += u" : ";
-    AppendUnsigned(text, r.target, 10);
-    text += u" = ";
-    AppendUnsigned(text, dividend / r.target, 10);
-    text += texts::kStepsRemainder;
-    AppendUnsigned(text, remainder, 10);
-    if (remainder >= 10) {
-      text += u" (";
-      AppendUnsigned(text, remainder, 16);
-      text += u")";
-    }
-    part.lines.push_back({{RunKind::Plain, std::move(text)}});
-  }
-  StepLine upward;
-  Plain(upward, texts::kStepsRemaindersUpward);
-  Numeral(upward, UnsignedText(magnitude, r.target), r.target);
-  part.lines.push_back(std::move(upward));
+    return chains::Division{Decimal(dividend), Decimal(dividend / r.target), remainder};
+  }, digits);
   if (value < 0) {
     StepLine sign;
     Plain(sign, texts::kStepsMinusSign);
@@ -651,7 +585,7 @@ Steps SolutionSteps(const Readout& readout, Radix target, StepsOptions options) 
   Steps steps;
   if (!r.codes.empty()) {
     const bool plainDecimal = r.base == 10 && !readout.firstInvalid && !readout.wrapped;
-    if (!plainDecimal) steps.parts.push_back(ToDecimal(r, Evaluate(r, options.horner), options));
+    if (!plainDecimal) steps.parts.push_back(ToDecimal(r, HornerSumOf(r, options.horner), options));
     if (target != 10) steps.parts.push_back(FromDecimal(r));
     if (ShortcutApplies(r)) steps.parts.push_back(Shortcut(r));
     if (readout.value < 0) steps.parts.push_back(Negative(r));

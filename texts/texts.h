@@ -318,4 +318,470 @@ inline constexpr std::u16string_view kCalcSpokenProduct = u"произведен
 // The printed page's title: "Вычисления: 1+1, ответ в системе 2".
 inline constexpr std::u16string_view kCalcTitleBase = u", ответ в системе ";
 
+// The codes of numbers in a machine ("Коды"): integers in a width, IEEE 754
+// numbers and IPv4 networks. A mistake is one line, with its place as in
+// the calculations. Numbers, bits and exponents stand between these texts;
+// every character here is in Windows-1251.
+// The kinds and the widths, as the window's lists name them.
+inline constexpr std::u16string_view kCodesKinds[] = {u"Целые", u"Вещественные", u"IP-адрес"};
+inline constexpr std::u16string_view kCodesIntegerWidths[] = {u"8 бит", u"16 бит", u"32 бита", u"64 бита"};
+inline constexpr std::u16string_view kCodesRealWidths[] = {u"32 бита (single)", u"64 бита (double)"};
+// The help line under the input, one per kind: the syntax it reads.
+inline constexpr std::u16string_view kCodesIntegerHelp =
+    u"Число (-94, a2_16, 10100010_2), код из стольких двоичных цифр, сколько бит (10100010), или действие: "
+    u"65 + 97, 65 - 97, 5 and 3 (or, xor), not 5, 5 << 3, -7 >> 2 (арифметический), 250 >>> 3 (логический).";
+inline constexpr std::u16string_view kCodesRealHelp =
+    u"Десятичное число (26,28125, -16.875, 1e-40, inf, nan) или код: 8 шестнадцатеричных цифр для single, 16 для "
+    u"double (C1870000); код, который читается и как число, — с «_16» (41000000_16), двоичный код — с «_2».";
+inline constexpr std::u16string_view kCodesIpHelp =
+    u"Адрес с маской (192.168.32.160 255.255.255.240) или префиксом (/28). Поиск маски по условиям через «;»: "
+    u"«A в N» (адрес в сети), «A и B» (одна сеть), «узлов N» (не меньше N узлов).";
+// The printed page's title: "Коды: 65 + 97, Целые, 8 бит".
+inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
+
+// «Целые»: the width in words.
+inline constexpr std::u16string_view kCodesInWidths[] = {u"в 8 битах", u"в 16 битах", u"в 32 битах", u"в 64 битах"};
+// "1 разряд", "3 разряда", "5 разрядов".
+inline constexpr std::u16string_view kCodesPlaces[] = {u" разряд", u" разряда", u" разрядов"};
+// Mistakes: "Число 300 не помещается в 8 бит: в эту ширину входят числа от -128 до 255".
+inline constexpr std::u16string_view kCodesTooBig =
+    u"Модуль числа больше 18446744073709551615, наибольшего числа в 64 битах";
+inline constexpr std::u16string_view kCodesOperandBefore = u"Число ";
+inline constexpr std::u16string_view kCodesOperandMiddle = u" не помещается в ";
+inline constexpr std::u16string_view kCodesOperandFrom = u": в эту ширину входят числа от ";
+inline constexpr std::u16string_view kCodesOperandTo = u" до ";
+inline constexpr std::u16string_view kCodesShiftNegative = u"Сдвигают на неотрицательное число разрядов";
+// "Сдвиг на 9 больше, чем битов в ширине (8)".
+inline constexpr std::u16string_view kCodesShiftBefore = u"Сдвиг на ";
+inline constexpr std::u16string_view kCodesShiftAfter = u" больше, чем битов в ширине (";
+// How a code reads: "без знака 162, со знаком -94".
+inline constexpr std::u16string_view kCodesUnsignedReading = u"без знака ";
+inline constexpr std::u16string_view kCodesSignedReading = u", со знаком ";
+// The range: "Без знака в 8 битах числа от 0 до 2⁸ - 1 = 255." and
+// "Со знаком — от -2⁷ = -128 до 2⁷ - 1 = 127."
+inline constexpr std::u16string_view kCodesUnsignedRange = u"Без знака ";
+inline constexpr std::u16string_view kCodesRangeFrom = u" числа от 0 до ";
+inline constexpr std::u16string_view kCodesSignedRange = u"Со знаком — от ";
+inline constexpr std::u16string_view kCodesRangeTo = u" до ";
+inline constexpr std::u16string_view kCodesCodesHeading = u"Коды числа ";
+inline constexpr std::u16string_view kCodesMagnitudeHeading = u"Модуль числа в двоичной системе";
+// A number that fits: "Ответ: 65 в 8 битах: 0100 0001 — прямой, ...".
+inline constexpr std::u16string_view kCodesAllCodesSame = u" — прямой, обратный и дополнительный коды совпадают.";
+inline constexpr std::u16string_view kCodesNonNegative =
+    u"Число неотрицательное: знаковый бит 0, за ним само число. Прямой, обратный и дополнительный коды "
+    u"совпадают: ";
+// "Ответ: в 8 битах -94: прямой код 1101 1110, обратный код 1010 0001, дополнительный код 1010 0010."
+inline constexpr std::u16string_view kCodesAnswerDirect = u": прямой код ";
+inline constexpr std::u16string_view kCodesAnswerInverse = u", обратный код ";
+inline constexpr std::u16string_view kCodesAnswerComplement = u", дополнительный код ";
+inline constexpr std::u16string_view kCodesDirect = u"Прямой код: знаковый бит 1, в остальных битах модуль числа: ";
+inline constexpr std::u16string_view kCodesInverse =
+    u"Обратный код: биты модуля инвертируем, знаковый бит остаётся 1: ";
+inline constexpr std::u16string_view kCodesComplementFromInverse = u"Дополнительный код: к обратному коду прибавляем 1.";
+// -128 in 8 bits.
+inline constexpr std::u16string_view kCodesAnswerOnlyComplement = u": дополнительный код ";
+inline constexpr std::u16string_view kCodesAnswerNoDirect = u"; прямого и обратного кодов нет.";
+inline constexpr std::u16string_view kCodesNoDirectBefore = u"Модуль ";
+inline constexpr std::u16string_view kCodesNoDirectMiddle = u" занимает все ";
+inline constexpr std::u16string_view kCodesNoDirectAfter =
+    u" и не помещается рядом со знаковым битом, поэтому прямого и обратного кодов нет.";
+inline constexpr std::u16string_view kCodesComplementFromMagnitude =
+    u"Дополнительный код: инвертируем все биты модуля и прибавляем 1.";
+// "Проверка: 2⁸ - 94 = 162 = 10100010₂."
+inline constexpr std::u16string_view kCodesCheck = u"Проверка: ";
+// 162 in 8 bits.
+inline constexpr std::u16string_view kCodesAnswerUnsignedOnly = u" — только без знака; со знаком эти биты означают ";
+inline constexpr std::u16string_view kCodesUnsignedOnlyBefore = u"Число больше ";
+inline constexpr std::u16string_view kCodesUnsignedOnlyAfter =
+    u", наибольшего числа со знаком, и записывается только без знака: ";
+inline constexpr std::u16string_view kCodesSameBitsSigned = u"Те же биты как число со знаком (дополнительный код): ";
+// 300 in 8 bits: "Компьютер сохранит младшие 8 бит — остаток от деления на
+// 2⁸: 300 = 1·2⁸ + 44, 00101100₂."
+inline constexpr std::u16string_view kCodesAnswerNotFits = u" не помещается в ";
+inline constexpr std::u16string_view kCodesAnswerLowBits = u"; компьютер сохранит младшие биты ";
+inline constexpr std::u16string_view kCodesAnswerMean = u": ";
+inline constexpr std::u16string_view kCodesNotFitsBefore = u"Число не помещается в ";
+inline constexpr std::u16string_view kCodesNotFitsAfter = u" ни без знака, ни со знаком.";
+inline constexpr std::u16string_view kCodesKeepsLowBefore = u"Компьютер сохранит младшие ";
+inline constexpr std::u16string_view kCodesKeepsLowMiddle = u" — остаток от деления на ";
+inline constexpr std::u16string_view kCodesLowBitsMean = u"Биты ";
+// A code read back.
+inline constexpr std::u16string_view kCodesCodeWord = u"код ";
+inline constexpr std::u16string_view kCodesUnsignedHeading = u"Код без знака";
+inline constexpr std::u16string_view kCodesSignedHeading = u"Код со знаком";
+inline constexpr std::u16string_view kCodesSignZero =
+    u"Знаковый бит 0: число неотрицательное, и в прямом, обратном и дополнительном коде это ";
+inline constexpr std::u16string_view kCodesSignOne = u"Знаковый бит 1: число отрицательное.";
+// "В дополнительном коде (так хранит компьютер) старший бит весит -2⁷: ..."
+inline constexpr std::u16string_view kCodesAsComplementBefore =
+    u"В дополнительном коде (так хранит компьютер) старший бит весит -";
+inline constexpr std::u16string_view kCodesAsDirect = u"В прямом коде после знакового бита стоит модуль: ";
+inline constexpr std::u16string_view kCodesAsInverse =
+    u"В обратном коде биты модуля инвертированы, инвертируем их обратно: ";
+inline constexpr std::u16string_view kCodesNumberIs = u", число ";
+inline constexpr std::u16string_view kCodesMinusZero = u" (минус ноль, то же, что 0)";
+// Operations.
+inline constexpr std::u16string_view kCodesOperandsHeading = u"Числа ";
+inline constexpr std::u16string_view kCodesOperandCode = u" — код: ";
+inline constexpr std::u16string_view kCodesOperandComplement = u" (дополнительный код)";
+inline constexpr std::u16string_view kCodesAdditionHeading = u"Сложение столбиком ";
+inline constexpr std::u16string_view kCodesSubtractionHeading = u"Вычитание через дополнительный код ";
+inline constexpr std::u16string_view kCodesSubtractAsAdd =
+    u"Вычитание заменяем сложением с дополнительным кодом вычитаемого: a - b = a + (-b).";
+// "Вычитаемое 0110 0001: инвертируем биты — 1001 1110, прибавляем 1 — 1001 1111."
+inline constexpr std::u16string_view kCodesSubtrahendBefore = u"Вычитаемое ";
+inline constexpr std::u16string_view kCodesInvertTo = u": инвертируем биты — ";
+inline constexpr std::u16string_view kCodesAddOneTo = u", прибавляем 1 — ";
+inline constexpr std::u16string_view kCodesZeroComplement = u" (перенос за пределы ширины теряется)";
+inline constexpr std::u16string_view kCodesLowHalf = u"Младшие 32 бита:";
+inline constexpr std::u16string_view kCodesHighHalf = u"Старшие 32 бита, с переносом из младших:";
+inline constexpr std::u16string_view kCodesCarryOutBefore = u"Перенос из старшего разряда выходит за ";
+inline constexpr std::u16string_view kCodesCarryOutAfter = u" и теряется.";
+inline constexpr std::u16string_view kCodesNoCarryOut = u"Переноса из старшего разряда нет.";
+inline constexpr std::u16string_view kCodesResultHeading = u"Результат";
+inline constexpr std::u16string_view kCodesAnswerOverflow = u" — переполнение.";
+// "Без знака: 200 + 100 = 300 — больше 255, наибольшего числа в этой
+// ширине: перенос теряется, и остаётся 300 - 2⁸ = 44."
+inline constexpr std::u16string_view kCodesUnsignedWord = u"Без знака: ";
+inline constexpr std::u16string_view kCodesRight = u", результат верен.";
+inline constexpr std::u16string_view kCodesUnsignedCarryBefore = u" — больше ";
+inline constexpr std::u16string_view kCodesUnsignedCarryAfter =
+    u", наибольшего числа в этой ширине: перенос теряется, и остаётся ";
+inline constexpr std::u16string_view kCodesTheSum = u"сумма";
+// "Без знака: 65 - 97: 65 меньше 97, разность отрицательная и без знака не
+// записывается; остаётся 65 - 97 + 2⁸ = 224."
+inline constexpr std::u16string_view kCodesBorrowBefore = u": ";
+inline constexpr std::u16string_view kCodesLessThan = u" меньше ";
+inline constexpr std::u16string_view kCodesBorrowAfter =
+    u", разность отрицательная и без знака не записывается; остаётся ";
+// "Со знаком: переполнение. Оба числа положительные, а знаковый бит суммы
+// 1: верная сумма 162 не помещается в пределы от -128 до 127, и те же биты
+// читаются как 162 - 2⁸ = -94."
+inline constexpr std::u16string_view kCodesSignedWord = u"Со знаком: ";
+inline constexpr std::u16string_view kCodesNoOverflow = u", переполнения нет.";
+inline constexpr std::u16string_view kCodesOverflowBoth = u"переполнение. Оба числа ";
+inline constexpr std::u16string_view kCodesPositivePlural = u"положительные";
+inline constexpr std::u16string_view kCodesNegativePlural = u"отрицательные";
+inline constexpr std::u16string_view kCodesOverflowSum = u", а знаковый бит суммы ";
+inline constexpr std::u16string_view kCodesOverflowMinuend = u"переполнение. Уменьшаемое ";
+inline constexpr std::u16string_view kCodesOverflowSubtrahend = u", вычитаемое ";
+inline constexpr std::u16string_view kCodesOverflowDifference = u", а знаковый бит разности ";
+inline constexpr std::u16string_view kCodesPositiveWord = u"положительное";
+inline constexpr std::u16string_view kCodesNegativeWord = u"отрицательное";
+inline constexpr std::u16string_view kCodesOverflowTrue = u": верная ";
+inline constexpr std::u16string_view kCodesTrueSum = u"сумма";
+inline constexpr std::u16string_view kCodesTrueDifference = u"разность";
+inline constexpr std::u16string_view kCodesOverflowRange = u" не помещается в пределы от ";
+inline constexpr std::u16string_view kCodesOverflowReads = u", и те же биты читаются как ";
+// The bitwise operations, in the order and, or, xor, not, <<, >>, >>>:
+// their signs as typed, headings, readings aloud and rules.
+inline constexpr std::u16string_view kCodesOpSigns[] = {u"and", u"or", u"xor", u"not", u"<<", u">>", u">>>"};
+inline constexpr std::u16string_view kCodesOpHeadings[] = {
+    u"Поразрядное И ", u"Поразрядное ИЛИ ", u"Поразрядное исключающее ИЛИ ", u"Поразрядное НЕ ",
+    u"Сдвиг влево на ", u"Арифметический сдвиг вправо на ", u"Логический сдвиг вправо на "};
+inline constexpr std::u16string_view kCodesSpokenOps[] = {
+    u"и ", u"или ", u"исключающее или ", u"не", u"сдвиг влево на ", u"арифметический сдвиг вправо на ",
+    u"логический сдвиг вправо на "};
+inline constexpr std::u16string_view kCodesOpRules[] = {
+    u"Бит результата равен 1, только если равны 1 оба бита.",
+    u"Бит результата равен 1, если равен 1 хотя бы один из битов.",
+    u"Бит результата равен 1, если биты различаются.",
+    u"Каждый бит заменяется противоположным.", u"", u"", u""};
+inline constexpr std::u16string_view kCodesSpokenResult = u"результат ";
+inline constexpr std::u16string_view kCodesSpokenCarries = u"переносы в разряды ";
+inline constexpr std::u16string_view kCodesNotSigned = u"Со знаком not x = -x - 1: ";
+// "Биты сдвигаются влево на 3 разряда; старшие биты 000 теряются, справа
+// дописываются нули."
+inline constexpr std::u16string_view kCodesShiftLeftBefore = u"Биты сдвигаются влево на ";
+inline constexpr std::u16string_view kCodesShiftRightBefore = u"Биты сдвигаются вправо на ";
+inline constexpr std::u16string_view kCodesLostHigh = u"; старшие биты ";
+inline constexpr std::u16string_view kCodesLostLow = u"; младшие биты ";
+inline constexpr std::u16string_view kCodesLostAfter = u" теряются";
+inline constexpr std::u16string_view kCodesZerosRight = u", справа дописываются нули.";
+inline constexpr std::u16string_view kCodesZerosLeft = u", слева дописываются нули.";
+inline constexpr std::u16string_view kCodesSignZerosLeft = u", слева дописываются копии знакового бита 0.";
+inline constexpr std::u16string_view kCodesSignOnesLeft = u", слева дописываются копии знакового бита 1.";
+// "Без знака сдвиг влево умножает на 2³, отбрасывая то, что выходит за
+// ширину: остаток от деления 5·2³ на 2⁸ равен 40."
+inline constexpr std::u16string_view kCodesShiftLeftValue = u"Без знака сдвиг влево умножает на ";
+inline constexpr std::u16string_view kCodesShiftLeftRemainder =
+    u", отбрасывая то, что выходит за ширину: остаток от деления ";
+inline constexpr std::u16string_view kCodesShiftOn = u" на ";
+inline constexpr std::u16string_view kCodesShiftLeftEquals = u" равен ";
+// "Со знаком арифметический сдвиг вправо делит на 2³ с округлением вниз:
+// -7 : 2³, округлённое вниз, равно -1."
+inline constexpr std::u16string_view kCodesShiftRightValue = u"Со знаком арифметический сдвиг вправо делит на ";
+inline constexpr std::u16string_view kCodesRoundDown = u" с округлением вниз: ";
+inline constexpr std::u16string_view kCodesRoundedDownEquals = u", округлённое вниз, равно ";
+// "Без знака логический сдвиг вправо делит на 2³ нацело: неполное частное 250 : 2³ равно 31."
+inline constexpr std::u16string_view kCodesShiftRightLogicalValue = u"Без знака логический сдвиг вправо делит на ";
+inline constexpr std::u16string_view kCodesWhole = u" нацело: неполное частное ";
+inline constexpr std::u16string_view kCodesQuotientEquals = u" равно ";
+
+// «Вещественные».
+inline constexpr std::u16string_view kCodesSingle = u"single";
+inline constexpr std::u16string_view kCodesDouble = u"double";
+inline constexpr std::u16string_view kCodesInFormat = u"в формате ";
+// Mistakes: "После «.» нет цифр", "После «e» не хватает показателя
+// степени", "В коде single 8 шестнадцатеричных цифр, а здесь 7".
+inline constexpr std::u16string_view kCodesNoDigits = u"» нет цифр";
+inline constexpr std::u16string_view kCodesNotDecimalDigit = u"» не может стоять в записи десятичного числа";
+inline constexpr std::u16string_view kCodesNoExponent = u"» не хватает показателя степени";
+inline constexpr std::u16string_view kCodesCodeLengthBefore = u"В коде ";
+inline constexpr std::u16string_view kCodesCodeLengthMiddle = u" ";
+inline constexpr std::u16string_view kCodesHexDigits = u" шестнадцатеричных цифр";
+inline constexpr std::u16string_view kCodesBinaryDigits = u" двоичные цифры";
+inline constexpr std::u16string_view kCodesCodeLengthHere = u", а здесь ";
+inline constexpr std::u16string_view kCodesTooLongBefore = u"Запись числа длиннее ";
+inline constexpr std::u16string_view kCodesTooLongAfter = u" символов";
+inline constexpr std::u16string_view kCodesCodeBase = u"Код записывают в шестнадцатеричной (_16) или двоичной (_2) системе";
+// A decimal into its code: "Ответ: 26.28125 в формате single: 41D24000₁₆ = 0 10000011 ...₂."
+inline constexpr std::u16string_view kCodesAnswerInfinity = u" не помещается и записывается бесконечностью: ";
+inline constexpr std::u16string_view kCodesAnswerToZero = u" округляется до нуля: ";
+inline constexpr std::u16string_view kCodesSignHeading = u"Знак";
+inline constexpr std::u16string_view kCodesSignNegative = u"Число отрицательное: знаковый бит 1.";
+inline constexpr std::u16string_view kCodesSignPositive = u"Число неотрицательное: знаковый бит 0.";
+inline constexpr std::u16string_view kCodesSpecialHeading = u"Особое значение";
+inline constexpr std::u16string_view kCodesZeroCode =
+    u"Ноль записывается особым кодом: порядок и мантисса — нули; знаковый бит отличает +0 от -0.";
+// "Число больше наибольшего конечного числа формата (2 - 2⁻²³)·2¹²⁷ = ..., поэтому ..."
+inline constexpr std::u16string_view kCodesOverflowBefore = u"Число больше наибольшего конечного числа формата ";
+inline constexpr std::u16string_view kCodesOverflowAfter =
+    u", поэтому записывается бесконечность: порядок из одних единиц, мантисса из нулей.";
+// "Число меньше половины наименьшего денормализованного числа 2⁻¹⁴⁹ и округляется до нуля..."
+inline constexpr std::u16string_view kCodesUnderflowBefore = u"Число меньше половины наименьшего денормализованного числа ";
+inline constexpr std::u16string_view kCodesUnderflowAfter = u" и округляется до нуля: порядок и мантисса — нули.";
+inline constexpr std::u16string_view kCodesBinaryHeading = u"Перевод модуля в двоичную систему";
+inline constexpr std::u16string_view kCodesWholeZero = u"Целая часть равна 0.";
+inline constexpr std::u16string_view kCodesWholePart = u"Целая часть: ";
+inline constexpr std::u16string_view kCodesFractionPart = u"Дробная часть: ";
+inline constexpr std::u16string_view kCodesEnoughDigits =
+    u"Дальше цифры не нужны: для мантиссы и её округления хватает этих.";
+inline constexpr std::u16string_view kCodesFractionNotNeeded =
+    u"Цифры дробной части не нужны: в целой части битов больше, чем помещается в мантиссу, и вся дробная часть "
+    u"попадает в отброшенные.";
+inline constexpr std::u16string_view kCodesPeriodLength = u"Дробь периодическая, длина периода — ";
+inline constexpr std::u16string_view kCodesNormalHeading = u"Нормализованная запись";
+inline constexpr std::u16string_view kCodesNormalRule =
+    u"Запятую переносим так, чтобы перед ней стояла одна единица; порядок — показатель степени двойки: ";
+// "Порядок 128 больше наибольшего (127): ..."
+inline constexpr std::u16string_view kCodesExponentAboveBefore = u"Порядок ";
+inline constexpr std::u16string_view kCodesExponentAboveMiddle = u" больше наибольшего (";
+inline constexpr std::u16string_view kCodesExponentAboveAfter =
+    u"): число не помещается в формат и записывается бесконечностью.";
+// "Порядок -133 меньше наименьшего (-126): число записывается
+// денормализованным — 0,00000010001…₂·2⁻¹²⁶, в поле порядка нули, ..."
+inline constexpr std::u16string_view kCodesSubnormalBefore = u"Порядок ";
+inline constexpr std::u16string_view kCodesSubnormalMiddle = u" меньше наименьшего (";
+inline constexpr std::u16string_view kCodesSubnormalAfter = u"): число записывается денормализованным — ";
+inline constexpr std::u16string_view kCodesSubnormalEnd = u", в поле порядка нули, скрытой единицы нет.";
+// "Смещённый порядок: 4 + 127 = 131 = 10000011₂."
+inline constexpr std::u16string_view kCodesBiased = u"Смещённый порядок: ";
+inline constexpr std::u16string_view kCodesMantissaHeading = u"Мантисса и округление";
+inline constexpr std::u16string_view kCodesMantissaNormalBefore = u"В мантиссу идут ";
+inline constexpr std::u16string_view kCodesMantissaNormalAfter =
+    u" бита после запятой; единица перед запятой не хранится.";
+inline constexpr std::u16string_view kCodesMantissaSubnormalBefore = u"У денормализованного числа в мантиссу идут ";
+inline constexpr std::u16string_view kCodesMantissaSubnormalAfter = u" бита после запятой, скрытой единицы нет.";
+inline constexpr std::u16string_view kCodesKeep = u"Сохраняем: ";
+inline constexpr std::u16string_view kCodesDrop = u"Отбрасываем: ";
+inline constexpr std::u16string_view kCodesNothingDropped = u"Дальше только нули: число записывается точно.";
+// Round to nearest, ties to even: rounded down, up, a tie left even, a
+// tie made even.
+inline constexpr std::u16string_view kCodesRoundingRules[] = {
+    u"Отброшено меньше половины младшего разряда (первый отброшенный бит 0): мантисса не меняется.",
+    u"Отброшено больше половины младшего разряда (первый отброшенный бит 1, дальше есть единицы): к мантиссе "
+    u"прибавляем 1.",
+    u"Отброшена ровно половина младшего разряда: округляем к чётному, последний бит мантиссы 0, и она не "
+    u"меняется.",
+    u"Отброшена ровно половина младшего разряда: округляем к чётному, последний бит мантиссы 1, поэтому "
+    u"прибавляем 1."};
+inline constexpr std::u16string_view kCodesCarriedToNormal =
+    u"Мантисса переполнилась: число стало наименьшим нормализованным, в поле порядка 1, в мантиссе нули.";
+inline constexpr std::u16string_view kCodesCarriedBefore =
+    u"Мантисса переполнилась: она становится нулями, а порядок увеличивается на 1, и число равно ";
+inline constexpr std::u16string_view kCodesCarriedToInfinityBefore = u"Порядок стал равен ";
+inline constexpr std::u16string_view kCodesCarriedToInfinityAfter =
+    u" — больше наибольшего, поэтому записывается бесконечность.";
+inline constexpr std::u16string_view kCodesRoundedToZero = u"Сохранённые биты — нули: число округлилось до нуля.";
+// The fields: "знак (1):", "порядок (8):", "мантисса (23):".
+inline constexpr std::u16string_view kCodesCodeHeading = u"Код в формате ";
+inline constexpr std::u16string_view kCodesFieldSign = u"знак";
+inline constexpr std::u16string_view kCodesFieldExponent = u"порядок";
+inline constexpr std::u16string_view kCodesFieldMantissa = u"мантисса";
+inline constexpr std::u16string_view kCodesSmallestSubnormal =
+    u"По модулю это наименьшее денормализованное число, не равное нулю.";
+inline constexpr std::u16string_view kCodesLargestSubnormal = u"По модулю это наибольшее денормализованное число.";
+inline constexpr std::u16string_view kCodesSmallestNormal = u"По модулю это наименьшее нормализованное число.";
+inline constexpr std::u16string_view kCodesLargestNormal = u"По модулю это наибольшее конечное число формата.";
+inline constexpr std::u16string_view kCodesExactHeading = u"Точное значение кода";
+inline constexpr std::u16string_view kCodesHeldExactly = u"Код хранит ровно введённое число: ";
+inline constexpr std::u16string_view kCodesHeld = u"Код хранит число ";
+inline constexpr std::u16string_view kCodesError = u"Погрешность: ";
+inline constexpr std::u16string_view kCodesErrorAbove = u" (по модулю код хранит больше введённого).";
+inline constexpr std::u16string_view kCodesErrorBelow = u" (по модулю код хранит меньше введённого).";
+inline constexpr std::u16string_view kCodesShortest = u"Кратчайшая десятичная запись, которая даёт этот же код: ";
+// A code into its number: "Ответ: C1870000₁₆ в формате single — это -16,875."
+inline constexpr std::u16string_view kCodesAnswerIs = u" — это ";
+inline constexpr std::u16string_view kCodesPlusInfinity = u"плюс бесконечность";
+inline constexpr std::u16string_view kCodesMinusInfinity = u"минус бесконечность";
+inline constexpr std::u16string_view kCodesQuietNaN = u"NaN (не число), тихий";
+inline constexpr std::u16string_view kCodesSignallingNaN = u"NaN (не число), сигнальный";
+inline constexpr std::u16string_view kCodesCodeBinaryHeading = u"Код в двоичной системе";
+inline constexpr std::u16string_view kCodesValueHeading = u"Значение кода";
+inline constexpr std::u16string_view kCodesIsZero = u"Порядок и мантисса — нули: это ноль.";
+inline constexpr std::u16string_view kCodesIsInfinity = u"Порядок из одних единиц, мантисса — нули: это бесконечность.";
+inline constexpr std::u16string_view kCodesIsNaN = u"Порядок из одних единиц, мантисса не ноль: это NaN, «не число».";
+inline constexpr std::u16string_view kCodesQuietBit =
+    u"Старший бит мантиссы 1: NaN тихий, он проходит через вычисления, не вызывая ошибки.";
+inline constexpr std::u16string_view kCodesSignallingBit =
+    u"Старший бит мантиссы 0: NaN сигнальный, действие с ним вызывает исключение.";
+inline constexpr std::u16string_view kCodesPayload = u"Полезная нагрузка — остальные биты мантиссы: ";
+// "Порядок: 10000011₂ = 131, без смещения 131 - 127 = 4."
+inline constexpr std::u16string_view kCodesExponentField = u"Порядок: ";
+inline constexpr std::u16string_view kCodesUnbiased = u", без смещения ";
+inline constexpr std::u16string_view kCodesSubnormalField = u": денормализованное число, его порядок считается равным ";
+inline constexpr std::u16string_view kCodesWithHidden = u"Мантисса со скрытой единицей: ";
+inline constexpr std::u16string_view kCodesWithoutHidden = u"Мантисса без скрытой единицы: ";
+inline constexpr std::u16string_view kCodesWithSign = u"С учётом знака: ";
+inline constexpr std::u16string_view kCodesInfinityCode =
+    u"Бесконечность записывается особым кодом: порядок из одних единиц, мантисса — нули.";
+inline constexpr std::u16string_view kCodesNaNCode =
+    u"NaN («не число») записывается порядком из одних единиц и ненулевой мантиссой; здесь тихий NaN: старший "
+    u"бит мантиссы 1, остальные — нули.";
+
+// «IP-адрес»: the words of the facts, as typed (lower-case).
+inline constexpr std::u16string_view kCodesIpInWord = u"в";
+inline constexpr std::u16string_view kCodesIpAndWord = u"и";
+inline constexpr std::u16string_view kCodesIpNodesWord = u"узлов";
+// Mistakes: "Байт 256 больше 255", "В адресе 3 байта, а нужно 4", "Маска
+// 255.0.255.0 — не ряд единиц, за которым идут нули: в байте 255 единица
+// стоит после нуля", "После «/» не хватает префикса".
+inline constexpr std::u16string_view kCodesIpNoFact = u"» не хватает условия";
+inline constexpr std::u16string_view kCodesIpNoLink = u"» не хватает слова «в» или «и»";
+inline constexpr std::u16string_view kCodesIpNoAddress = u"» не хватает адреса";
+inline constexpr std::u16string_view kCodesIpNoByte = u"» не хватает байта";
+inline constexpr std::u16string_view kCodesIpByteBefore = u"Байт ";
+inline constexpr std::u16string_view kCodesIpByteAfter = u" больше 255";
+inline constexpr std::u16string_view kCodesIpTooManyBytes = u"В адресе больше четырёх байтов";
+inline constexpr std::u16string_view kCodesIpFewBytesBefore = u"В адресе ";
+inline constexpr std::u16string_view kCodesIpFewBytes[] = {u" байт, а нужно 4", u" байта, а нужно 4", u" байта, а нужно 4"};
+inline constexpr std::u16string_view kCodesIpMaskBefore = u"Маска ";
+inline constexpr std::u16string_view kCodesIpMaskMiddle = u" — не ряд единиц, за которым идут нули: в байте ";
+inline constexpr std::u16string_view kCodesIpMaskAfter = u" единица стоит после нуля";
+inline constexpr std::u16string_view kCodesIpNoPrefix = u"» не хватает префикса";
+inline constexpr std::u16string_view kCodesIpPrefixBefore = u"Префикс ";
+inline constexpr std::u16string_view kCodesIpPrefixAfter = u" больше 32";
+inline constexpr std::u16string_view kCodesIpWordBefore = u"Неизвестное слово «";
+inline constexpr std::u16string_view kCodesIpWordAfter = u"»: условия пишут словами «в», «и» и «узлов»";
+// An address and its network: "Ответ: сеть 192.168.32.160/28,
+// широковещательный адрес 192.168.32.175, адресов 16, узлов 14."
+inline constexpr std::u16string_view kCodesIpAnswerNetwork = u"сеть ";
+inline constexpr std::u16string_view kCodesIpAnswerBroadcast = u", широковещательный адрес ";
+inline constexpr std::u16string_view kCodesIpAnswerAddresses = u", адресов ";
+inline constexpr std::u16string_view kCodesIpAnswerHosts = u", узлов ";
+inline constexpr std::u16string_view kCodesIpBinaryHeading = u"Адрес и маска в двоичной системе";
+inline constexpr std::u16string_view kCodesIpAddress = u"Адрес ";
+inline constexpr std::u16string_view kCodesIpNeedMask =
+    u"Чтобы найти сеть, допишите маску через пробел (255.255.255.240) или префикс через «/» (/28).";
+// "Маска 255.255.255.240 = 11111111...: единиц подряд — 28, нулей — 4, префикс /28."
+inline constexpr std::u16string_view kCodesIpMaskLine = u"Маска ";
+inline constexpr std::u16string_view kCodesIpMaskToPrefix = u": единиц подряд — ";
+inline constexpr std::u16string_view kCodesIpZerosCount = u", нулей — ";
+inline constexpr std::u16string_view kCodesIpPrefixIs = u", префикс ";
+// "Префикс /28: в маске единиц — 28, нулей — 4: 11111111... = 255.255.255.240."
+inline constexpr std::u16string_view kCodesIpPrefixLine = u"Префикс ";
+inline constexpr std::u16string_view kCodesIpPrefixToMask = u": в маске единиц — ";
+inline constexpr std::u16string_view kCodesIpNetworkHeading = u"Адрес сети";
+inline constexpr std::u16string_view kCodesIpAndRule =
+    u"Поразрядное И оставляет биты адреса там, где в маске 1, и обнуляет остальные: адрес сети ";
+inline constexpr std::u16string_view kCodesIpBroadcastHeading = u"Широковещательный адрес";
+inline constexpr std::u16string_view kCodesIpWildcard = u"Обратная маска (wildcard) — маска с инвертированными битами: ";
+inline constexpr std::u16string_view kCodesIpOrRule =
+    u"Поразрядное ИЛИ с обратной маской делает единицами все биты номера узла: ";
+inline constexpr std::u16string_view kCodesIpSpokenAnd = u"и ";
+inline constexpr std::u16string_view kCodesIpSpokenOr = u"или ";
+inline constexpr std::u16string_view kCodesIpSpokenNetwork = u"сеть ";
+inline constexpr std::u16string_view kCodesIpSpokenBroadcast = u"широковещательный адрес ";
+inline constexpr std::u16string_view kCodesIpSpokenAddress = u"адрес ";
+inline constexpr std::u16string_view kCodesIpCountHeading = u"Адреса и узлы";
+// "Битов на номер узла: 32 - 28 = 4; адресов в сети 2⁴ = 16."
+inline constexpr std::u16string_view kCodesIpHostBits = u"Битов на номер узла: 32 - ";
+inline constexpr std::u16string_view kCodesIpAddressesCount = u"; адресов в сети ";
+inline constexpr std::u16string_view kCodesIpHostsCount = u"Узлов: ";
+inline constexpr std::u16string_view kCodesIpHostsWhy = u": адрес сети и широковещательный адрес узлам не дают.";
+inline constexpr std::u16string_view kCodesIpFirstHost = u"Первый узел: ";
+inline constexpr std::u16string_view kCodesIpLastHost = u", последний: ";
+inline constexpr std::u16string_view kCodesIpOnlyAddress = u"В сети один адрес, узлов по обычному правилу нет.";
+inline constexpr std::u16string_view kCodesIpTwoAddresses =
+    u"В сети два адреса — адрес сети и широковещательный, узлов по обычному правилу нет.";
+// The ones: "Единиц 8: C(4, 0) = 1.", read "число сочетаний из 4 по 0".
+inline constexpr std::u16string_view kCodesIpOnesHeading = u"Единицы в двоичной записи адресов сети";
+inline constexpr std::u16string_view kCodesIpOnesFixedBefore = u"Биты префикса (их ";
+inline constexpr std::u16string_view kCodesIpOnesFixedMiddle =
+    u") у всех адресов сети те же, что у адреса сети, единиц в них: ";
+inline constexpr std::u16string_view kCodesIpOnesFixedAfter = u"; остальные биты (их ";
+inline constexpr std::u16string_view kCodesIpOnesFree =
+    u") любые: адресов, у которых среди них j единиц, столько, сколько сочетаний из них по j.";
+inline constexpr std::u16string_view kCodesIpOnesRow = u"Единиц ";
+inline constexpr std::u16string_view kCodesIpSpokenBinomialBefore = u"число сочетаний из ";
+inline constexpr std::u16string_view kCodesIpSpokenBinomialMiddle = u" по ";
+inline constexpr std::u16string_view kCodesIpEven = u"Адресов с чётным числом единиц: ";
+inline constexpr std::u16string_view kCodesIpOdd = u", с нечётным: ";
+inline constexpr std::u16string_view kCodesIpHalfWhy =
+    u"Свободный бит есть, поэтому чётных и нечётных поровну: младший бит меняет чётность. Считаются все адреса "
+    u"сети, с адресом сети и широковещательным.";
+inline constexpr std::u16string_view kCodesIpOneAddress = u"Свободных битов нет: в сети один адрес.";
+// Masks from facts: "Условие 1: 224.128.112.142 в сети 224.128.64.0".
+inline constexpr std::u16string_view kCodesIpFactHeading = u"Условие ";
+inline constexpr std::u16string_view kCodesIpInNetwork = u" в сети ";
+inline constexpr std::u16string_view kCodesIpSameNetwork = u" и ";
+inline constexpr std::u16string_view kCodesIpOneNetwork = u" в одной сети";
+inline constexpr std::u16string_view kCodesIpAtLeast = u"узлов не меньше ";
+inline constexpr std::u16string_view kCodesIpNetworkNoOnes =
+    u"В адресе сети нет единиц, поэтому снизу число единиц маски не ограничено.";
+// "Последняя единица адреса сети стоит в бите 18 (считая слева), поэтому
+// единиц в маске не меньше 18: иначе эта единица попала бы в номер узла."
+inline constexpr std::u16string_view kCodesIpLastOneBefore = u"Последняя единица адреса сети стоит в бите ";
+inline constexpr std::u16string_view kCodesIpLastOneMiddle = u" (считая слева), поэтому единиц в маске не меньше ";
+inline constexpr std::u16string_view kCodesIpLastOneAfter = u": иначе эта единица попала бы в номер узла.";
+inline constexpr std::u16string_view kCodesIpSameAddress =
+    u"Адреса совпадают целиком, поэтому сверху число единиц маски не ограничено.";
+// "Адреса впервые различаются в бите 19 (считая слева), поэтому единиц в
+// маске не больше 18: иначе адреса попали бы в разные сети."
+inline constexpr std::u16string_view kCodesIpCommonBefore = u"Адреса впервые различаются в бите ";
+inline constexpr std::u16string_view kCodesIpCommonMiddle = u" (считая слева), поэтому единиц в маске не больше ";
+inline constexpr std::u16string_view kCodesIpCommonEnd = u": иначе адреса попали бы в разные сети.";
+inline constexpr std::u16string_view kCodesIpTooManyNodes =
+    u"Столько узлов не поместится ни в одной сети: их не больше 4294967294.";
+// "Наименьшая подходящая сеть: 2⁶ - 2 = 62, нулей в маске не меньше 6,
+// поэтому единиц не больше 26."
+inline constexpr std::u16string_view kCodesIpNodesNeedBefore = u"Наименьшая подходящая сеть: ";
+inline constexpr std::u16string_view kCodesIpNodesNeedMiddle = u", нулей в маске не меньше ";
+inline constexpr std::u16string_view kCodesIpNodesNeedAfter = u", поэтому единиц не больше ";
+inline constexpr std::u16string_view kCodesIpFactNone = u"Этому условию не подходит ни одна маска.";
+inline constexpr std::u16string_view kCodesIpFactOnly = u"Условию подходит только префикс ";
+inline constexpr std::u16string_view kCodesIpFactRangeBefore = u"Условию подходят префиксы от ";
+inline constexpr std::u16string_view kCodesIpRangeTo = u" до ";
+// "Ответ: подходит масок: 3, от 255.255.128.0 (/17) до 255.255.224.0 (/19)."
+inline constexpr std::u16string_view kCodesIpAnswerNone = u"ни одна маска не подходит.";
+inline constexpr std::u16string_view kCodesIpAnswerOne = u"подходит одна маска: ";
+inline constexpr std::u16string_view kCodesIpAnswerCount = u"подходит масок: ";
+inline constexpr std::u16string_view kCodesIpAnswerFrom = u", от ";
+inline constexpr std::u16string_view kCodesIpMasksHeading = u"Подходящие маски";
+inline constexpr std::u16string_view kCodesIpNoMask = u"Вместе условия не оставляют ни одной маски.";
+inline constexpr std::u16string_view kCodesIpAllFactsBefore = u"Всем условиям вместе подходят префиксы от ";
+inline constexpr std::u16string_view kCodesIpSpokenPrefix = u"префикс ";
+inline constexpr std::u16string_view kCodesIpMaskCount = u"Масок: ";
+// "Наименьшая маска: 255.255.128.0 (/17): единиц 17, адресов в сети 32768;
+// наибольшая: ..."
+inline constexpr std::u16string_view kCodesIpSmallest = u"Наименьшая маска: ";
+inline constexpr std::u16string_view kCodesIpLargest = u"; наибольшая: ";
+inline constexpr std::u16string_view kCodesIpOnesCount = u": единиц ";
+inline constexpr std::u16string_view kCodesIpAddressesWord = u", адресов в сети ";
+// "Третий байт маски: 128, 192 или 224."
+inline constexpr std::u16string_view kCodesIpByteNames[] = {u"Первый", u"Второй", u"Третий", u"Четвёртый"};
+inline constexpr std::u16string_view kCodesIpByteValues = u" байт маски: ";
+inline constexpr std::u16string_view kCodesIpOr = u" или ";
+
 }  // namespace texts

@@ -2,10 +2,10 @@
 
 #include "accessibility.h"
 #include "calculation.h"
+#include "drawn.h"
 #include "formcontrols.h"
 #include "ownedwindow.h"
 #include "singlelinepaste.h"
-#include "steps.h"
 #include "steptext.h"
 #include "warningline.h"
 
@@ -15,17 +15,12 @@
 
 namespace {
 
-constexpr std::size_t kExpressionIndex = 1;
-constexpr std::size_t kWarningIndex = 5;
-static_assert(kCalculatorControls[kExpressionIndex].kind == ControlKind::Expression);
-static_assert(kCalculatorControls[kWarningIndex].kind == ControlKind::Warning);
+constexpr std::size_t kExpressionIndex = ControlIndex(kCalculatorControls, u"Edit20");
+constexpr std::size_t kWarningIndex = ControlIndex(kCalculatorControls, u"Label26");
+static_assert(kExpressionIndex < kCalculatorControls.size() && kWarningIndex < kCalculatorControls.size());
 
 struct CalculatorState final : OwnedWindowState {
-  CalculatorState()
-      : OwnedWindowState({kCalculatorClassName.c_str(), kCalculatorFormTitle, kCalculatorControls,
-                          CalculatorControlId(0), {kCalculatorClientWidth, kCalculatorClientHeight},
-                          {kCalculatorMinimumWidth, kCalculatorMinimumHeight}, kExpressionIndex},
-                         kDefaultAnswerBase) {}
+  CalculatorState() : OwnedWindowState(kCalculatorForm, CalculatorControlId(0)) {}
 
   ~CalculatorState() override {
     if (warningMarked) ClearLiveRegion(warning);
@@ -48,7 +43,7 @@ struct CalculatorState final : OwnedWindowState {
     Calculation calculation = Calculate(ToU16(TextOf(expression)), target);
     errorAt = calculation.errorAt;
     ShowWarningLine(warning, calculation.error, warningMarked);
-    ShowStepLines(text, DrawnLines(calculation.steps), Checked(words), dpi);
+    ShowSteps(text, std::move(calculation.steps), Checked(words), dpi);
   }
 
   // The text follows after the edit and the list have drawn their own

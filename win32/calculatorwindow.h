@@ -16,9 +16,9 @@
 #include <string>
 
 // The window class, named as the form of calculations.
-inline const std::wstring kCalculatorClassName = ToWide(kCalculatorFormName);
+inline const std::wstring kCalculatorClassName = ToWide(kCalculatorForm.name);
 
-// The child window id of control Index of kCalculatorControls.
+// The child window id of control Index of kCalculatorForm.
 [[nodiscard]] constexpr int CalculatorControlId(std::size_t index) noexcept {
   return 3001 + static_cast<int>(index);
 }

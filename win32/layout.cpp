@@ -9,13 +9,14 @@ std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept {
   return rects;
 }
 
-std::vector<Rect> ResizedLayoutFor(std::span<const ControlEntry> controls, int designWidth, int designHeight,
-                                   int width, int height, unsigned dpi) {
-  std::vector<Rect> rects(controls.size());
-  std::transform(controls.begin(), controls.end(), rects.begin(), [=](const ControlEntry& entry) {
+std::vector<Rect> ResizedLayoutFor(const OwnedForm& form, int width, int height, unsigned dpi) {
+  std::vector<Rect> rects(form.controls.size());
+  const int designWidth = ScaleForDpi(form.client.width, dpi);
+  const int designHeight = ScaleForDpi(form.client.height, dpi);
+  std::transform(form.controls.begin(), form.controls.end(), rects.begin(), [=](const ControlEntry& entry) {
     Rect rect = ScaleForDpi(entry.rect, dpi);
-    if (entry.fills || entry.widens) rect.width += width - ScaleForDpi(designWidth, dpi);
-    if (entry.fills) rect.height += height - ScaleForDpi(designHeight, dpi);
+    if (entry.fills || entry.widens) rect.width += width - designWidth;
+    if (entry.fills) rect.height += height - designHeight;
     return rect;
   });
   return rects;

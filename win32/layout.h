@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 // The child window id of control Index of kControls.
@@ -39,12 +38,10 @@ inline constexpr int kLabel2Id = ControlId(ControlIndex(u"Label2"));
 // order.
 [[nodiscard]] std::array<Rect, kControlCount> LayoutFor(unsigned dpi) noexcept;
 
-// The child window id of control Index of kStepsControls.
+// The child window id of control Index of kStepsForm.
 [[nodiscard]] constexpr int StepsControlId(std::size_t index) noexcept { return 2001 + static_cast<int>(index); }
 
-// Returns the rectangle of every one of Controls, those of a resizable
-// window designed at Design (at 96 DPI), at Dpi in a client area of Width
-// by Height pixels: as FilledRect has them at 96 DPI, their margins to the
-// right and bottom edges scaled.
-[[nodiscard]] std::vector<Rect> ResizedLayoutFor(std::span<const ControlEntry> controls, int designWidth,
-                                                 int designHeight, int width, int height, unsigned dpi);
+// Returns the rectangle of every control of Form, in the same order, at Dpi
+// in a client area of Width by Height pixels: as FilledRect has them at 96
+// DPI, their margins to the right and bottom edges scaled.
+[[nodiscard]] std::vector<Rect> ResizedLayoutFor(const OwnedForm& form, int width, int height, unsigned dpi);

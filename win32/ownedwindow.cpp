@@ -43,9 +43,7 @@ void ApplyLayout(const OwnedWindowState& state) {
   if (state.controls.size() != state.form.controls.size()) return;
   const SIZE client = ClientSizeOf(state.window);
   const std::vector<Rect> rects =
-      ResizedLayoutFor(state.form.controls, static_cast<int>(state.form.client.cx),
-                       static_cast<int>(state.form.client.cy), static_cast<int>(client.cx),
-                       static_cast<int>(client.cy), state.dpi);
+      ResizedLayoutFor(state.form, static_cast<int>(client.cx), static_cast<int>(client.cy), state.dpi);
   PlaceControls(state.form.controls, state.controls, rects, state.font, state.dpi);
 }
 
@@ -59,21 +57,25 @@ void SetFonts(OwnedWindowState& state) {
 
 // Saves or prints the text as shown, in words when they are; with no text
 // (a mistake, an empty expression) nothing is asked.
+// The lines of a file and of a page, broken at one width whatever the
+// window's, drawn or in words as the window shows them.
+std::vector<DrawnLine> FileLines(const OwnedWindowState& state) {
+  return DrawnLines(StepsOf(state.text), {kFileLineWidth, StepWordsOf(state.text)});
+}
+
 void Save(OwnedWindowState& state) {
-  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
-  if (lines.empty()) return;
-  SaveText(DrawnText(lines, u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
+  if (StepLinesOf(state.text).empty()) return;
+  SaveText(DrawnText(FileLines(state), u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
 }
 
 void Print(OwnedWindowState& state) {
-  const std::vector<DrawnLine>& lines = StepLinesOf(state.text);
-  if (lines.empty()) return;
-  state.printer(state.window, state.Title(), lines, StepWordsOf(state.text));
+  if (StepLinesOf(state.text).empty()) return;
+  state.printer(state.window, state.Title(), FileLines(state), StepWordsOf(state.text));
 }
 
-// The same lines again, drawn or in words, at the window's DPI.
+// The same steps again, drawn or in words, at the window's DPI.
 void Reshow(const OwnedWindowState& state, bool words) {
-  ShowStepLines(state.text, StepLinesOf(state.text), words, state.dpi);
+  ShowSteps(state.text, StepsOf(state.text), words, state.dpi);
 }
 
 bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& state) {
@@ -90,7 +92,7 @@ bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& st
     const WindowClass kind = ClassOf(entry.kind);
     HWND control = CreateWindowExW(
         kind.exStyle, kind.name, ToWide(entry.caption).c_str(), kind.style, 0, 0, 0, 0, window,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(state.form.firstId + static_cast<int>(i))), create.hInstance,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(state.firstId + static_cast<int>(i))), create.hInstance,
         nullptr);
     if (control == nullptr) return false;
     state.controls.push_back(control);
@@ -109,7 +111,8 @@ bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& st
   AnnotateAccessible(state.list, {[list = state.list] { return std::optional(CaptionBefore(list)); },
                                   [list = state.list] { return std::optional(TextOf(list)); }});
   SetFonts(state);
-  SetClientSize(window, {ScaleForDpi(state.form.client.cx, state.dpi), ScaleForDpi(state.form.client.cy, state.dpi)},
+  SetClientSize(window,
+                {ScaleForDpi(state.form.client.width, state.dpi), ScaleForDpi(state.form.client.height, state.dpi)},
                 state.dpi);
   ApplyLayout(state);
   state.firstFocus = state.controls[state.form.focus];
@@ -155,7 +158,8 @@ void OnCommand(OwnedWindowState& state, int id, HWND control, UINT code) {
 }
 
 void OnGetMinMaxInfo(const OwnedWindowState& state, MINMAXINFO& info) {
-  const SIZE smallest{ScaleForDpi(state.form.minimum.cx, state.dpi), ScaleForDpi(state.form.minimum.cy, state.dpi)};
+  const SIZE smallest{ScaleForDpi(state.form.minimum.width, state.dpi),
+                      ScaleForDpi(state.form.minimum.height, state.dpi)};
   const SIZE minimum = FrameSizeFor(state.window, smallest, state.dpi);
   info.ptMinTrackSize = {minimum.cx, minimum.cy};
 }
@@ -225,10 +229,10 @@ OwnedWindowState* OwnedStateOf(HWND window) {
 
 HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-  const OwnedForm& form = state->form;
-  if (!RegisterWindowClass(instance, form.className, OwnedWindowProc)) return nullptr;
+  const wchar_t* className = state->className.c_str();
+  if (!RegisterWindowClass(instance, className, OwnedWindowProc)) return nullptr;
   Creation creation{state.get()};
-  HWND window = CreateWindowExW(kOwnedExStyle, form.className, ToWide(form.title).c_str(), kOwnedStyle, CW_USEDEFAULT,
+  HWND window = CreateWindowExW(kOwnedExStyle, className, ToWide(state->form.title).c_str(), kOwnedStyle, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, &creation);
   // Once the window has taken the state, it frees it with itself, made or not.
   if (creation.taken) static_cast<void>(state.release());

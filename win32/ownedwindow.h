@@ -8,24 +8,23 @@
 // in them; their text following a burst of changes once, after the last
 // key; their saves and prints behind seams, so that tests can answer them.
 //
-// Use: a window's state derives from OwnedWindowState, fills in its form
-// and says what the window does of its own; CreateOwnedWindow makes the
-// window with it.
+// Use: a window's state derives from OwnedWindowState, gives it its form
+// (form.h) and says what the window does of its own; CreateOwnedWindow
+// makes the window with it.
 #pragma once
 
+#include "drawn.h"
 #include "filestore.h"
 #include "form.h"
 #include "savecommand.h"
-#include "steps.h"
 #include "windowstate.h"
+#include "wintext.h"
 
 #include <windows.h>
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,22 +33,11 @@
 using TextPrinter =
     std::function<bool(HWND owner, std::u16string_view title, const std::vector<DrawnLine>& lines, bool words)>;
 
-// The form an owned window is made from: its class and title, its
-// controls, the child window id of the first (the others follow), its
-// client size at 96 DPI when it first opens and the smallest it can be
-// made, and the control that has the focus when it opens.
-struct OwnedForm {
-  const wchar_t* className = nullptr;
-  std::u16string_view title;
-  std::span<const ControlEntry> controls;
-  int firstId = 0;
-  SIZE client{};
-  SIZE minimum{};
-  std::size_t focus = 0;
-};
-
 struct OwnedWindowState : WindowState {
-  explicit OwnedWindowState(const OwnedForm& ownForm, Radix firstTarget) : form(ownForm), target(firstTarget) {}
+  // The window of Form, whose first control has the child window id
+  // FirstControlId and the others the ids after it.
+  OwnedWindowState(const OwnedForm& ownForm, int firstControlId)
+      : form(ownForm), className(ToWide(ownForm.name)), firstId(firstControlId), target(ownForm.firstBase) {}
   ~OwnedWindowState() override;
 
   // Takes the window's own controls from Controls, just made.
@@ -65,7 +53,10 @@ struct OwnedWindowState : WindowState {
   // A message of the window's own: its result, or nothing for the default.
   virtual std::optional<LRESULT> Message(UINT, WPARAM, LPARAM) { return std::nullopt; }
 
-  const OwnedForm form;
+  const OwnedForm& form;
+  // The window class, named as the form.
+  const std::wstring className;
+  const int firstId;
   HWND owner = nullptr;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
   HFONT font = nullptr;

@@ -17,12 +17,6 @@
   return index > 0 && index < static_cast<int>(kCommandCount) ? static_cast<Command>(index) : Command::None;
 }
 
-// The main window's commands whose keys act in the windows it owns as well,
-// as users expect of windows of one program: save the results, the steps,
-// the calculations, quit.
-inline constexpr Command kOwnedWindowCommands[] = {Command::Save, Command::ShowSteps, Command::ShowCalculator,
-                                                   Command::Exit};
-
 // The accelerator table of the menu's shortcuts: of every command, or of
 // Only.
 [[nodiscard]] HACCEL CreateShortcuts();

@@ -1,5 +1,6 @@
 #include "stepswindow.h"
 
+#include "drawn.h"
 #include "formcontrols.h"
 #include "layout.h"
 #include "ownedwindow.h"
@@ -10,17 +11,11 @@
 
 namespace {
 
-constexpr std::size_t kListIndex = 1;
-constexpr std::size_t kHornerIndex = 2;
-static_assert(kStepsControls[kListIndex].kind == ControlKind::BaseList);
-static_assert(kStepsControls[kHornerIndex].name == u"CheckBox1");
+constexpr std::size_t kHornerIndex = ControlIndex(kStepsControls, u"CheckBox1");
+static_assert(kHornerIndex < kStepsControls.size());
 
 struct StepsState final : OwnedWindowState {
-  StepsState()
-      : OwnedWindowState({kStepsClassName.c_str(), kStepsFormTitle, kStepsControls, StepsControlId(0),
-                          {kStepsClientWidth, kStepsClientHeight}, {kStepsMinimumWidth, kStepsMinimumHeight},
-                          kListIndex},
-                         kDefaultStepsTarget) {}
+  StepsState() : OwnedWindowState(kStepsForm, StepsControlId(0)) {}
 
   void Created() override { horner = controls[kHornerIndex]; }
 
@@ -29,8 +24,7 @@ struct StepsState final : OwnedWindowState {
   // The steps of the reading, for the target and the check boxes as they
   // stand.
   void Refresh() override {
-    const Steps steps = SolutionSteps(readout, target, StepsOptions{Checked(horner)});
-    ShowStepLines(text, DrawnLines(steps), Checked(words), dpi);
+    ShowSteps(text, SolutionSteps(readout, target, StepsOptions{Checked(horner)}), Checked(words), dpi);
   }
 
   void TargetChanged() override {

@@ -16,7 +16,7 @@
 #include <string>
 
 // The window class, named as the steps window's form.
-inline const std::wstring kStepsClassName = ToWide(kStepsFormName);
+inline const std::wstring kStepsClassName = ToWide(kStepsForm.name);
 
 // Creates the window owned by Owner, hidden, at the size the form gives it,
 // with the target list on base 2, Horner's scheme off and the words on

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "formcontrols.h"
+#include "selection.h"
 #include "texts.h"
 #include "windowsrelease.h"
 #include "wintext.h"
@@ -26,16 +27,24 @@ constexpr LPARAM kTextLimit = 1 << 24;
 
 enum : UINT { kMenuCopy = 1, kMenuSelectAll, kMenuSave, kMenuPrint };
 
+// The widths of a digit, of which the lines are mostly made, and of the
+// average bold Russian letter, of which headings are, in the text's font at
+// HalfPoints as RichEdit draws it (its points sized for the system's DPI).
+struct CharacterWidths {
+  int digit = 0;
+  int heading = 0;
+};
+
 struct StepText {
   StepTextCommands commands;
+  Steps steps;
   std::vector<DrawnLine> lines;
   bool words = false;
   int halfPoints = 0;
-  // What the control holds, character by character as RichEdit counts them
-  // (a line end is one CR), with the kind of run each came from, so that a
-  // selection is copied as the core's text.
-  std::u16string chars;
-  std::vector<RunKind> kinds;
+  // What the lines were broken at, and the widths of characters in pixels
+  // at HalfPoints that it is worked out from.
+  Layout layout;
+  CharacterWidths widths;
 };
 
 // The text's state, found from the control alone: mingw's comctl32 has no
@@ -43,6 +52,16 @@ struct StepText {
 constexpr wchar_t kStateProperty[] = L"RadixonStepText";
 
 StepText* StepTextOf(HWND edit) { return static_cast<StepText*>(GetPropW(edit, kStateProperty)); }
+
+void Relayout(HWND edit, StepText& state);
+
+// The size an index or exponent is given before \sub and \super shrink it
+// to about two thirds: nine eighths of the text's, so that it is drawn at
+// three quarters. The plain shrink leaves the strokes of its digits too
+// thin to read at 96 DPI (2.8:1 against the background, where text needs
+// 4.5:1); a lowered run of its own size (\dn with \fs) would do on Windows,
+// but Wine's RichEdit reads \dn and \up as no offset at all.
+int ShrunkHalfPoints(int halfPoints) { return halfPoints * 9 / 8; }
 
 // RTF for one character: the ASCII ones as they are, but for RTF's own
 // marks, every other one as its UTF-16 unit.
@@ -59,40 +78,34 @@ void AppendRtf(std::string& rtf, char16_t c) {
   }
 }
 
-// The RTF of Lines, and what the control will then hold. Each format is set
-// and reset by a control word of its own: Wine's RichEdit keeps a format set
-// inside a group after the group ends. One paragraph a line: Wine streams a
-// paragraph in a time that grows faster than its length.
-std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints, StepText* shown) {
+// The RTF of Lines. Each format is set and reset by a control word of its
+// own: Wine's RichEdit keeps a format set inside a group after the group
+// ends. One paragraph a line: Wine streams a paragraph in a time that grows
+// faster than its length, and RichEdit then counts each line's characters
+// and one CR for its end, as SelectedText does.
+std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
   std::string rtf =
       "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Microsoft Sans Serif;}"
       "{\\f1\\fmodern\\fcharset204 Courier New;}}\\plain\\f0\\fs" +
       std::to_string(halfPoints) + ' ';
-  const auto append = [&](RunKind kind, std::u16string_view text) {
+  const std::string shrunk = "\\fs" + std::to_string(ShrunkHalfPoints(halfPoints));
+  const std::string normal = "\\nosupersub\\fs" + std::to_string(halfPoints) + ' ';
+  const auto append = [&](std::u16string_view text) {
     for (const char16_t c : text) AppendRtf(rtf, c);
-    if (shown == nullptr) return;
-    shown->chars += text;
-    shown->kinds.insert(shown->kinds.end(), text.size(), kind);
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const DrawnLine& line = lines[i];
-    if (i > 0) {
-      rtf += "\\par ";
-      if (shown != nullptr) {
-        shown->chars += u'\r';
-        shown->kinds.push_back(RunKind::Plain);
-      }
-    }
+    if (i > 0) rtf += "\\par ";
     if (line.kind == DrawnKind::Heading) rtf += "\\b ";
     if (words) {
-      append(RunKind::Plain, line.spoken);
+      append(line.spoken);
     } else {
       for (const StepRun& run : line.runs) {
-        if (run.kind == RunKind::Index) rtf += "\\sub ";
-        if (run.kind == RunKind::Exponent) rtf += "\\super ";
+        if (run.kind == RunKind::Index) rtf += "\\sub" + shrunk + ' ';
+        if (run.kind == RunKind::Exponent) rtf += "\\super" + shrunk + ' ';
         if (run.kind == RunKind::Monospace) rtf += "\\f1 ";
-        append(run.kind, run.text);
-        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += "\\nosupersub ";
+        append(run.text);
+        if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) rtf += normal;
         if (run.kind == RunKind::Monospace) rtf += "\\f0 ";
       }
     }
@@ -100,22 +113,6 @@ std::string BuildRtf(const std::vector<DrawnLine>& lines, bool words, int halfPo
   }
   rtf += '}';
   return rtf;
-}
-
-// Returns the characters From to To of Shown as copied: each line end as
-// CR LF, indices and exponents as Unicode's digits.
-std::u16string CopiedText(const StepText& shown, std::size_t from, std::size_t to) {
-  to = std::min(to, shown.chars.size());
-  std::u16string text;
-  std::size_t begin = from;
-  for (std::size_t i = from; i <= to; ++i) {
-    const bool lineEnd = i < to && shown.chars[i] == u'\r';
-    if (i < to && !lineEnd && shown.kinds[i] == shown.kinds[begin]) continue;
-    if (i > begin) text += PlainRunText(shown.kinds[begin], std::u16string_view(shown.chars).substr(begin, i - begin));
-    if (lineEnd) text += u"\r\n";
-    begin = lineEnd ? i + 1 : i;
-  }
-  return text;
 }
 
 struct RtfSource {
@@ -203,7 +200,23 @@ LRESULT CALLBACK StepTextProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPa
       ShowContextMenu(edit, *state, lParam);
       return 0;
     case WM_GETDLGCODE:
-      return DefSubclassProc(edit, message, wParam, lParam) & ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE);
+      // Without DLGC_HASSETSEL the dialog keys do not select the whole text
+      // on Tab, leaving the caret at its end.
+      return DefSubclassProc(edit, message, wParam, lParam) &
+             ~static_cast<LRESULT>(DLGC_WANTTAB | DLGC_WANTMESSAGE | DLGC_HASSETSEL);
+    case WM_SETFOCUS:
+      // Reached by Tab, the text is read from its start, as a page is.
+      if (GetKeyState(VK_TAB) < 0) {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        return result;
+      }
+      break;
+    case WM_SIZE: {
+      const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+      Relayout(edit, *state);
+      return result;
+    }
     case WM_NCDESTROY:
       RemovePropW(edit, kStateProperty);
       RemoveWindowSubclass(edit, StepTextProc, 0);
@@ -227,7 +240,8 @@ void AttachStepText(HWND edit, StepTextCommands commands) {
   AnnotateAccessible(edit, {nullptr, [edit]() -> std::optional<std::wstring> {
                               const StepText* shown = StepTextOf(edit);
                               if (shown == nullptr) return std::nullopt;
-                              return ToWide(CopiedText(*shown, 0, shown->chars.size()));
+                              return ToWide(shown->words ? DrawnText(shown->lines, u"\r\n", true)
+                                                         : ReadableText(shown->lines, u"\r\n"));
                             }});
 }
 
@@ -237,22 +251,90 @@ int StepTextHalfPoints(UINT dpi) {
 }
 
 std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
-  return BuildRtf(lines, words, halfPoints, nullptr);
+  return BuildRtf(lines, words, halfPoints);
 }
 
-void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi) {
+namespace {
+
+CharacterWidths WidthsOf(HWND edit, int halfPoints) {
+  HDC dc = GetDC(edit);
+  CharacterWidths widths;
+  for (const int weight : {FW_NORMAL, FW_BOLD}) {
+    HFONT font = CreateFontW(-MulDiv(halfPoints, static_cast<int>(SystemDpi()), 144), 0, 0, 0, weight, FALSE,
+                             FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             VARIABLE_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    if (weight == FW_NORMAL) {
+      GetTextExtentPoint32W(dc, L"0", 1, &size);
+      widths.digit = std::max<int>(size.cx, 1);
+    } else {
+      constexpr std::wstring_view kLetters = L"абвгдежзийклмнопрстуфхцчшщыьэюя";
+      GetTextExtentPoint32W(dc, kLetters.data(), static_cast<int>(kLetters.size()), &size);
+      const int count = static_cast<int>(kLetters.size());
+      widths.heading = std::max<int>((size.cx + count - 1) / count, 1);
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  ReleaseDC(edit, dc);
+  return widths;
+}
+
+// How many digits the text's width holds, less room for the caret and for
+// a vertical scroll bar whether or not it shows: the bar that comes with a
+// longer text would otherwise break the lines again as they are shown.
+Layout LayoutOf(HWND edit, const StepText& state, bool words) {
+  RECT format{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const bool bar = (GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL) != 0;
+  const int pixels = std::max(0, static_cast<int>(format.right - format.left) - 2 -
+                                     (bar ? 0 : GetSystemMetrics(SM_CXVSCROLL)));
+  return {static_cast<std::size_t>(pixels / state.widths.digit), words,
+          static_cast<std::size_t>(pixels / state.widths.heading)};
+}
+
+void ShowLines(HWND edit, StepText& shown, std::vector<DrawnLine> lines, bool words, int halfPoints);
+
+// Lays the steps out again where the text's width in characters has
+// changed: a resized window's lines follow its width.
+void Relayout(HWND edit, StepText& state) {
+  if (state.widths.digit == 0) return;
+  const Layout layout = LayoutOf(edit, state, state.words);
+  if (layout.width == state.layout.width && layout.headingWidth == state.layout.headingWidth) return;
+  state.layout = layout;
+  ShowLines(edit, state, DrawnLines(state.steps, layout), state.words, state.halfPoints);
+}
+
+}  // namespace
+
+void ShowSteps(HWND edit, Steps steps, bool words, UINT dpi) {
   StepText* state = StepTextOf(edit);
   if (state == nullptr) return;
   const int halfPoints = StepTextHalfPoints(dpi);
-  if (state->halfPoints == halfPoints && state->words == words && state->lines == lines) return;
-  if (state->words != words || state->halfPoints == 0) {
-    // The words are sentences: they wrap at the window's edge, where a
-    // drawn line keeps its breaks and scrolls.
-    SendMessageW(edit, EM_SETTARGETDEVICE, 0, words ? 0 : 1);
+  if (state->halfPoints != halfPoints || state->widths.digit == 0) state->widths = WidthsOf(edit, halfPoints);
+  const Layout layout = LayoutOf(edit, *state, words);
+  if (state->halfPoints == halfPoints && state->words == words && state->layout.width == layout.width &&
+      state->layout.headingWidth == layout.headingWidth && state->steps == steps) {
+    return;
   }
-  state->chars.clear();
-  state->kinds.clear();
-  const std::string rtf = BuildRtf(lines, words, halfPoints, state);
+  state->layout = layout;
+  state->steps = std::move(steps);
+  ShowLines(edit, *state, DrawnLines(state->steps, layout), words, halfPoints);
+}
+
+const Steps& StepsOf(HWND edit) {
+  static const Steps none;
+  const StepText* state = StepTextOf(edit);
+  return state != nullptr ? state->steps : none;
+}
+
+namespace {
+
+void ShowLines(HWND edit, StepText& shown, std::vector<DrawnLine> lines, bool words, int halfPoints) {
+  StepText* state = &shown;
+  if (state->halfPoints == halfPoints && state->words == words && state->lines == lines) return;
+  const std::string rtf = BuildRtf(lines, words, halfPoints);
   state->lines = std::move(lines);
   state->words = words;
   state->halfPoints = halfPoints;
@@ -263,6 +345,8 @@ void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi
   StreamRtf(edit, rtf);
   if (scroll.x != 0 || scroll.y != 0) SendMessageW(edit, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));
 }
+
+}  // namespace
 
 void StreamRtf(HWND edit, const std::string& rtf) {
   RtfSource source{&rtf, 0};
@@ -276,6 +360,11 @@ const std::vector<DrawnLine>& StepLinesOf(HWND edit) {
   return state != nullptr ? state->lines : none;
 }
 
+std::size_t StepTextWidth(HWND edit) {
+  const StepText* state = StepTextOf(edit);
+  return state != nullptr ? state->layout.width : 0;
+}
+
 bool StepWordsOf(HWND edit) {
   const StepText* state = StepTextOf(edit);
   return state != nullptr && state->words;
@@ -283,7 +372,7 @@ bool StepWordsOf(HWND edit) {
 
 std::u16string StepTextCopied(HWND edit, std::size_t from, std::size_t to) {
   const StepText* state = StepTextOf(edit);
-  return state != nullptr ? CopiedText(*state, from, to) : std::u16string();
+  return state != nullptr ? SelectedText(state->lines, state->words, from, to, u"\r\n") : std::u16string();
 }
 
 bool TranslateStepTextKeys(HWND edit, const MSG& message) {

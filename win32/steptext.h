@@ -7,11 +7,12 @@
 // anywhere in the window (TranslateStepTextKeys).
 //
 // Use: make the control with ClassOf(ControlKind::StepsText), call
-// AttachStepText once with what saving and printing do, then ShowStepLines
+// AttachStepText once with what saving and printing do, then ShowSteps
+// ShowSteps
 // on every change.
 #pragma once
 
-#include "steps.h"
+#include "drawn.h"
 
 #include <windows.h>
 
@@ -28,21 +29,24 @@ struct StepTextCommands {
   std::function<void()> print;
 };
 
-// Makes Edit a text of worked lines: lines are not wrapped (a wide one
-// scrolls) unless shown in words, every copy (Ctrl+C, Ctrl+Insert,
+// Makes Edit a text of worked lines: lines are never wrapped by the
+// control (the core breaks them to its width), every copy (Ctrl+C, Ctrl+Insert,
 // WM_COPY, the menu) gives the core's text, Tab and Escape go on to the
 // window as in a dialog, and accessibility reads as its value the whole
 // text as copied. Undone when Edit is destroyed.
 void AttachStepText(HWND edit, StepTextCommands commands);
 
-// Shows Lines in Edit, drawn or (Words) as their spoken text, in one go at
-// the size for Dpi, scrolled where it was; the same lines shown again cost
-// nothing.
-void ShowStepLines(HWND edit, std::vector<DrawnLine> lines, bool words, UINT dpi);
+// Shows Steps in Edit, drawn or (Words) in words, in one go at the size for
+// Dpi, its lines broken to the width Edit has and broken again when it is
+// resized, scrolled where it was; the same steps shown again cost nothing.
+void ShowSteps(HWND edit, Steps steps, bool words, UINT dpi);
 
-// The lines Edit shows, and whether it shows them in words.
+// The steps Edit shows, the lines it shows them as, and whether in words.
+[[nodiscard]] const Steps& StepsOf(HWND edit);
 [[nodiscard]] const std::vector<DrawnLine>& StepLinesOf(HWND edit);
 [[nodiscard]] bool StepWordsOf(HWND edit);
+// The width Edit's lines are broken at, in digits of its font.
+[[nodiscard]] std::size_t StepTextWidth(HWND edit);
 
 // Returns the characters From to To of what Edit holds (as RichEdit counts
 // them: a line end is one CR) as copied: CR LF line ends, indices and

@@ -1,6 +1,7 @@
 #include "textprint.h"
 
 #include "latelibraries.h"
+#include "pages.h"
 #include "texts.h"
 #include "wintext.h"
 
@@ -162,11 +163,6 @@ void DrawLine(HDC dc, const PageFonts& fonts, const PageGeometry& page, int base
   }
 }
 
-std::u16string PageNumber(int number, int count) {
-  return std::u16string(texts::kPageBefore) + ToU16(std::to_wstring(number)) + std::u16string(texts::kPageOf) +
-         ToU16(std::to_wstring(count));
-}
-
 std::wstring SystemReason(DWORD error) {
   wchar_t* buffer = nullptr;
   const DWORD length =
@@ -197,9 +193,11 @@ int PrintLines(HDC measure, const PageFormat& format, std::u16string_view title,
   const PageGeometry page = GeometryOf(measure, format, fonts);
   const std::vector<PrintedLine> printed = PrintedLinesOf(measure, page, fonts, lines, words);
   // Below the title and a blank line, above a blank line and the page's
-  // number; at least one line a page, however small the page.
-  const int perPage = std::max(1, (page.bottom - page.top) / page.lineHeight - 4);
-  const int count = std::max(1, static_cast<int>((printed.size() + perPage - 1) / perPage));
+  // number.
+  const std::vector<double> heights(printed.size(), page.lineHeight);
+  const std::vector<PageLines> pages =
+      LinesByPage(heights, page.top + 2 * page.lineHeight, page.bottom - 2 * page.lineHeight);
+  const int count = static_cast<int>(pages.size());
   for (int number = 1; number <= count; ++number) {
     HDC dc = sink.begin(number);
     if (dc == nullptr) return 0;
@@ -209,12 +207,11 @@ int PrintLines(HDC measure, const PageFormat& format, std::u16string_view title,
     int baseline = page.top + page.ascent;
     DrawRun(dc, fonts.Of(Face::Bold), page.left, baseline, title);
     baseline += 2 * page.lineHeight;
-    const std::size_t first = static_cast<std::size_t>(number - 1) * static_cast<std::size_t>(perPage);
-    const std::size_t last = std::min(printed.size(), first + static_cast<std::size_t>(perPage));
-    for (std::size_t i = first; i < last; ++i, baseline += page.lineHeight) {
+    const PageLines& onPage = pages[static_cast<std::size_t>(number - 1)];
+    for (std::size_t i = onPage.first; i < onPage.end; ++i, baseline += page.lineHeight) {
       DrawLine(dc, fonts, page, baseline, printed[i], words);
     }
-    const std::u16string foot = PageNumber(number, count);
+    const std::u16string foot = PageNumberText(static_cast<std::size_t>(number), pages.size());
     const int width = TextWidth(dc, fonts.Of(Face::Regular), foot);
     DrawRun(dc, fonts.Of(Face::Regular), page.left + (page.right - page.left - width) / 2,
              page.bottom - page.lineHeight + page.ascent, foot);

@@ -10,7 +10,7 @@
 // enhanced metafiles and read them back.
 #pragma once
 
-#include "steps.h"
+#include "drawn.h"
 
 #include <windows.h>
 

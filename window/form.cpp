@@ -5,12 +5,15 @@ std::u16string CaptionOf(const ControlEntry& entry) {
   return std::u16string(entry.caption);
 }
 
-std::u16string AccessibleNameOf(std::size_t index) {
-  const ControlKind kind = kControls[index].kind;
-  const bool named = kind == ControlKind::Input || kind == ControlKind::BaseList || kind == ControlKind::ResultField;
-  if (!named || index == 0 || kControls[index - 1].kind != ControlKind::Caption) return {};
-  return CaptionOf(kControls[index - 1]);
+std::u16string AccessibleNameOf(std::span<const ControlEntry> controls, std::size_t index) {
+  const ControlKind kind = controls[index].kind;
+  const bool named = kind == ControlKind::Input || kind == ControlKind::Expression || kind == ControlKind::BaseList ||
+                     kind == ControlKind::ResultField;
+  if (!named || index == 0 || controls[index - 1].kind != ControlKind::Caption) return {};
+  return CaptionOf(controls[index - 1]);
 }
+
+std::u16string AccessibleNameOf(std::size_t index) { return AccessibleNameOf(kControls, index); }
 
 std::u16string BaseItemText(int index) { return FormatInBase(BaseAtListIndex(index), 10).u16(); }
 
@@ -25,15 +28,6 @@ std::u16string ShortcutText(Shortcut shortcut) {
     text += shortcut.letter;
   }
   return text;
-}
-
-const MenuItem* ItemFor(Command command) noexcept {
-  for (const MenuEntry& menu : kMenus) {
-    for (const MenuItem& item : menu.items) {
-      if (item.command == command) return &item;
-    }
-  }
-  return nullptr;
 }
 
 std::u16string SingleLine(std::u16string_view text) {
@@ -52,19 +46,6 @@ Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& scree
   y = std::max(y, screen.y);
   return {x, y, width, height};
 }
-
-namespace {
-
-constexpr bool Overlap(const Rect& a, const Rect& b) noexcept {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-constexpr bool Inside(const Rect& r, const Rect& screen) noexcept {
-  return r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.x + screen.width &&
-         r.y + r.height <= screen.y + screen.height;
-}
-
-}  // namespace
 
 Rect SecondBesidePlacement(const Rect& owner, int width, int height, const Rect& screen,
                            const std::optional<Rect>& taken) noexcept {

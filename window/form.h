@@ -7,6 +7,7 @@
 #pragma once
 
 #include "display.h"
+#include "geometry.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -17,6 +18,12 @@
 #include <string>
 #include <string_view>
 
+// The names here and those made from them are the form's own, as it was
+// drawn, and stay as they are, whatever the rest of the code is called: the
+// form's (TForm1), its controls' (LabeledEdit1, ComboBox1, Edit1, the
+// controls' object names in Qt), its menu items' (N7), the handlers named
+// after them (N2Click, LabeledEdit1Change) and SourceBase, the base the
+// input is read in.
 inline constexpr std::u16string_view kFormName = u"TForm1";
 inline constexpr std::u16string_view kFormTitle = texts::kProgramName;
 // Where the window opens, as the form was drawn: not centred.
@@ -38,15 +45,6 @@ enum class ControlKind {
   StepsText,    // the read-only, scrolling rich text of worked steps (RichEdit1, RichEdit2)
   CheckBox,     // a two-state check box with its own caption (CheckBox1, CheckBox2)
   Expression,   // the editable expression of the calculations (Edit20)
-};
-
-struct Rect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct ControlEntry {
@@ -131,11 +129,18 @@ inline constexpr std::array<ControlEntry, kControlCount> kControls = [] {
   return controls;
 }();
 
+// Returns the index in Controls of the control named Name, or the size of
+// Controls.
+[[nodiscard]] constexpr std::size_t ControlIndex(std::span<const ControlEntry> controls,
+                                                 std::u16string_view name) noexcept {
+  const auto found =
+      std::find_if(controls.begin(), controls.end(), [name](const ControlEntry& entry) { return entry.name == name; });
+  return static_cast<std::size_t>(found - controls.begin());
+}
+
 // Returns the index in kControls of the control named Name, or kControlCount.
 [[nodiscard]] constexpr std::size_t ControlIndex(std::u16string_view name) noexcept {
-  const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                  [name](const ControlEntry& entry) { return entry.name == name; });
-  return static_cast<std::size_t>(found - kControls.begin());
+  return ControlIndex(kControls, name);
 }
 
 // Returns the index in kControls of result field Field (0 is Edit1).
@@ -155,9 +160,11 @@ inline constexpr std::array<ControlEntry, kControlCount> kControls = [] {
 // caption of a field of base 2.
 [[nodiscard]] std::u16string CaptionOf(const ControlEntry& entry);
 
-// Returns the name a screen reader gives Entry: an input, list or field is
-// named by the caption made right before it; other controls have none of
-// their own.
+// Returns the name a screen reader gives control Index of Controls: an
+// input, an expression, a list or a field is named by the caption made
+// right before it; other controls have none of their own.
+[[nodiscard]] std::u16string AccessibleNameOf(std::span<const ControlEntry> controls, std::size_t index);
+// The same for control Index of kControls.
 [[nodiscard]] std::u16string AccessibleNameOf(std::size_t index);
 
 // The base list: the bases 2 to 16 in order, on 10 at start.
@@ -238,7 +245,20 @@ inline constexpr MenuEntry kMenus[] = {
 };
 
 // Returns the item that runs Command, or nullptr.
-[[nodiscard]] const MenuItem* ItemFor(Command command) noexcept;
+[[nodiscard]] constexpr const MenuItem* ItemFor(Command command) noexcept {
+  for (const MenuEntry& menu : kMenus) {
+    for (const MenuItem& item : menu.items) {
+      if (item.command == command) return &item;
+    }
+  }
+  return nullptr;
+}
+
+// The main window's commands whose keys act in the windows it owns as well,
+// as users expect of windows of one program: save the results, the steps,
+// the calculations, quit.
+inline constexpr Command kOwnedWindowCommands[] = {Command::Save, Command::ShowSteps, Command::ShowCalculator,
+                                                   Command::Exit};
 
 // Whether a character of a paste is kept out of the one-line number: line
 // breaks are dropped, so a number copied with its line end, or across lines,
@@ -248,71 +268,98 @@ inline constexpr MenuEntry kMenus[] = {
 // Returns Text without the characters a paste may not bring.
 [[nodiscard]] std::u16string SingleLine(std::u16string_view text);
 
-// The window of the steps ("Ход решения"): owned by the main window, not
-// modal, resizable; its text fills what the list leaves.
-inline constexpr std::u16string_view kStepsFormName = u"TStepsForm";
-inline constexpr std::u16string_view kStepsFormTitle = texts::kStepsTitle;
-// Its client size at 96 DPI when it first opens, and the smallest it can be
-// made. Wide enough for the widest line drawn, 64 binary digits with their
-// index, in the Qt edition's 13-pixel text beside a scroll bar.
-inline constexpr int kStepsClientWidth = 540;
-inline constexpr int kStepsClientHeight = 367;
-inline constexpr int kStepsMinimumWidth = 240;
-inline constexpr int kStepsMinimumHeight = 160;
-// The base the steps convert into when the window first opens.
-inline constexpr Radix kDefaultStepsTarget = 2;
+// A width and a height in pixels at 96 DPI.
+struct Size {
+  int width = 0;
+  int height = 0;
 
+  friend constexpr bool operator==(const Size&, const Size&) = default;
+};
+
+// A window the main window owns, as both editions make it: owned, not
+// modal, resizable, its controls placed by FilledRect.
+struct OwnedForm {
+  // Its form's name (the Qt object's, the Win32 class's) and its title.
+  std::u16string_view name;
+  std::u16string_view title;
+  // Its client size when it first opens, and the smallest it can be made.
+  Size client;
+  Size minimum;
+  // The menu command that opens it; the command's item holds its shortcut.
+  Command opens = Command::None;
+  // Its controls in creation order, which is the Tab order.
+  std::span<const ControlEntry> controls;
+  // The control that has the focus when it opens.
+  std::size_t focus = 0;
+  // The base its list is on when it first opens.
+  Radix firstBase = kDefaultBase;
+};
+
+// Returns the key that opens Form: the shortcut of its menu item.
+[[nodiscard]] constexpr Shortcut ShortcutOf(const OwnedForm& form) noexcept {
+  const MenuItem* item = ItemFor(form.opens);
+  return item != nullptr ? item->shortcut : Shortcut{};
+}
+
+namespace form_detail {
+
+// Wide enough for the widest line drawn, 64 binary digits with their
+// index, in the Qt edition's 13-pixel text beside a scroll bar.
+inline constexpr Size kStepsClient{540, 367};
+inline constexpr Size kCalculatorClient{520, 400};
+
+}  // namespace form_detail
+
+// The window of the steps ("Ход решения"): its text fills what the list
+// and the check boxes leave.
 inline constexpr std::array<ControlEntry, 5> kStepsControls{{
     {u"Label23", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kStepsTarget},
     {u"ComboBox2", ControlKind::BaseList, {8, 24, 145, 21}},
     {u"CheckBox1", ControlKind::CheckBox, {8, 52, 160, 17}, -1, texts::kHornerCheck},
     {u"CheckBox2", ControlKind::CheckBox, {176, 52, 120, 17}, -1, texts::kWordsCheck},
-    {u"RichEdit1", ControlKind::StepsText, {8, 76, kStepsClientWidth - 16, kStepsClientHeight - 84}, -1, {}, true},
+    {u"RichEdit1", ControlKind::StepsText,
+     {8, 76, form_detail::kStepsClient.width - 16, form_detail::kStepsClient.height - 84}, -1, {}, true},
 }};
 
-// The window of calculations ("Вычисления"): owned by the main window, not
-// modal, resizable; the expression widens with it, its text fills what the
-// rest leaves.
-inline constexpr std::u16string_view kCalculatorFormName = u"TCalcForm";
-inline constexpr std::u16string_view kCalculatorFormTitle = texts::kCalculatorTitle;
-inline constexpr int kCalculatorClientWidth = 520;
-inline constexpr int kCalculatorClientHeight = 400;
-// The smallest it can be made: the captions, the list with «Словами» beside
-// it and a few lines of the text; small enough at 144 DPI to stand beside
-// the main window on a 1280-pixel screen.
-inline constexpr int kCalculatorMinimumWidth = 280;
-inline constexpr int kCalculatorMinimumHeight = 220;
-// The base the answer is written in when the window first opens.
-inline constexpr Radix kDefaultAnswerBase = 10;
-
+// The window of calculations ("Вычисления"): the expression widens with
+// it, its text fills what the rest leaves.
 inline constexpr std::array<ControlEntry, 7> kCalculatorControls{{
     {u"Label24", ControlKind::Caption, {8, 8, 121, 13}, -1, texts::kExpressionCaption},
-    {u"Edit20", ControlKind::Expression, {8, 24, kCalculatorClientWidth - 16, 21}, -1, {}, false, true},
+    {u"Edit20", ControlKind::Expression, {8, 24, form_detail::kCalculatorClient.width - 16, 21}, -1, {}, false, true},
     {u"Label25", ControlKind::Caption, {8, 53, 121, 13}, -1, texts::kAnswerBaseCaption},
     {u"ComboBox3", ControlKind::BaseList, {8, 69, 145, 21}},
     {u"CheckBox3", ControlKind::CheckBox, {160, 71, 90, 17}, -1, texts::kWordsCheck},
-    {u"Label26", ControlKind::Warning, {8, 98, kCalculatorClientWidth - 16, 30}, -1, {}, false, true},
-    {u"RichEdit2", ControlKind::StepsText, {8, 132, kCalculatorClientWidth - 16, kCalculatorClientHeight - 140},
-     -1, {}, true},
+    {u"Label26", ControlKind::Warning, {8, 98, form_detail::kCalculatorClient.width - 16, 30}, -1, {}, false, true},
+    {u"RichEdit2", ControlKind::StepsText,
+     {8, 132, form_detail::kCalculatorClient.width - 16, form_detail::kCalculatorClient.height - 140}, -1, {}, true},
 }};
 
-// Returns the rectangle of a control of a resizable window designed at
-// DesignWidth by DesignHeight, at a client size of Width by Height (all at
-// 96 DPI): one that fills keeps its margins to the right and bottom edges,
-// one that widens its margin to the right edge, the others stay as they are.
-[[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height, int designWidth,
-                                        int designHeight) noexcept {
-  if (entry.fills) {
-    return {entry.rect.x, entry.rect.y, width - (designWidth - entry.rect.width),
-            height - (designHeight - entry.rect.height)};
-  }
-  if (entry.widens) return {entry.rect.x, entry.rect.y, width - (designWidth - entry.rect.width), entry.rect.height};
-  return entry.rect;
-}
+// The two windows as both editions make them. The smallest window of
+// calculations holds the captions, the list with «Словами» beside it and a
+// few lines of the text, and is small enough at 144 DPI to stand beside the
+// main window on a 1280-pixel screen.
+inline constexpr OwnedForm kStepsForm{.name = u"TStepsForm", .title = texts::kStepsTitle,
+                                      .client = form_detail::kStepsClient, .minimum = {240, 160},
+                                      .opens = Command::ShowSteps, .controls = kStepsControls,
+                                      .focus = ControlIndex(kStepsControls, u"ComboBox2"), .firstBase = 2};
+inline constexpr OwnedForm kCalculatorForm{.name = u"TCalcForm", .title = texts::kCalculatorTitle,
+                                           .client = form_detail::kCalculatorClient, .minimum = {280, 220},
+                                           .opens = Command::ShowCalculator, .controls = kCalculatorControls,
+                                           .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10};
 
-// The same for a control of the steps window.
-[[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height) noexcept {
-  return FilledRect(entry, width, height, kStepsClientWidth, kStepsClientHeight);
+static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus < kCalculatorControls.size());
+
+// Returns the rectangle of a control of a resizable window designed at
+// Design, at a client size of Width by Height (all at 96 DPI): one that
+// fills keeps its margins to the right and bottom edges, one that widens
+// its margin to the right edge, the others stay as they are.
+[[nodiscard]] constexpr Rect FilledRect(const ControlEntry& entry, int width, int height, Size design) noexcept {
+  if (entry.fills) {
+    return {entry.rect.x, entry.rect.y, width - (design.width - entry.rect.width),
+            height - (design.height - entry.rect.height)};
+  }
+  if (entry.widens) return {entry.rect.x, entry.rect.y, width - (design.width - entry.rect.width), entry.rect.height};
+  return entry.rect;
 }
 
 // Returns where a window of Size (its outer frame) opens beside Owner's

@@ -6,6 +6,7 @@
 #include "bench_helpers.h"
 #include "calc_inputs.h"
 #include "calculation.h"
+#include "drawn.h"
 
 #include <cstdio>
 #include <cwchar>

@@ -16,10 +16,10 @@
 #include "bench_helpers.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
+#include "drawn.h"
 #include "formcontrols.h"
 #include "layout.h"
 #include "shortcuts.h"
-#include "steps.h"
 #include "tform1.h"
 
 #include <commctrl.h>

@@ -14,6 +14,7 @@
 // The window's text is checked against the core's steps for the last input.
 #include "bench_helpers.h"
 #include "display.h"
+#include "drawn.h"
 #include "formcontrols.h"
 #include "layout.h"
 #include "steps.h"

@@ -1,5 +1,6 @@
 // The file store on Windows, on the system's UTF-16 paths, through the
 // calls of filecalls.h.
+#include "alphabet.h"
 #include "filecalls.h"
 
 #include <windows.h>
@@ -118,7 +119,8 @@ Handle CreateTemporary(FileCalls& calls, const std::wstring& target, std::wstrin
     path += L'~';
     for (std::size_t i = 1; i < length; ++i) {
       seed = seed * 6364136223846793005u + 1442695040888963407u;
-      path += L"0123456789abcdefghijklmnopqrstuvwxyz"[(seed >> 33) % 36];
+      // Digits and small letters only: a name no file system folds or refuses.
+      path += static_cast<wchar_t>(numeral::kAlphabet[(seed >> 33) % numeral::kAlphabet.size()]);
     }
     Handle file(calls, calls.Create(path.c_str(), CREATE_NEW));
     if (file.valid()) return file;

@@ -3,6 +3,7 @@
 // exponents as superscript ones), or the one line of its mistake.
 #include "calculation.h"
 #include "core_helpers.h"
+#include "drawn.h"
 
 #include <gtest/gtest.h>
 

@@ -167,7 +167,7 @@ TEST(FormDescriptionTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
 }
 
 TEST(FormDescriptionTest, StepsWindowHoldsItsListAndChecksAboveItsText) {
-  EXPECT_EQ(kStepsFormTitle, u"Ход решения");
+  EXPECT_EQ(kStepsForm.title, u"Ход решения");
   ASSERT_EQ(kStepsControls.size(), 5u);
   EXPECT_EQ(kStepsControls[0].name, u"Label23");
   EXPECT_EQ(CaptionOf(kStepsControls[0]), u"Перевести в систему:");
@@ -178,17 +178,18 @@ TEST(FormDescriptionTest, StepsWindowHoldsItsListAndChecksAboveItsText) {
   EXPECT_EQ(kStepsControls[3].name, u"CheckBox2");
   EXPECT_EQ(CaptionOf(kStepsControls[3]), u"Словами");
   EXPECT_EQ(kStepsControls[4].name, u"RichEdit1");
-  EXPECT_EQ(kDefaultStepsTarget, 2);
+  EXPECT_EQ(kStepsForm.firstBase, 2);
+  EXPECT_EQ(ShortcutText(ShortcutOf(kStepsForm)), u"F7");
   // The text keeps 8 pixels to the right and bottom edges at any size.
-  EXPECT_EQ(FilledRect(kStepsControls[4], 480, 367), (Rect{8, 76, 464, 283}));
-  EXPECT_EQ(FilledRect(kStepsControls[4], 600, 500), (Rect{8, 76, 584, 416}));
-  EXPECT_EQ(FilledRect(kStepsControls[1], 600, 500), (Rect{8, 24, 145, 21}));
+  EXPECT_EQ(FilledRect(kStepsControls[4], 480, 367, kStepsForm.client), (Rect{8, 76, 464, 283}));
+  EXPECT_EQ(FilledRect(kStepsControls[4], 600, 500, kStepsForm.client), (Rect{8, 76, 584, 416}));
+  EXPECT_EQ(FilledRect(kStepsControls[1], 600, 500, kStepsForm.client), (Rect{8, 24, 145, 21}));
   // Horner's check box stands under the list.
   EXPECT_GE(kStepsControls[2].rect.y, kStepsControls[1].rect.y + kStepsControls[1].rect.height);
 }
 
 TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
-  EXPECT_EQ(kCalculatorFormTitle, u"Вычисления");
+  EXPECT_EQ(kCalculatorForm.title, u"Вычисления");
   ASSERT_EQ(kCalculatorControls.size(), 7u);
   EXPECT_EQ(kCalculatorControls[0].name, u"Label24");
   EXPECT_EQ(CaptionOf(kCalculatorControls[0]), u"Выражение:");
@@ -199,16 +200,17 @@ TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
   EXPECT_EQ(kCalculatorControls[4].name, u"CheckBox3");
   EXPECT_EQ(CaptionOf(kCalculatorControls[4]), u"Словами");
   // Made as small as it goes, the window still shows the whole check box.
-  EXPECT_LE(kCalculatorControls[4].rect.x + kCalculatorControls[4].rect.width, kCalculatorMinimumWidth - 8);
+  EXPECT_LE(kCalculatorControls[4].rect.x + kCalculatorControls[4].rect.width, kCalculatorForm.minimum.width - 8);
   EXPECT_EQ(kCalculatorControls[5].kind, ControlKind::Warning);
   EXPECT_EQ(kCalculatorControls[6].name, u"RichEdit2");
-  EXPECT_EQ(kDefaultAnswerBase, 10);
-  constexpr int w = kCalculatorClientWidth;
-  constexpr int h = kCalculatorClientHeight;
+  EXPECT_EQ(kCalculatorForm.firstBase, 10);
+  EXPECT_EQ(ShortcutText(ShortcutOf(kCalculatorForm)), u"F8");
+  constexpr int w = kCalculatorForm.client.width;
+  constexpr int h = kCalculatorForm.client.height;
   // The expression widens with the window, the text fills it, the list stays.
-  EXPECT_EQ(FilledRect(kCalculatorControls[1], w + 100, h + 50, w, h), (Rect{8, 24, w + 84, 21}));
-  EXPECT_EQ(FilledRect(kCalculatorControls[6], w + 100, h + 50, w, h), (Rect{8, 132, w + 84, h - 90}));
-  EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, w, h), (Rect{8, 69, 145, 21}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[1], w + 100, h + 50, {w, h}), (Rect{8, 24, w + 84, 21}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[6], w + 100, h + 50, {w, h}), (Rect{8, 132, w + 84, h - 90}));
+  EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, {w, h}), (Rect{8, 69, 145, 21}));
 }
 
 struct PlacementCase {

@@ -6,6 +6,7 @@
 #include "codepage.h"
 #include "conversion.h"
 #include "display.h"
+#include "drawn.h"
 #include "steps.h"
 
 #include <algorithm>

@@ -7,13 +7,13 @@
 #include "accessibility.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
+#include "drawn.h"
 #include "file_helpers.h"
 #include "form.h"
 #include "qtext.h"
 #include "savecommand.h"
 #include "startup.h"
-#include "steps.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "textprint.h"
 #include "tform1.h"
 
@@ -137,7 +137,7 @@ class CalculatorWindowTest : public QObject {
   }
   // Null until F8 first made it.
   CalculatorWindow* Calculator() const {
-    return form_->findChild<CalculatorWindow*>(ToQString(kCalculatorFormName));
+    return form_->findChild<CalculatorWindow*>(ToQString(kCalculatorForm.name));
   }
   QLineEdit* Expression() const { return Find<QLineEdit>(Calculator(), QStringLiteral("Edit20")); }
   QComboBox* AnswerBase() const { return Find<QComboBox>(Calculator(), QStringLiteral("ComboBox3")); }
@@ -219,8 +219,8 @@ class CalculatorWindowTest : public QObject {
     QFETCH(bool, stepsShown);
     const QRect screen = form_->screen()->availableGeometry();
     const QSize frameExtra = form_->frameGeometry().size() - form_->geometry().size();
-    const QSize calculatorFrame = QSize(kCalculatorClientWidth, kCalculatorClientHeight) + frameExtra;
-    const QSize stepsFrame = QSize(kStepsClientWidth, kStepsClientHeight) + frameExtra;
+    const QSize calculatorFrame = QSize(kCalculatorForm.client.width, kCalculatorForm.client.height) + frameExtra;
+    const QSize stepsFrame = QSize(kStepsForm.client.width, kStepsForm.client.height) + frameExtra;
     const int mainWidth = form_->frameGeometry().width();
     // Room on both sides, for either window.
     QVERIFY2(mainWidth + stepsFrame.width() + calculatorFrame.width() <= screen.width(), "the screen is too small");
@@ -230,7 +230,7 @@ class CalculatorWindowTest : public QObject {
     if (stepsShown) {
       ActivateMain();
       Press(Qt::Key_F7);
-      QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+      QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsForm.name));
       QVERIFY(steps != nullptr);
       QVERIFY(QTest::qWaitForWindowActive(steps));
       QCOMPARE(steps->frameGeometry().left(), form_->frameGeometry().right() + 1);
@@ -270,8 +270,8 @@ class CalculatorWindowTest : public QObject {
   void theStepsOpenOnTheSideTheCalculationsLeave() {
     const QRect screen = form_->screen()->availableGeometry();
     const QSize frameExtra = form_->frameGeometry().size() - form_->geometry().size();
-    const QSize calculatorFrame = QSize(kCalculatorClientWidth, kCalculatorClientHeight) + frameExtra;
-    const QSize stepsFrame = QSize(kStepsClientWidth, kStepsClientHeight) + frameExtra;
+    const QSize calculatorFrame = QSize(kCalculatorForm.client.width, kCalculatorForm.client.height) + frameExtra;
+    const QSize stepsFrame = QSize(kStepsForm.client.width, kStepsForm.client.height) + frameExtra;
     QVERIFY2(form_->frameGeometry().width() + stepsFrame.width() + calculatorFrame.width() <= screen.width(),
              "the screen is too small");
     const QPoint mainAt(screen.left() + stepsFrame.width(), screen.top() + 20);
@@ -283,7 +283,7 @@ class CalculatorWindowTest : public QObject {
 
     ActivateMain();
     Press(Qt::Key_F7);
-    QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+    QWidget* steps = form_->findChild<QWidget*>(ToQString(kStepsForm.name));
     QVERIFY(steps != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(steps));
     const QRect placed = steps->frameGeometry();
@@ -650,7 +650,7 @@ class CalculatorWindowTest : public QObject {
         QCOMPARE(answers.askedFileName, 1);
         break;
       case Qt::Key_F7: {
-        auto* steps = form_->findChild<QWidget*>(ToQString(kStepsFormName));
+        auto* steps = form_->findChild<QWidget*>(ToQString(kStepsForm.name));
         QVERIFY(steps != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(steps));
         Press(Qt::Key_F8);

@@ -12,7 +12,7 @@
 #include "qtext.h"
 #include "scripted_prompts.h"
 #include "startup.h"
-#include "stepswindow.h"
+#include "stepstext.h"
 #include "textprint.h"
 #include "tform1.h"
 
@@ -169,7 +169,7 @@ class StepsWindowTest : public QObject {
   QLineEdit* Input() const { return Find<QLineEdit>(form_, QStringLiteral("LabeledEdit1")); }
   QComboBox* Selector() const { return Find<QComboBox>(form_, QStringLiteral("ComboBox1")); }
   // Null until F7 first made it.
-  QWidget* Steps() const { return form_->findChild<QWidget*>(ToQString(kStepsFormName)); }
+  QWidget* Steps() const { return form_->findChild<QWidget*>(ToQString(kStepsForm.name)); }
   QComboBox* TargetList() const { return Find<QComboBox>(Steps(), QStringLiteral("ComboBox2")); }
   QCheckBox* Horner() const { return Find<QCheckBox>(Steps(), QStringLiteral("CheckBox1")); }
   QCheckBox* Words() const { return Find<QCheckBox>(Steps(), QStringLiteral("CheckBox2")); }
@@ -265,7 +265,7 @@ class StepsWindowTest : public QObject {
   void opensBesideWithTheFocusOnTheList() {
     QFETCH(QString, side);
     const QRect screen = form_->screen()->availableGeometry();
-    const QSize stepsFrame = QSize(kStepsClientWidth, kStepsClientHeight) + form_->frameGeometry().size() -
+    const QSize stepsFrame = QSize(kStepsForm.client.width, kStepsForm.client.height) + form_->frameGeometry().size() -
                              form_->geometry().size();
     QVERIFY(form_->frameGeometry().width() + stepsFrame.width() <= screen.width());
     const int mainWidth = form_->frameGeometry().width();
@@ -485,7 +485,7 @@ class StepsWindowTest : public QObject {
     // A line wider than the user made the window scrolls.
     Input()->setText(QString(64, u'1'));
     Selector()->setCurrentIndex(BaseListIndex(2));
-    Steps()->resize(kStepsMinimumWidth, kStepsClientHeight);
+    Steps()->resize(kStepsForm.minimum.width, kStepsForm.client.height);
     QTRY_VERIFY(text->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
   }
@@ -495,15 +495,15 @@ class StepsWindowTest : public QObject {
   void builtAsDescribed() {
     OpenSteps();
     QWidget* steps = Steps();
-    QCOMPARE(steps->size(), QSize(kStepsClientWidth, kStepsClientHeight));
-    QCOMPARE(steps->minimumSize(), QSize(kStepsMinimumWidth, kStepsMinimumHeight));
-    for (const QSize size : {QSize(kStepsClientWidth, kStepsClientHeight), QSize(700, 520)}) {
+    QCOMPARE(steps->size(), QSize(kStepsForm.client.width, kStepsForm.client.height));
+    QCOMPARE(steps->minimumSize(), QSize(kStepsForm.minimum.width, kStepsForm.minimum.height));
+    for (const QSize size : {QSize(kStepsForm.client.width, kStepsForm.client.height), QSize(700, 520)}) {
       steps->resize(size);
       QList<QWidget*> order;
       for (const ControlEntry& entry : kStepsControls) {
         auto* control = Find<QWidget>(steps, ToQString(entry.name));
         order << control;
-        const Rect rect = FilledRect(entry, size.width(), size.height());
+        const Rect rect = FilledRect(entry, size.width(), size.height(), kStepsForm.client);
         QCOMPARE(control->pos(), QPoint(rect.x, rect.y));
         QCOMPARE(control->height(), rect.height);
         QVERIFY(control->width() >= rect.width);
@@ -620,7 +620,7 @@ class StepsWindowTest : public QObject {
     Selector()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
     Input()->setText(input);
     OpenSteps();
-    QCOMPARE(Steps()->size(), QSize(kStepsClientWidth, kStepsClientHeight));
+    QCOMPARE(Steps()->size(), QSize(kStepsForm.client.width, kStepsForm.client.height));
     TargetList()->setCurrentIndex(BaseListIndex(static_cast<Radix>(target)));
     Horner()->setChecked(horner);
     Words()->setChecked(words);

@@ -156,6 +156,22 @@ class WindowTest : public QObject {
     form_ = nullptr;
   }
 
+  // The window's icon is the icon's PNG renderings, pixel for pixel, in
+  // every size the window offers.
+  void iconIsEveryRendering() {
+    const QIcon icon = form_->windowIcon();
+    const QList<int> sizes{16, 24, 32, 48, 64};
+    QList<QSize> expectedSizes;
+    for (const int size : sizes) expectedSizes.append(QSize(size, size));
+    QCOMPARE(icon.availableSizes(), expectedSizes);
+    for (const int size : sizes) {
+      const QImage png(QStringLiteral(RADIXON_ICON_DIR "/radixon-%1.png").arg(size));
+      QVERIFY(!png.isNull());
+      QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+  }
+
   void startsReadyToType() {
     QCOMPARE(form_->windowTitle(), kTitle);
     QVERIFY(!form_->windowIcon().isNull());

@@ -8,10 +8,11 @@
 #include "answering_prompts.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
+#include "drawn.h"
 #include "filestore.h"
 #include "owned_window_helpers.h"
+#include "steptext.h"
 #include "ownedwindow.h"
-#include "steps.h"
 #include "stepswindow.h"
 #include "temp_folder.h"
 #include "textprint.h"
@@ -34,8 +35,10 @@ const std::wstring kExamSumTyped = L"10111101_2 + 1101_8 + 111_16";
 
 // The core's text for an expression, as copied (CR LF) and saved, drawn or
 // in words.
-std::wstring CoreText(std::wstring_view expression, Radix target, bool words = false) {
-  return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\r\n", words));
+// The core's text of Expression, its lines broken at Width as a window of
+// that width or a file breaks them.
+std::wstring CoreText(std::wstring_view expression, Radix target, std::size_t width, bool words = false) {
+  return ToWide(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps, {width, words}), u"\r\n", words));
 }
 
 
@@ -324,7 +327,7 @@ TEST_F(CalculatorWindowTest, CopiesTheCoresText) {
   OpenWith(kExamSum);
   const std::wstring copied = CopyAll();
   EXPECT_EQ(copied.substr(0, 15), L"Ответ: 1039₁₀\r\n");
-  EXPECT_EQ(copied, CoreText(kExamSum, 10));
+  EXPECT_EQ(copied, CoreText(kExamSum, 10, StepTextWidth(TextControl())));
   // A part, across an index: "1039₁₀" of the answer.
   SendMessageW(TextControl(), EM_SETSEL, 7, 13);
   PutOnClipboard(form_, L"before");
@@ -395,7 +398,10 @@ TEST_F(SaveTextTest, CtrlSWritesTheCoresTextAsUtf8WithCrLf) {
   // "Ответ: 1039₁₀" and its CR LF.
   const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 1039\xE2\x82\x81\xE2\x82\x80\r\n";
   EXPECT_EQ(bytes.substr(0, head.size()), head);
-  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + Utf8(CoreText(kExamSum, 10)));
+  // Broken at the file's width, whatever the window's.
+  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + Utf8(CoreText(kExamSum, 10, kFileLineWidth)));
+  // "10111101₂ = 1·2⁷ + … + 1·2⁰ =" is 70 characters: one line in the file.
+  EXPECT_NE(bytes.find("2\xE2\x81\xB0 =\r\n    = 128 + 0"), std::string::npos);
   EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
 }
 
@@ -458,7 +464,7 @@ TEST_F(CalculatorWindowTest, CtrlPPrintsTheTextUnderItsTitle) {
     EXPECT_EQ(owner, Calculator());
     EXPECT_FALSE(words);
     EXPECT_EQ(ToWide(title), ToWide(CalculationTitle(ToU16(kExamSum), 10)));
-    EXPECT_EQ(lines, DrawnLines(Calculate(ToU16(kExamSum), 10).steps));
+    EXPECT_EQ(lines, DrawnLines(Calculate(ToU16(kExamSum), 10).steps, {kFileLineWidth, false}));
     pages = PrintToMetafiles(title, lines, words);
     return true;
   });
@@ -518,11 +524,16 @@ TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText
   EXPECT_EQ(ReadAccessible(Expression(), false), kExamSum);
   EXPECT_EQ(ReadAccessible(List(), true), L"Ответ в системе:");
   EXPECT_EQ(ReadAccessible(List(), false), L"10");
-  EXPECT_EQ(ReadAccessible(TextControl(), false), CoreText(kExamSum, 10));
+  // Without words the text as drawn, but an index or exponent apart from
+  // its digits, so that 1039₁₀ is not heard as 103910.
+  const std::wstring drawn = ReadAccessible(TextControl(), false);
+  EXPECT_EQ(drawn.substr(0, 29), L"Ответ: 1039 по основанию 10\r\n");
+  EXPECT_NE(drawn.find(L"\r\n1101 по основанию 8 = 1·8 в степени 3 + 1·8 в степени 2"), std::wstring::npos);
+  EXPECT_NE(drawn.find(L"\r\n189 + 577 = 766\r\n"), std::wstring::npos);
   EXPECT_EQ(ReadAccessible(Words(), true), L"Словами");
   Toggle(Words());
   const std::wstring words = ReadAccessible(TextControl(), false);
-  EXPECT_EQ(words, CoreText(kExamSum, 10, true));
+  EXPECT_EQ(words, CoreText(kExamSum, 10, StepTextWidth(TextControl()), true));
   EXPECT_EQ(words.substr(0, 29), L"Ответ: 1039 по основанию 10\r\n");
   EXPECT_NE(words.find(L"\r\n189 плюс 577 равно 766\r\n"), std::wstring::npos);
 }
@@ -533,15 +544,15 @@ TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(L"1 +");
   HWND calculator = Calculator();
   ASSERT_EQ(SystemDpiOf(calculator), ExpectedDpi());
-  EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorClientWidth, ExpectedDpi()));
-  EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorClientHeight, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorForm.client.width, ExpectedDpi()));
+  EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorForm.client.height, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
     for (const ControlEntry& entry : kCalculatorControls) {
       HWND control = CalculatorControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
       const Rect shown = ClientRect(control);
       const Rect wanted = ScaleForDpi(
-          FilledRect(entry, width, height, kCalculatorClientWidth, kCalculatorClientHeight), ExpectedDpi());
+          FilledRect(entry, width, height, kCalculatorForm.client), ExpectedDpi());
       EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
       EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
       EXPECT_EQ(shown.height, wanted.height) << Name(entry.name);
@@ -557,7 +568,7 @@ TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
       }
     }
   };
-  expectAt(kCalculatorClientWidth, kCalculatorClientHeight);
+  expectAt(kCalculatorForm.client.width, kCalculatorForm.client.height);
   EXPECT_EQ(Text(CalculatorControl(u"Label24")), L"Выражение:");
   EXPECT_EQ(GetWindow(CalculatorControl(u"Label24"), GW_HWNDNEXT), Expression());
   EXPECT_EQ(Text(CalculatorControl(u"Label25")), L"Ответ в системе:");

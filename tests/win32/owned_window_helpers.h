@@ -5,8 +5,8 @@
 // metafiles, and the real print dialog closed by Escape.
 #pragma once
 
+#include "drawn.h"
 #include "form_helpers.h"
-#include "steps.h"
 #include "textprint.h"
 
 #include <objbase.h>

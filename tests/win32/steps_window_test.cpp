@@ -10,6 +10,7 @@
 #include "answering_prompts.h"
 #include "calculatorwindow.h"
 #include "client_capture.h"
+#include "drawn.h"
 #include "filestore.h"
 #include "owned_window_helpers.h"
 #include "ownedwindow.h"
@@ -137,18 +138,22 @@ TEST_F(StepsWindowTest, OpensOnTheSideTheCalculationsWindowDoesNotTake) {
   ExpectOpensOnTheSideTheOtherLeaves(VK_F7, kStepsClassName, VK_F8, kCalculatorClassName);
 }
 
-// Indices lowered and exponents raised by RichEdit itself, headings bold.
+// Indices lowered and exponents raised by RichEdit itself, from a size
+// above the text's so that its shrink leaves them legible; headings bold.
 TEST_F(StepsWindowTest, DrawsIndicesLoweredExponentsRaisedAndHeadingsBold) {
   OpenWith(16, L"1a");
   HWND text = TextControl();
   const std::wstring shown = RichText(text);
-  const auto effectsAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
+  const auto formatAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
     const auto at = static_cast<LONG>(shown.find(what) + skip);
     SendMessageW(text, EM_SETSEL, at, at + static_cast<LONG>(length));
     CHARFORMAT2W format{};
     format.cbSize = sizeof format;
     SendMessageW(text, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-    return format.dwEffects & (CFE_SUBSCRIPT | CFE_SUPERSCRIPT | CFE_BOLD);
+    return format;
+  };
+  const auto effectsAt = [&](std::wstring_view what, std::size_t skip, std::size_t length) {
+    return formatAt(what, skip, length).dwEffects & (CFE_SUBSCRIPT | CFE_SUPERSCRIPT | CFE_BOLD);
   };
   EXPECT_EQ(effectsAt(L"1a16 =", 2, 2), static_cast<DWORD>(CFE_SUBSCRIPT));
   EXPECT_EQ(effectsAt(L"1a16 =", 0, 2), 0u);
@@ -156,6 +161,12 @@ TEST_F(StepsWindowTest, DrawsIndicesLoweredExponentsRaisedAndHeadingsBold) {
   EXPECT_EQ(effectsAt(L"1·161", 2, 2), 0u);
   EXPECT_EQ(effectsAt(L"Перевод в десятичную систему", 0, 28), static_cast<DWORD>(CFE_BOLD));
   EXPECT_EQ(effectsAt(L"Ответ: ", 0, 6), 0u);
+  // 10 points for the text, 11 for an index or exponent before the shrink;
+  // the text after one back at 10.
+  EXPECT_EQ(formatAt(L"1a16 =", 0, 2).yHeight, 200);
+  EXPECT_EQ(formatAt(L"1a16 =", 2, 2).yHeight, 220);
+  EXPECT_EQ(formatAt(L"1·161", 4, 1).yHeight, 220);
+  EXPECT_EQ(formatAt(L"1a16 =", 4, 2).yHeight, 200);
 }
 
 TEST_F(StepsWindowTest, FollowsEveryChangeInTheMainWindow) {
@@ -203,6 +214,11 @@ TEST_F(StepsWindowTest, EscapeClosesItAndAClosedWindowIsNotUpdated) {
   EXPECT_EQ(GetFocus(), Words());
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), TextControl());
+  // Reached by Tab, nothing is selected and the caret stands at the start.
+  CHARRANGE caret{-1, -1};
+  SendMessageW(TextControl(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  EXPECT_EQ(caret.cpMin, 0);
+  EXPECT_EQ(caret.cpMax, 0);
   Press(VK_TAB);
   EXPECT_EQ(GetFocus(), List());
   Press(VK_TAB);
@@ -340,8 +356,12 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
   OpenWith(16, L"1a");
   EXPECT_EQ(ReadAccessible(List(), true), L"Перевести в систему:");
   EXPECT_EQ(ReadAccessible(List(), false), L"2");
-  // What a copy of it all gives.
-  EXPECT_EQ(ReadAccessible(TextControl(), false), kHexToBinary);
+  // The text as drawn, but each index and exponent apart from its digits.
+  const std::wstring read = ReadAccessible(TextControl(), false);
+  EXPECT_NE(read.find(L"\r\n1a по основанию 16 = 1·16 в степени 1 + 10·16 в степени 0 = 16 + 10 = 26 по основанию 10\r\n"),
+            std::wstring::npos);
+  EXPECT_NE(read.find(L"\r\n26 : 2 = 13, остаток 0\r\n"), std::wstring::npos);
+  EXPECT_EQ(read.substr(read.rfind(L"\r\n") + 2), L"Ответ: 1a по основанию 16 = 11010 по основанию 2");
 }
 
 // The controls as the form describes them, at the DPI Wine reports: the
@@ -357,7 +377,7 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
     for (const ControlEntry& entry : kStepsControls) {
       HWND control = StepsControl(entry.name);
       ASSERT_NE(control, nullptr) << Name(entry.name);
-      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height), ExpectedDpi());
+      const Rect wanted = ScaleForDpi(FilledRect(entry, width, height, kStepsForm.client), ExpectedDpi());
       const Rect shown = ClientRect(control);
       EXPECT_EQ(shown.x, wanted.x) << Name(entry.name);
       EXPECT_EQ(shown.y, wanted.y) << Name(entry.name);
@@ -405,18 +425,27 @@ TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(160, ExpectedDpi()));
 }
 
-// A line too long for the window scrolls instead of wrapping: the text has
-// as many lines as paragraphs, however narrow the window.
-TEST_F(StepsWindowTest, WrapsNoLine) {
+// Made narrower, the window breaks its lines again to its width: more
+// lines, none wrapped by the control (as many lines as paragraphs) and
+// none wider than the text, so nothing scrolls sideways.
+TEST_F(StepsWindowTest, ANarrowerWindowBreaksItsLinesAgainAndWrapsNone) {
   OpenWith(16, L"1a");
   HWND steps = Steps();
+  const auto lineCount = [&] { return SendMessageW(TextControl(), EM_GETLINECOUNT, 0, 0); };
+  const LRESULT wide = lineCount();
   SetWindowPos(steps, nullptr, 0, 0, ScaleForDpi(260, ExpectedDpi()), ScaleForDpi(200, ExpectedDpi()),
                SWP_NOMOVE | SWP_NOZORDER);
   Pump(form_);
   const std::wstring shown = RichText(TextControl());
-  EXPECT_EQ(SendMessageW(TextControl(), EM_GETLINECOUNT, 0, 0),
-            std::count(shown.begin(), shown.end(), L'\r') + 1);
-  EXPECT_TRUE(GetWindowLongW(TextControl(), GWL_STYLE) & WS_HSCROLL);
+  EXPECT_GT(lineCount(), wide);
+  EXPECT_EQ(lineCount(), std::count(shown.begin(), shown.end(), L'\r') + 1);
+  EXPECT_FALSE(GetWindowLongW(TextControl(), GWL_STYLE) & WS_HSCROLL);
+  // The heading that no longer fits is broken between its words, the rest
+  // indented on the next line.
+  EXPECT_EQ(shown.find(L"Перевод из десятичной системы в систему с основанием 2"), std::wstring::npos);
+  const std::size_t heading = shown.find(L"Перевод из ");
+  ASSERT_NE(heading, std::wstring::npos);
+  EXPECT_EQ(shown.substr(shown.find(L'\r', heading), 5), L"\r    ");
 }
 
 // Every line drawn fits the text at the window's default size, measured on

@@ -8,6 +8,9 @@
 #include "client_capture.h"
 #include "colours.h"
 #include "form_helpers.h"
+#include "owned_window_helpers.h"
+#include "steps.h"
+#include "stepswindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +93,65 @@ TEST_F(ThemeTest, EveryTextIsReadable) {
     EXPECT_GE(given, kMinimumTextContrast) << std::string(name, name + std::wcslen(name));
     EXPECT_GE(drawn, kMinimumTextContrast) << std::string(name, name + std::wcslen(name));
   }
+}
+
+// The indices and exponents of the steps, drawn smaller than the text: as
+// readable as it, measured on the pixels of their digits.
+class StepsThemeTest : public OwnedWindowTest {};
+
+TEST_F(StepsThemeTest, IndicesAndExponentsOfTheStepsAreReadable) {
+  ChooseBase(16);
+  SetWindowTextW(Get(L"LabeledEdit1"), L"1a");
+  Pump(form_);
+  Press(VK_F7);
+  HWND steps = Owned(kStepsClassName);
+  ASSERT_NE(steps, nullptr);
+  HWND text = OwnedControl(steps, kStepsControls, StepsControlId(0), u"RichEdit1");
+  ASSERT_NE(text, nullptr);
+  const std::wstring shown = RichText(text);
+  const Rgb background = RgbOf(GetSysColor(COLOR_WINDOW));
+  const ClientCapture capture(steps);
+  if (const std::string file = Environment("RADIXON_SCREENSHOT"); !file.empty()) {
+    EXPECT_TRUE(capture.SaveBmp(file.substr(0, file.size() - 4) + "-steps.bmp"));
+  }
+  const auto position = [&](std::size_t character) {
+    POINTL point{};
+    SendMessageW(text, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), static_cast<LPARAM>(character));
+    return point;
+  };
+  // Every line is as high as the first, a heading's bold no higher.
+  const int lineHeight =
+      static_cast<int>(position(static_cast<std::size_t>(SendMessageW(text, EM_LINEINDEX, 1, 0))).y - position(0).y);
+  ASSERT_GT(lineHeight, 0);
+  // The box of Length characters from At, its line's height, in the steps
+  // window's pixels.
+  const auto box = [&](std::size_t at, std::size_t length) {
+    const POINTL first = position(at);
+    POINT corner{first.x, first.y};
+    MapWindowPoints(text, steps, &corner, 1);
+    return Rect{corner.x, corner.y, static_cast<int>(position(at + length).x - first.x), lineHeight};
+  };
+  // Every index and exponent, found where the core's lines put it: the
+  // least readable of them, by the darkest pixel of its digits.
+  double index = 21.0;
+  double exponent = 21.0;
+  std::size_t at = 0;
+  for (const DrawnLine& line : DrawnLines(SolutionSteps(u"1a", 16, 2))) {
+    for (const StepRun& run : line.runs) {
+      if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) {
+        const Rect where = box(at, run.text.size());
+        ASSERT_GT(where.width, 0);
+        double& worst = run.kind == RunKind::Index ? index : exponent;
+        worst = std::min(worst, InkContrast(capture, where, background));
+      }
+      at += run.text.size();
+    }
+    ++at;  // the line end, one CR
+  }
+  ASSERT_EQ(at, shown.size() + 1);
+  std::printf("least readable index %.2f:1, exponent %.2f:1\n", index, exponent);
+  EXPECT_GE(index, kMinimumTextContrast);
+  EXPECT_GE(exponent, kMinimumTextContrast);
 }
 
 }  // namespace

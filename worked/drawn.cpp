@@ -1,7 +1,8 @@
-// How the steps become drawn lines: the layout of the parts, the breaking of
+// How worked text becomes drawn lines: the layout of the parts, the breaking of
 // long lines, the words they are read aloud in, and the copied text.
-#include "steps.h"
+#include "drawn.h"
 
+#include "codepage.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -414,7 +415,10 @@ void AppendPlainLineText(std::u16string& out, const StepLine& line) {
 // One drawn line of Kind from the runs of a line or of a piece of it,
 // whose first HeadSize units are the head of a continuation (its indent
 // and the sign it repeats), which is not read aloud.
-[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine content, std::size_t headSize = 0) {
+[[nodiscard]] DrawnLine Drawn(DrawnKind kind, StepLine content, std::size_t headSize = 0, bool spoken = true) {
+  // Words nobody will read are not composed: with «Словами» off they are
+  // most of the work of a key.
+  if (!spoken) return {kind, std::move(content), {}};
   // The words start with the continuation's indent, without its sign.
   const std::size_t indent = headSize > 0 ? kContinuationIndent.size() : 0;
   std::u16string words;
@@ -438,11 +442,12 @@ void AppendPlainLineText(std::u16string& out, const StepLine& line) {
 }
 
 // Appends Line as drawn lines of Kind: BrokenLines.
-void AppendBroken(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine& line, std::size_t width) {
+void AppendBroken(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine& line, std::size_t width,
+                  bool spoken = true) {
   std::size_t whole = 0;
   for (const StepRun& run : line) whole += Width(run.text);
   if (whole <= width) {
-    lines.push_back(Drawn(kind, line));
+    lines.push_back(Drawn(kind, line, 0, spoken));
     return;
   }
   // What is wider than a continuation line has room for, between the sign
@@ -467,10 +472,38 @@ void AppendBroken(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine&
       const char16_t tail[] = {u' ', cut[end].joint.sign};
       AppendPlain(content, std::u16string_view(tail, 2));
     }
-    lines.push_back(Drawn(kind, std::move(content), headSize));
+    lines.push_back(Drawn(kind, std::move(content), headSize, spoken));
     if (end >= last) return;
     repeated = &cut[end].joint;
     first = end + 1;
+  }
+}
+
+// Appends the words of Line as drawn lines of Kind no wider than Width
+// where a word boundary allows, continuations indented as a broken formula
+// is: the words are the text, so the screen, the copy and the file agree.
+void AppendWords(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine& line, std::size_t width) {
+  std::u16string words = Drawn(kind, line).spoken;
+  std::u16string_view rest(words);
+  std::u16string_view indent;
+  while (true) {
+    const std::size_t room = width > indent.size() ? width - indent.size() : 1;
+    std::size_t end = rest.size();
+    if (Width(rest) > room) {
+      // The last space within the room, else the first beyond it: a word
+      // wider than a line stands whole on its own.
+      end = rest.rfind(u' ', room);
+      if (end == std::u16string_view::npos || end == 0) end = rest.find(u' ', room);
+      if (end == std::u16string_view::npos) end = rest.size();
+    }
+    std::u16string text(indent);
+    text += rest.substr(0, end);
+    lines.push_back({kind, {{RunKind::Plain, text}}, text});
+    if (end == rest.size()) return;
+    rest.remove_prefix(end);
+    rest.remove_prefix(std::min(rest.find_first_not_of(u' '), rest.size()));
+    if (rest.empty()) return;
+    indent = kContinuationIndent;
   }
 }
 
@@ -517,6 +550,43 @@ std::vector<DrawnLine> DrawnLines(const Steps& steps) {
   return lines;
 }
 
+std::vector<DrawnLine> DrawnLines(const Steps& steps, const Layout& layout) {
+  const std::size_t lineWidth = std::max(layout.width, kNarrowestLine);
+  const std::size_t headingWidth = layout.headingWidth == 0 ? lineWidth : std::max(layout.headingWidth, kNarrowestLine);
+  std::vector<DrawnLine> lines;
+  std::size_t count = 0;
+  for (const StepPart& part : steps.parts) count += part.lines.size() + 2;
+  lines.reserve(count);
+  const auto append = [&](DrawnKind kind, const StepLine& line) {
+    const std::size_t width = kind == DrawnKind::Heading ? headingWidth : lineWidth;
+    if (layout.words) {
+      AppendWords(lines, kind, line, width);
+    } else {
+      AppendBroken(lines, kind, line, width, false);
+    }
+  };
+  for (std::size_t i = 0; i < steps.parts.size(); ++i) {
+    const StepPart& part = steps.parts[i];
+    if (i > 0) lines.push_back({DrawnKind::Blank, {}, {}});
+    if (!part.heading.empty()) append(DrawnKind::Heading, {{RunKind::Plain, part.heading}});
+    for (const StepLine& line : part.lines) append(DrawnKind::Line, line);
+  }
+  return lines;
+}
+
+std::u16string ReadableLineText(const DrawnLine& line) {
+  std::u16string text;
+  for (const StepRun& run : line.runs) {
+    if (run.kind == RunKind::Index || run.kind == RunKind::Exponent) {
+      // The reading the words give the run alone: " по основанию 16".
+      text += SpokenText({run});
+    } else {
+      text += run.text;
+    }
+  }
+  return text;
+}
+
 std::u16string DrawnLineText(const DrawnLine& line, bool words) {
   return words ? line.spoken : PlainLineText(line.runs);
 }
@@ -539,4 +609,13 @@ std::u16string DrawnText(const std::vector<DrawnLine>& lines, std::u16string_vie
 
 std::u16string StepsPlainText(const Steps& steps, std::u16string_view lineEnd) {
   return DrawnText(DrawnLines(steps), lineEnd, false);
+}
+
+std::u16string ReadableText(const std::vector<DrawnLine>& lines, std::u16string_view lineEnd) {
+  std::u16string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += lineEnd;
+    text += ReadableLineText(lines[i]);
+  }
+  return text;
 }

@@ -1,8 +1,9 @@
-#include "stepruns.h"
+#include "runs.h"
+
+#include "word.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace runs {
 
@@ -36,13 +37,13 @@ void Power(StepLine& line, std::u16string_view base, std::u16string_view exponen
 std::u16string Widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix) {
-  std::array<char, 64> chars{};
-  const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), value, radix);
+  std::array<char, numeral::kMaxWordChars> chars{};
+  char* const end = numeral::WriteWord(chars.data(), value, radix);
   // Widened in place: appending a range of another character type would
   // build a temporary string first.
   const std::size_t size = text.size();
-  text.resize(size + static_cast<std::size_t>(result.ptr - chars.data()));
-  std::copy(chars.data(), result.ptr, text.begin() + static_cast<std::ptrdiff_t>(size));
+  text.resize(size + static_cast<std::size_t>(end - chars.data()));
+  std::copy(chars.data(), end, text.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 std::u16string UnsignedText(std::uint64_t value, Radix radix) {

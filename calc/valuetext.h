@@ -1,10 +1,9 @@
-// The digits of exact values: a whole number's digits in any base, and the
-// decimal texts the steps write, shortened where a number is long.
+// The decimal texts of exact values that the steps write: whole numbers,
+// decimals and ordinary fractions, shortened where a number is long.
 #pragma once
 
-#include "conversion.h"
 #include "exact.h"
-#include "stepruns.h"
+#include "runs.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -25,12 +24,6 @@ using runs::Widen;
 // Returns the parts joined, each appended in turn.
 [[nodiscard]] std::u16string Cat(std::initializer_list<std::u16string_view> parts);
 
-// Returns the digits of |Value| in Base ("0" to "9", "a" to "f"), "0" for 0.
-[[nodiscard]] std::string DigitsIn(const Integer& value, Radix base);
-
-// Returns the value of Digits (lower case) in Base.
-[[nodiscard]] Integer ValueOfDigits(std::string_view digits, Radix base);
-
 // Returns Digits, or for a long one its first and last kNumberEnds around "…".
 [[nodiscard]] std::u16string Shortened(std::string_view digits);
 
@@ -41,6 +34,10 @@ using runs::Widen;
 // Returns the decimal places of a fraction with denominator Den when its
 // decimal ends within kMaxDecimalPlaces, else kMaxDecimalPlaces + 1.
 [[nodiscard]] std::size_t DecimalPlaces(const Integer& den);
+
+// Whether Value is written as an ordinary fraction ("1/3"), its decimal not
+// ending soon.
+[[nodiscard]] bool IsOrdinary(const Fraction& value);
 
 // Returns Value as the operations write it: "766", "-0,625" when its
 // decimal ends soon, else "1/3" or "-4/3".

@@ -1,14 +1,23 @@
-#include "runs.h"
+#include "listed.h"
 
+#include "runs.h"
 #include "texts.h"
 
-namespace calc {
+namespace chains {
 
+using runs::Decimal, runs::Plain;
+
+namespace {
+
+// Whether line Index of Count is shown.
 bool IsListed(std::size_t index, std::size_t count) {
   return count <= kMaxListed || index < kListEnds || index >= count - kListEnds;
 }
 
+// Whether the left-out line stands before line Index of Count.
 bool IsGapBefore(std::size_t index, std::size_t count) { return count > kMaxListed && index == count - kListEnds; }
+
+}  // namespace
 
 StepLine LeftOutLine(std::u16string_view leftOut, std::size_t count) {
   StepLine line;
@@ -30,4 +39,4 @@ void AddListed(std::vector<StepLine>& lines, std::size_t count, std::u16string_v
   }
 }
 
-}  // namespace calc
+}  // namespace chains

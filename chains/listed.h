@@ -1,32 +1,20 @@
-// What every part of a calculation's steps writes its lines with.
+// A long list of lines in worked text (the divisions, the multiplications,
+// the operations, the numbers read), shortened to its first and last lines
+// around one line that counts those left out.
 #pragma once
 
-#include "stepruns.h"
-#include "steps.h"
+#include "worked.h"
 
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-namespace calc {
-
-// The lines are written with the steps' own runs.
-using runs::Add;
-using runs::Decimal;
-using runs::Numeral;
-using runs::Plain;
-using runs::Spoken;
+namespace chains {
 
 // A list longer than kMaxListed lines shows its first and last kListEnds.
 inline constexpr std::size_t kMaxListed = 64;
 inline constexpr std::size_t kListEnds = 8;
-
-// Whether line Index of Count is shown.
-[[nodiscard]] bool IsListed(std::size_t index, std::size_t count);
-// Whether the left-out line stands before line Index of Count.
-[[nodiscard]] bool IsGapBefore(std::size_t index, std::size_t count);
 
 // "… (пропущено действий: 12) …" with LeftOut before the count.
 [[nodiscard]] StepLine LeftOutLine(std::u16string_view leftOut, std::size_t count);
@@ -36,4 +24,4 @@ inline constexpr std::size_t kListEnds = 8;
 void AddListed(std::vector<StepLine>& lines, std::size_t count, std::u16string_view leftOut,
                const std::function<StepLine(std::size_t)>& make);
 
-}  // namespace calc
+}  // namespace chains

@@ -1,14 +1,20 @@
-// How the lines of steps are written, run by run: the conversion's steps
-// and the calculations' write theirs alike, so a number with its base, a
-// power or a count reads the same in both windows.
+// How the lines of worked text are written, run by run: the conversion's
+// steps and the calculations' write theirs alike, so a number with its
+// base, a power or a count reads the same in both windows.
 #pragma once
 
 #include "conversion.h"
-#include "steps.h"
+#include "worked.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The terms of a sum written one by one up to this many (the digits of a
+// 64-bit binary number); a longer sum shows its first and last term and the
+// count of those left out.
+inline constexpr std::size_t kMaxShownTerms = 64;
 
 namespace runs {
 
@@ -31,22 +37,15 @@ void Power(StepLine& line, std::u16string_view base, std::u16string_view exponen
 
 [[nodiscard]] std::u16string Widen(std::string_view ascii);
 
-// Appends Value in Radix without a sign (digits "0" to "9", "a" to "f");
+// Appends Value in Radix without a sign, as the numeral writes it;
 // the magnitude of the most negative 64-bit value, 2^63, is only an
 // unsigned number.
 void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string Decimal(std::uint64_t value);
 
-// The bits in one digit of Base, for the bases 2, 4, 8 and 16; 0 for others.
-[[nodiscard]] constexpr unsigned BitsPerDigit(Radix base) noexcept {
-  switch (base) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 16: return 4;
-    default: return 0;
-  }
-}
+// The bits in one digit of Base when it is a power of two (of the window's
+// bases 2, 4, 8 and 16); 0 for others.
+using numeral::BitsPerDigit;
 
 }  // namespace runs
