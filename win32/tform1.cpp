@@ -45,6 +45,7 @@ struct FormState final : WindowState {
   int lineHeight = 0;
   HMENU menu = nullptr;
   HACCEL shortcuts = nullptr;
+  // Null for one the window makes only after its first paint, until then.
   std::array<HWND, kControlCount> controls{};
   // The result fields in field order: Edit1 to Edit19, and their captions.
   std::array<HWND, kFieldCount> fields{};
@@ -205,16 +206,16 @@ bool MakeControl(FormState& state, std::size_t index) {
   return true;
 }
 
-// Makes the next field left for after the first paint, with its caption;
-// returns whether there was one. In table order, so that the control
-// before each is there.
+// Makes the next control left for after the first paint, a field with its
+// caption or the warning line; returns whether it made one (none is left,
+// or the system made none). In table order, so that the control before
+// each is there.
 bool MakeNextLaterRow(FormState& state) {
   const auto next = std::find(state.controls.begin(), state.controls.end(), nullptr);
   if (next == state.controls.end()) return false;
   const auto index = static_cast<std::size_t>(next - state.controls.begin());
-  MakeControl(state, index);
-  if (kControls[index].kind == ControlKind::Caption && index + 1 < kControlCount) MakeControl(state, index + 1);
-  return true;
+  if (!MakeControl(state, index)) return false;
+  return kControls[index].kind != ControlKind::Caption || MakeControl(state, index + 1);
 }
 
 void MakeEveryControl(FormState& state) {
