@@ -17,11 +17,55 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace {
 
 Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// What Window's frame adds to its client area. Without a window manager
+// (Xvfb) it is nothing; a window not shown yet has no frame either.
+QSize FrameExtraOf(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
+
+placement::Size FrameSize(Size client, QSize extra) {
+  return {client.width + extra.width(), client.height + extra.height()};
+}
+
+// In Qt's logical pixels, which the forms' sizes are drawn in at any scale
+// factor.
+Rect WorkAreaOf(const QWidget& owner) { return ToRect(owner.screen()->availableGeometry()); }
+
+// The windows Owner owns that stand open, in the order they opened.
+std::vector<OwnedWindow*> OpenWindowsOf(const QWidget& owner) {
+  std::vector<OwnedWindow*> open;
+  for (OwnedWindow* window : owner.findChildren<OwnedWindow*>(Qt::FindDirectChildrenOnly)) {
+    if (window->isVisible()) open.push_back(window);
+  }
+  std::sort(open.begin(), open.end(),
+            [](const OwnedWindow* a, const OwnedWindow* b) { return a->Opening() < b->Opening(); });
+  return open;
+}
+
+std::vector<placement::OwnedWindow> StandingOf(const std::vector<OwnedWindow*>& windows) {
+  std::vector<placement::OwnedWindow> standing;
+  for (const OwnedWindow* window : windows) standing.push_back(window->Standing());
+  return standing;
+}
+
+// Puts Window's frame, which adds Extra to its client area, at Frame. A
+// window's position is its frame's.
+void PutFrame(QWidget& window, const Rect& frame, QSize extra) {
+  window.resize(frame.width - extra.width(), frame.height - extra.height());
+  window.move(frame.x, frame.y);
+}
+
+// Moves each of Windows whose frame the rule changed.
+void ApplyFrames(const std::vector<OwnedWindow*>& windows, const std::vector<placement::OwnedWindow>& standing,
+                 const std::vector<Rect>& frames) {
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (frames[i] != standing[i].frame) windows[i]->SetFrame(frames[i]);
+  }
+}
 
 // Closes its window when the owner closes: a window owned by another is
 // not closed with it by Qt.
@@ -108,25 +152,40 @@ OwnedWindow::OwnedWindow(QWidget* owner, const OwnedForm& form, CommandSeams* sh
 
 OwnedWindow::~OwnedWindow() = default;
 
-void OwnedWindow::Open(const QWidget* taken) {
+void OwnedWindow::Open() {
   if (!isVisible()) {
-    const QWidget* owner = parentWidget();
+    const QWidget& owner = *parentWidget();
+    const std::vector<OwnedWindow*> open = OpenWindowsOf(owner);
+    const std::vector<placement::OwnedWindow> standing = StandingOf(open);
     // Not shown yet, the window has no frame of its own: it will get one
     // like its owner's.
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize frameExtra = ownerFrame.size() - owner->geometry().size();
-    const QSize outer = size() + frameExtra;
-    std::optional<Rect> takenRect;
-    if (taken != nullptr && taken->isVisible()) takenRect = ToRect(taken->frameGeometry());
-    const Rect place = SecondBesidePlacement(ToRect(ownerFrame), outer.width(), outer.height(),
-                                             ToRect(owner->screen()->availableGeometry()), takenRect);
-    move(place.x, place.y);
+    const QSize extra = FrameExtraOf(owner);
+    const std::vector<Rect> frames = placement::Opened(WorkAreaOf(owner), ToRect(owner.frameGeometry()), standing,
+                                                       FrameSize(form_.client, extra), FrameSize(form_.minimum, extra));
+    ApplyFrames(open, standing, frames);
+    PutFrame(*this, frames.back(), extra);
+    static std::uint64_t openings = 0;
+    opening_ = ++openings;
     show();
   } else {
     raise();
   }
   activateWindow();
   controls_[form_.focus]->setFocus();
+}
+
+placement::OwnedWindow OwnedWindow::Standing() const {
+  const QSize extra = FrameExtraOf(*this);
+  return {ToRect(frameGeometry()), FrameSize(form_.client, extra), FrameSize(form_.minimum, extra)};
+}
+
+void OwnedWindow::SetFrame(const Rect& frame) { PutFrame(*this, frame, FrameExtraOf(*this)); }
+
+void MoveAsideFrom(const QWidget& owner) {
+  const std::vector<OwnedWindow*> open = OpenWindowsOf(owner);
+  if (open.empty()) return;
+  const std::vector<placement::OwnedWindow> standing = StandingOf(open);
+  ApplyFrames(open, standing, placement::MovedAside(WorkAreaOf(owner), ToRect(owner.frameGeometry()), standing));
 }
 
 QString OwnedWindow::Text() const { return text_->AllText(); }

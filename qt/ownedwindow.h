@@ -1,10 +1,12 @@
 // What every window the main window owns ("Ход решения", "Вычисления") does
 // in the Qt edition, written once: made from its form (form.h), it opens
-// beside the main window on the side another owned window leaves free,
-// Escape closes it back to the main window, and it closes with it; its
-// controls grow with it as the form says; «Словами» switches its worked
-// text to words; its text follows a burst of changes once, after the
-// last; Ctrl+S and Ctrl+P save and print the text as it is shown.
+// where the placement rule puts it, off the main window and the other open
+// windows and on the screen's work area, and moves aside when the main
+// window comes over it; Escape closes it back to the main window, and it
+// closes with it; its controls grow with it as the form says; «Словами»
+// switches its worked text to words; its text follows a burst of changes
+// once, after the last; Ctrl+S and Ctrl+P save and print the text as it is
+// shown.
 //
 // Use: a window derives from OwnedWindow, gives it its form, and says what
 // it shows (Update) and the title its pages print under (Title).
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,11 +37,20 @@ class OwnedWindow : public QWidget {
  public:
   ~OwnedWindow() override;
 
-  // Shows the window beside its owner, on the side that Taken (another
-  // window beside the owner, or null) leaves free when it is shown, inside
-  // the owner's screen, or only raises it when it is shown already;
-  // activates it with the focus where the form puts it.
-  void Open(const QWidget* taken);
+  // Shows the window where the placement rule opens it among the other
+  // open windows of its owner (which the rule may move or make smaller), on
+  // the work area of the owner's screen, or only raises it when it is shown
+  // already; activates it with the focus where the form puts it.
+  void Open();
+
+  // Where the window stands and the sizes the placement rule may give it:
+  // the form's first size and its smallest, with the window's frame.
+  [[nodiscard]] placement::OwnedWindow Standing() const;
+  // Puts the window's frame at Frame.
+  void SetFrame(const Rect& frame);
+  // Which of its owner's windows opened last, for the rule's order: larger
+  // for a later opening.
+  [[nodiscard]] std::uint64_t Opening() const { return opening_; }
 
   // The text as copied, saved and printed: the core's lines, LF between
   // them, in words while «Словами» is on.
@@ -95,4 +107,10 @@ class OwnedWindow : public QWidget {
   QTimer* update_ = nullptr;
   std::unique_ptr<CommandSeams> ownSeams_;
   CommandSeams& seams_;
+  std::uint64_t opening_ = 0;
 };
+
+// Moves the open windows Owner owns that it now covers, or that have left
+// its screen's work area, aside as the placement rule has it: after Owner
+// has moved or changed size.
+void MoveAsideFrom(const QWidget& owner);

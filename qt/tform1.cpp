@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "filestore.h"
 #include "panelcache.h"
+#include "ownedwindow.h"
 #include "programicon.h"
 #include "startup.h"
 #include "qtext.h"
@@ -24,8 +25,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 #include <map>
 
@@ -65,11 +69,18 @@ void LevelWithField(QLabel* caption, const QLineEdit* field) {
   caption->resize(caption->width(), margin + caption->fontMetrics().height());
 }
 
+Rect ToRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// How long the window must stand still before the windows it owns move out
+// from under it: while it is dragged they stay where they are.
+constexpr int kAsideDelayMs = 250;
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       seams_(this),
+      aside_(new QTimer(this)),
       readout_(ReadoutFor({}, SourceBase)) {
   setObjectName(ToQString(kFormName));
   setWindowTitle(ToQString(kFormTitle));
@@ -100,8 +111,35 @@ TForm1::TForm1(QWidget* parent)
   connect(ActionFor(kStepsForm.opens), &QAction::triggered, this, &TForm1::N10Click);
   connect(ActionFor(kCalculatorForm.opens), &QAction::triggered, this, &TForm1::N13Click);
 
+  aside_->setSingleShot(true);
+  aside_->setInterval(kAsideDelayMs);
+  connect(aside_, &QTimer::timeout, this, [this] { MoveAsideFrom(*this); });
+
   move(kFormLeft, kFormTop);
   input_->setFocus();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  aside_->start();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Only now has the window the frame the platform gives it, which the
+  // form's place is the place of.
+  if (placed_) return;
+  placed_ = true;
+  PlaceOnWorkArea(QPoint(kFormLeft, kFormTop));
+}
+
+void TForm1::PlaceOnWorkArea(QPoint frameAt) {
+  const QRect frame(frameAt, frameGeometry().size());
+  const Rect on = placement::OnWorkArea(ToRect(frame), ToRect(screen()->availableGeometry()));
+  if (on.width < frame.width() || on.height < frame.height()) {
+    setFixedSize(size() - QSize(frame.width() - on.width, frame.height() - on.height));
+  }
+  if (QPoint(on.x, on.y) != frameGeometry().topLeft()) move(on.x, on.y);
 }
 
 // Every control of the form in its order, so that the Tab order and what a
@@ -240,6 +278,10 @@ void TForm1::ApplyViewMode(ViewMode mode) {
   label2_->setText(ToQString(layout.label2Caption));
   FitCaption(*label2_);
   ShowReadout();
+  // Wider, the window may pass the screen's edge or come over the windows
+  // it owns.
+  if (placed_) PlaceOnWorkArea(frameGeometry().topLeft());
+  MoveAsideFrom(*this);
 }
 
 void TForm1::N2Click() { close(); }
@@ -263,7 +305,7 @@ void TForm1::N10Click() {
     steps_ = new StepsWindow(this, readout_, seams_);
     ShareCommands(steps_);
   }
-  steps_->Open(calculator_);
+  steps_->Open();
 }
 
 void TForm1::N13Click() {
@@ -272,5 +314,5 @@ void TForm1::N13Click() {
     calculator_ = new CalculatorWindow(this);
     ShareCommands(calculator_);
   }
-  calculator_->Open(steps_);
+  calculator_->Open();
 }

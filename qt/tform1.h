@@ -17,6 +17,7 @@ QT_BEGIN_NAMESPACE
 class QAction;
 class QLabel;
 class QLineEdit;
+class QTimer;
 QT_END_NAMESPACE
 
 class BaseSelector;
@@ -46,6 +47,10 @@ class TForm1 : public QMainWindow {
   // is read in, and the fifteen renderings.
   ResultsSnapshot Snapshot() const;
 
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private slots:
   void LabeledEdit1Change(const QString& text);
   void ComboBox1Change(int index);
@@ -63,6 +68,10 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void ShowReadout();
   void ApplyViewMode(ViewMode mode);
+  // Moves the window's frame to FrameAt, or as near it as its screen's
+  // work area lets it stand wholly on the area, made smaller where the
+  // screen is smaller than the window.
+  void PlaceOnWorkArea(QPoint frameAt);
   QAction* ActionFor(Command command) const;
   // Gives Window, one of the program's other windows, the main window's
   // F5, F7, F8 and F10, which then act while it is the active window too.
@@ -83,6 +92,10 @@ class TForm1 : public QMainWindow {
   StepsWindow* steps_ = nullptr;
   // "Вычисления", made when first asked for (F8).
   CalculatorWindow* calculator_ = nullptr;
+  // Moves the owned windows aside once the window has stopped moving.
+  QTimer* aside_ = nullptr;
+  // Whether the window has had its first place on the screen.
+  bool placed_ = false;
   // The base the input is read in, named as the form names it (as Edit1 keeps its name).
   Radix SourceBase = kDefaultBase;
   ViewMode view_ = ViewMode::MainSystems;

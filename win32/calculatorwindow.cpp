@@ -83,4 +83,4 @@ struct CalculatorState final : OwnedWindowState {
 
 HWND CreateCalculatorWindow(HWND owner) { return CreateOwnedWindow(owner, std::make_unique<CalculatorState>()); }
 
-void ShowCalculatorWindow(HWND calculator, HWND other) { ShowOwnedWindow(calculator, other); }
+void ShowCalculatorWindow(HWND calculator) { ShowOwnedWindow(calculator); }

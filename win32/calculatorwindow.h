@@ -28,8 +28,7 @@ inline const std::wstring kCalculatorClassName = ToWide(kCalculatorForm.name);
 // the system says a screen reader runs. Returns nullptr if it cannot.
 HWND CreateCalculatorWindow(HWND owner);
 
-// Shows the window beside its owner on the side that Other (a second
-// window beside the owner, when shown) does not take, inside the owner's
-// screen, and activates it with the focus on the expression. An open
-// window is only activated, where it is.
-void ShowCalculatorWindow(HWND calculator, HWND other);
+// Shows the window where the placement rule opens it, and activates it
+// with the focus on the expression. An open window is only activated,
+// where it is.
+void ShowCalculatorWindow(HWND calculator);

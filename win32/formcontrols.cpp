@@ -9,7 +9,6 @@
 #include <richedit.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -186,30 +185,6 @@ void SetClientSize(HWND window, SIZE wanted, UINT dpi) {
     size.cx += wanted.cx - client.right;
     size.cy += wanted.cy - client.bottom;
   }
-}
-
-namespace {
-
-Rect RectOf(const RECT& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
-
-Rect WindowRectOf(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return RectOf(rect);
-}
-
-}  // namespace
-
-void PlaceBesideOwner(HWND window, HWND other) {
-  HWND owner = GetWindow(window, GW_OWNER);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  std::optional<Rect> taken;
-  if (other != nullptr && IsWindowVisible(other)) taken = WindowRectOf(other);
-  const Rect own = WindowRectOf(window);
-  const Rect place = SecondBesidePlacement(WindowRectOf(owner), own.width, own.height, RectOf(monitor.rcWork), taken);
-  SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {

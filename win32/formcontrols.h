@@ -1,7 +1,6 @@
 // What the Win32 windows need to make the form's controls: the window
 // class and styles of each kind, the font of a DPI, captions fitted to their
-// text, base lists of the right height, plain text on the clipboard, and
-// where an owned window opens.
+// text, base lists of the right height, and plain text on the clipboard.
 #pragma once
 
 #include "form.h"
@@ -77,11 +76,6 @@ void SetClientSize(HWND window, SIZE wanted, UINT dpi);
 // Returns the outer size of a window of Window's styles whose client area
 // is Client at Dpi, by the DPI's metrics.
 [[nodiscard]] SIZE FrameSizeFor(HWND window, SIZE client, UINT dpi);
-
-// Moves Window beside its owner, on the owner's screen inside its work
-// area, on the side that Other (a second window beside the owner, when
-// shown) does not take, as SecondBesidePlacement has it.
-void PlaceBesideOwner(HWND window, HWND other);
 
 // Registers a window class of the program's windows: its icon, the dialog
 // colour behind the controls. Returns whether the class is there.

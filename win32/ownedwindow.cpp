@@ -9,6 +9,7 @@
 #include "textprint.h"
 #include "windowsrelease.h"
 #include "texts.h"
+#include "windowplace.h"
 #include "wintext.h"
 
 #include <windowsx.h>
@@ -244,11 +245,11 @@ void ScheduleRefresh(OwnedWindowState& state) {
   state.refreshPending = PostMessageW(state.window, kRefreshMessage, 0, 0) != 0;
 }
 
-void ShowOwnedWindow(HWND window, HWND other) {
+void ShowOwnedWindow(HWND window) {
   OwnedWindowState* state = OwnedStateOf(window);
   if (state == nullptr) return;
   if (!IsWindowVisible(window)) {
-    PlaceBesideOwner(window, other);
+    PlaceOpeningWindow(window);
     state->Refresh();
     ShowWindow(window, SW_SHOW);
   }

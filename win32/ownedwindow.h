@@ -2,8 +2,7 @@
 // "Вычисления") have alike: made from a form's controls, among them a base
 // list, "Словами" and the worked text (steptext.h); resizable down to a
 // smallest size, their controls placed and their font made for their DPI;
-// opened beside the main window, on the side another owned window leaves
-// free; hidden, not destroyed, by Escape and the close box, so that they
+// opened where the placement rule puts them (windowplace.h); hidden, not destroyed, by Escape and the close box, so that they
 // keep what they hold while the program runs; the main window's keys acting
 // in them; their text following a burst of changes once, after the last
 // key; their saves and prints behind seams, so that tests can answer them.
@@ -22,6 +21,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +69,9 @@ struct OwnedWindowState : WindowState {
   Radix target;
   // A refresh is posted, or waits for the keys still queued.
   bool refreshPending = false;
+  // Which of its owner's windows opened last, for the placement rule's
+  // order: larger for a later opening.
+  std::uint64_t opening = 0;
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<FileStore> fileStore;
   TextPrinter printer;
@@ -89,11 +92,10 @@ HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state);
 // changes come before it, one refresh.
 void ScheduleRefresh(OwnedWindowState& state);
 
-// Shows the window beside its owner on the side that Other (a second window
-// beside the owner, when shown) does not take, refreshed first, and
-// activates it with the focus on the form's first. An open window is only
-// activated, where it is.
-void ShowOwnedWindow(HWND window, HWND other);
+// Shows the window where the placement rule opens it among its owner's
+// other open windows, refreshed first, and activates it with the focus on
+// the form's first. An open window is only activated, where it is.
+void ShowOwnedWindow(HWND window);
 
 // Handles Message if it is for the window and is one of its keys: Ctrl+S,
 // Ctrl+P, the main window's keys that act here too, Tab, Enter and Escape.

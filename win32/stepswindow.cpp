@@ -48,11 +48,11 @@ StepsState* StateOf(HWND steps) { return dynamic_cast<StepsState*>(OwnedStateOf(
 
 HWND CreateStepsWindow(HWND owner) { return CreateOwnedWindow(owner, std::make_unique<StepsState>()); }
 
-void ShowStepsWindow(HWND steps, const Readout& readout, HWND other) {
+void ShowStepsWindow(HWND steps, const Readout& readout) {
   StepsState* state = StateOf(steps);
   if (state == nullptr) return;
   if (!IsWindowVisible(steps)) state->readout = readout;
-  ShowOwnedWindow(steps, other);
+  ShowOwnedWindow(steps);
 }
 
 void UpdateStepsWindow(HWND steps, const Readout& readout) {

@@ -23,11 +23,10 @@ inline const std::wstring kStepsClassName = ToWide(kStepsForm.name);
 // where the system says a screen reader runs. Returns nullptr if it cannot.
 HWND CreateStepsWindow(HWND owner);
 
-// Shows the window beside its owner on the side that Other (a second window
-// beside the owner, when shown) does not take, inside the owner's screen,
-// with the steps of Readout; activates it with the focus on the target
-// list. An open window is only activated, where it is.
-void ShowStepsWindow(HWND steps, const Readout& readout, HWND other);
+// Shows the window where the placement rule opens it, with the steps of
+// Readout; activates it with the focus on the target list. An open window
+// is only activated, where it is.
+void ShowStepsWindow(HWND steps, const Readout& readout);
 
 // Gives the window the main window's new reading. An open window follows
 // it once the main window has drawn its own change, and a burst of changes

@@ -14,6 +14,7 @@
 #include "ownedwindow.h"
 #include "stepswindow.h"
 #include "texts.h"
+#include "windowplace.h"
 #include "windowsrelease.h"
 #include "windowstate.h"
 #include "warningline.h"
@@ -68,6 +69,8 @@ struct FormState final : WindowState {
   HWND steps = nullptr;
   // The window of calculations, made on the first F8.
   HWND calculator = nullptr;
+  // Being dragged: the windows it owns move aside once it is let go.
+  bool moving = false;
 };
 
 FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(form)); }
@@ -273,6 +276,9 @@ void ApplyViewMode(FormState& state, ViewMode view) {
   const ViewLayout layout = LayoutOf(view);
   CheckViewItem(state);
   SizeForView(state);
+  // Wider, the window may pass the work area's edge.
+  const Rect frame = FrameOf(state.form);
+  PlaceOnWorkArea(state.form, {frame.x, frame.y});
   HWND focus = GetFocus();
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     const bool shown = FieldShown(view, field);
@@ -298,7 +304,7 @@ void Recalculate(FormState& state) {
 
 void ShowSteps(FormState& state) {
   if (state.steps == nullptr) state.steps = CreateStepsWindow(state.form);
-  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout, state.calculator);
+  if (state.steps != nullptr) ShowStepsWindow(state.steps, state.readout);
 }
 
 HMENU CreateMainMenu() {
@@ -364,10 +370,12 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW) {
   // FormCreate: setting the selection this way sends no change.
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
   // The controls were made as the narrow view has them, every field at
-  // "0" as the empty input reads: the view lacks only the window's size
-  // and the menu's mark.
+  // "0" as the empty input reads: the view lacks only the menu's mark and
+  // the window's size, and the window its place, the form's at 96 DPI
+  // scaled to its own, on the work area.
   CheckViewItem(*state);
   SizeForView(*state);
+  PlaceOnWorkArea(form, {ScaleForDpi(kFormLeft, state->dpi), ScaleForDpi(kFormTop, state->dpi)});
   state->SourceBase = kDefaultBase;
   state->firstFocus = state->input;
   state->lastFocus = state->input;
@@ -402,7 +410,7 @@ void OnCommand(HWND form, int id, HWND control, UINT code) {
       break;
     case Command::ShowCalculator:
       if (state.calculator == nullptr) state.calculator = CreateCalculatorWindow(form);
-      if (state.calculator != nullptr) ShowCalculatorWindow(state.calculator, state.steps);
+      if (state.calculator != nullptr) ShowCalculatorWindow(state.calculator);
       break;
     case Command::ShowSteps:
       ShowSteps(state);
@@ -440,6 +448,14 @@ void OnDpiChanged(HWND form, UINT dpi, const RECT* suggested) {
   ApplyLayout(state);
 }
 
+// Once the window has moved or changed size, the windows it owns that it
+// now covers move aside; while it is dragged, only once it is let go.
+void OnWindowPosChanged(HWND form, const WINDOWPOS& position) {
+  const FormState& state = *StateOf(form);
+  constexpr UINT still = SWP_NOMOVE | SWP_NOSIZE;
+  if ((position.flags & still) != still && !state.moving && !IsIconic(form)) MoveOwnedWindowsAside(form);
+}
+
 void OnDestroy(HWND form) {
   const FormState& state = *StateOf(form);
   if (state.warningAnnotated) ClearLiveRegion(state.warning);
@@ -460,6 +476,18 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
       if (HWND warning = StateOf(form)->warning) InvalidateRect(warning, nullptr, TRUE);
       return DefWindowProcW(form, message, wParam, lParam);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT result = DefWindowProcW(form, message, wParam, lParam);
+      OnWindowPosChanged(form, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      return result;
+    }
+    case WM_ENTERSIZEMOVE:
+      StateOf(form)->moving = true;
+      return DefWindowProcW(form, message, wParam, lParam);
+    case WM_EXITSIZEMOVE:
+      StateOf(form)->moving = false;
+      MoveOwnedWindowsAside(form);
+      return DefWindowProcW(form, message, wParam, lParam);
     default:
       return DefWindowProcW(form, message, wParam, lParam);
   }
@@ -471,15 +499,16 @@ bool RegisterFormClass(HINSTANCE instance) { return RegisterWindowClass(instance
 
 HWND CreateForm1(HINSTANCE instance) {
   if (!RegisterFormClass(instance)) return nullptr;
-  // Made at the narrow view's size for the system's DPI, the screen's
-  // where the window opens as a rule, so that it need not be resized
-  // before it is shown; SizeForView corrects it where the guess was wrong.
+  // Made at the narrow view's place and size for the system's DPI, the
+  // screen's where the window opens as a rule, so that it need not be moved
+  // or resized before it is shown; the window corrects both where the guess
+  // was wrong.
   const UINT dpi = SystemDpi();
   RECT outer{0, 0, ScaleForDpi(LayoutOf(ViewMode::MainSystems).clientWidth, dpi), ScaleForDpi(kClientHeight, dpi)};
   AdjustWindowRectForDpi(outer, kFormStyle, true, kFormExStyle, dpi);
-  return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle, kFormLeft,
-                         kFormTop, outer.right - outer.left, outer.bottom - outer.top, nullptr, CreateMainMenu(),
-                         instance, nullptr);
+  return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle,
+                         ScaleForDpi(kFormLeft, dpi), ScaleForDpi(kFormTop, dpi), outer.right - outer.left,
+                         outer.bottom - outer.top, nullptr, CreateMainMenu(), instance, nullptr);
 }
 
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }

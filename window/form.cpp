@@ -35,26 +35,3 @@ std::u16string SingleLine(std::u16string_view text) {
   std::erase_if(kept, DroppedFromInput);
   return kept;
 }
-
-Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& screen) noexcept {
-  const int screenRight = screen.x + screen.width;
-  const int screenBottom = screen.y + screen.height;
-  int x = owner.x + owner.width;
-  if (x + width > screenRight) x = owner.x - width >= screen.x ? owner.x - width : screenRight - width;
-  int y = std::min(owner.y, screenBottom - height);
-  x = std::max(x, screen.x);
-  y = std::max(y, screen.y);
-  return {x, y, width, height};
-}
-
-Rect SecondBesidePlacement(const Rect& owner, int width, int height, const Rect& screen,
-                           const std::optional<Rect>& taken) noexcept {
-  const Rect usual = BesidePlacement(owner, width, height, screen);
-  if (!taken || !Overlap(usual, *taken)) return usual;
-  const int y = std::max(std::min(owner.y, screen.y + screen.height - height), screen.y);
-  for (const int x : {owner.x + owner.width, owner.x - width}) {
-    const Rect beside{x, y, width, height};
-    if (Inside(beside, screen) && !Overlap(beside, *taken)) return beside;
-  }
-  return usual;
-}

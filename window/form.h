@@ -8,12 +8,12 @@
 
 #include "display.h"
 #include "geometry.h"
+#include "placement.h"
 #include "texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -268,13 +268,9 @@ inline constexpr Command kOwnedWindowCommands[] = {Command::Save, Command::ShowS
 // Returns Text without the characters a paste may not bring.
 [[nodiscard]] std::u16string SingleLine(std::u16string_view text);
 
-// A width and a height in pixels at 96 DPI.
-struct Size {
-  int width = 0;
-  int height = 0;
-
-  friend constexpr bool operator==(const Size&, const Size&) = default;
-};
+// A width and a height in pixels, here at 96 DPI: the one size the
+// placement rule measures windows in.
+using Size = placement::Size;
 
 // A window the main window owns, as both editions make it: owned, not
 // modal, resizable, its controls placed by FilledRect.
@@ -336,16 +332,19 @@ inline constexpr std::array<ControlEntry, 7> kCalculatorControls{{
 
 // The two windows as both editions make them. The smallest window of
 // calculations holds the captions, the list with «Словами» beside it and a
-// few lines of the text, and is small enough at 144 DPI to stand beside the
-// main window on a 1280-pixel screen.
+// few lines of the text, and no more: at 1024 by 768 it still stands
+// beside the main window in its wide view.
 inline constexpr OwnedForm kStepsForm{.name = u"TStepsForm", .title = texts::kStepsTitle,
                                       .client = form_detail::kStepsClient, .minimum = {240, 160},
                                       .opens = Command::ShowSteps, .controls = kStepsControls,
                                       .focus = ControlIndex(kStepsControls, u"ComboBox2"), .firstBase = 2};
 inline constexpr OwnedForm kCalculatorForm{.name = u"TCalcForm", .title = texts::kCalculatorTitle,
-                                           .client = form_detail::kCalculatorClient, .minimum = {280, 220},
+                                           .client = form_detail::kCalculatorClient, .minimum = {258, 220},
                                            .opens = Command::ShowCalculator, .controls = kCalculatorControls,
                                            .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10};
+
+// Every window the main window owns, in the order of their menu items.
+inline constexpr const OwnedForm* kOwnedForms[] = {&kStepsForm, &kCalculatorForm};
 
 static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus < kCalculatorControls.size());
 
@@ -361,17 +360,3 @@ static_assert(kStepsForm.focus < kStepsControls.size() && kCalculatorForm.focus 
   if (entry.widens) return {entry.rect.x, entry.rect.y, width - (design.width - entry.rect.width), entry.rect.height};
   return entry.rect;
 }
-
-// Returns where a window of Size (its outer frame) opens beside Owner's
-// frame on a Screen's work area: to the right of Owner where it fits, else
-// to its left, else against the screen's right edge; its top level with
-// Owner's, moved up where it would leave the screen. It stays inside the
-// screen whenever it is no larger than the screen.
-[[nodiscard]] Rect BesidePlacement(const Rect& owner, int width, int height, const Rect& screen) noexcept;
-
-// Returns where a second window of Size opens beside Owner when a first
-// one may already stand beside it (Taken, its frame, when shown): on the
-// side of Owner that Taken does not take and where it fits inside the
-// screen, else as BesidePlacement puts it.
-[[nodiscard]] Rect SecondBesidePlacement(const Rect& owner, int width, int height, const Rect& screen,
-                                         const std::optional<Rect>& taken) noexcept;

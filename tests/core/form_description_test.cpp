@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,59 +211,6 @@ TEST(FormDescriptionTest, CalculatorWindowHoldsItsExpressionAboveItsText) {
   EXPECT_EQ(FilledRect(kCalculatorControls[6], w + 100, h + 50, {w, h}), (Rect{8, 132, w + 84, h - 90}));
   EXPECT_EQ(FilledRect(kCalculatorControls[3], w + 100, h + 50, {w, h}), (Rect{8, 69, 145, 21}));
 }
-
-struct PlacementCase {
-  std::string name;
-  Rect owner;
-  Rect screen;
-  Rect expected;  // for a 400 by 300 window
-};
-
-class PlacementTest : public testing::TestWithParam<PlacementCase> {};
-
-TEST_P(PlacementTest, OpensBesideTheOwnerInsideTheScreen) {
-  const PlacementCase& c = GetParam();
-  EXPECT_EQ(BesidePlacement(c.owner, 400, 300, c.screen), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PlacementTest,
-    testing::Values(PlacementCase{"RightOfTheOwner", {193, 108, 250, 420}, {0, 0, 1280, 1024}, {443, 108, 400, 300}},
-                    PlacementCase{"LeftWhereTheRightIsFull", {800, 100, 250, 420}, {0, 0, 1280, 1024},
-                                  {400, 100, 400, 300}},
-                    PlacementCase{"AgainstTheRightEdgeWhereNeitherFits", {200, 100, 700, 420}, {0, 0, 1024, 768},
-                                  {624, 100, 400, 300}},
-                    PlacementCase{"UpWhereTheBottomIsNear", {100, 600, 250, 420}, {0, 0, 1280, 768},
-                                  {350, 468, 400, 300}},
-                    PlacementCase{"OnASecondScreen", {1400, 50, 250, 420}, {1280, 0, 1920, 1080},
-                                  {1650, 50, 400, 300}}),
-    [](const auto& row) { return row.param.name; });
-
-struct SecondPlacementCase {
-  std::string name;
-  Rect owner;
-  std::optional<Rect> taken;  // the steps window, when shown
-  Rect expected;              // for a 400 by 300 window on a 1280 by 1024 screen
-};
-
-class SecondPlacementTest : public testing::TestWithParam<SecondPlacementCase> {};
-
-TEST_P(SecondPlacementTest, TakesTheSideTheFirstWindowLeaves) {
-  const SecondPlacementCase& c = GetParam();
-  EXPECT_EQ(SecondBesidePlacement(c.owner, 400, 300, {0, 0, 1280, 1024}, c.taken), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, SecondPlacementTest,
-    testing::Values(
-        SecondPlacementCase{"RightWhenAlone", {500, 108, 250, 420}, std::nullopt, {750, 108, 400, 300}},
-        SecondPlacementCase{"LeftWhenTheStepsTakeTheRight", {500, 108, 250, 420}, Rect{750, 108, 480, 367},
-                            {100, 108, 400, 300}},
-        SecondPlacementCase{"RightWhenTheStepsTakeTheLeft", {500, 108, 250, 420}, Rect{20, 108, 480, 367},
-                            {750, 108, 400, 300}},
-        SecondPlacementCase{"AsUsualWhereNoSideIsFree", {193, 108, 250, 420}, Rect{443, 108, 480, 367},
-                            {443, 108, 400, 300}}),
-    [](const auto& row) { return row.param.name; });
 
 TEST(FormDescriptionTest, APasteLosesItsLineBreaks) {
   EXPECT_EQ(SingleLine(u"12\r\n34\n5\r"), u"12345");

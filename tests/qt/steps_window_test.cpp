@@ -252,14 +252,14 @@ class StepsWindowTest : public QObject {
   }
 
   // Where the main window stands: with room on its right, the window opens
-  // there; with room only on its left, there; with room on neither side,
-  // against the screen's right edge. Its top is level with the main
-  // window's.
+  // there, level with its top; with room only on its left, there; with room
+  // on neither side, below it. It covers no part of the main window and
+  // keeps its size, which the screen has room for.
   void opensBesideWithTheFocusOnTheList_data() {
     QTest::addColumn<QString>("side");
     QTest::newRow("room on the right") << "right";
     QTest::newRow("room on the left only") << "left";
-    QTest::newRow("room on neither side") << "neither";
+    QTest::newRow("room on neither side: below") << "neither";
   }
 
   void opensBesideWithTheFocusOnTheList() {
@@ -272,6 +272,7 @@ class StepsWindowTest : public QObject {
     const int mainLeft = side == "right"  ? screen.left()
                          : side == "left" ? screen.right() + 1 - mainWidth
                                           : screen.left() + (screen.width() - mainWidth) / 2;
+    if (side == "neither") QVERIFY2(mainLeft - screen.left() < stepsFrame.width(), "the screen is too wide");
     form_->move(mainLeft, screen.top() + 20);
     QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(mainLeft, screen.top() + 20));
 
@@ -280,14 +281,15 @@ class StepsWindowTest : public QObject {
     const QRect main = form_->frameGeometry();
     const QRect placed = steps->frameGeometry();
     QCOMPARE(placed.size(), stepsFrame);
-    QCOMPARE(placed.top(), main.top());
+    QVERIFY(!placed.intersects(main));
     if (side == "right") {
       QCOMPARE(placed.left(), main.right() + 1);
+      QCOMPARE(placed.top(), main.top());
     } else if (side == "left") {
       QCOMPARE(placed.right() + 1, main.left());
+      QCOMPARE(placed.top(), main.top());
     } else {
-      QVERIFY(main.left() - screen.left() < placed.width());
-      QCOMPARE(placed.right(), screen.right());
+      QCOMPARE(placed.top(), main.bottom() + 1);
     }
     QVERIFY(screen.contains(placed));
     QCOMPARE(QApplication::focusWidget(), TargetList());

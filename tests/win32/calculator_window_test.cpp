@@ -137,13 +137,12 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
   const auto style = static_cast<DWORD>(GetWindowLongW(calculator, GWL_STYLE));
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_FALSE(style & WS_CHILD);
-  // Level with the main window's top, to its right; at 144 DPI it fits on
-  // neither side of the 1280-pixel screen and stands against its right edge.
+  // Level with the main window's top, to its right.
   const Rect main = WindowRectOf(form_);
   const Rect beside = WindowRectOf(calculator);
   const int screen = GetSystemMetrics(SM_CXSCREEN);
   ASSERT_EQ(screen, 1280);
-  EXPECT_EQ(beside.x, ExpectedDpi() == 96 ? main.x + main.width : screen - beside.width);
+  EXPECT_EQ(beside.x, main.x + main.width);
   EXPECT_EQ(beside.y, main.y);
   EXPECT_LE(beside.x + beside.width, screen);
   // Typing goes into the expression from the first key.
@@ -153,10 +152,9 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
   EXPECT_EQ(FirstLine(), L"Ответ: 210");
 }
 
-// With the steps window beside the main window, it opens on the other side
-// where it fits there.
-TEST_F(CalculatorWindowTest, OpensOnTheSideTheStepsWindowDoesNotTake) {
-  ExpectOpensOnTheSideTheOtherLeaves(VK_F8, kCalculatorClassName, VK_F7, kStepsClassName);
+// With the steps window open, it opens clear of it and of the main window.
+TEST_F(CalculatorWindowTest, OpensClearOfTheStepsWindow) {
+  ExpectOpensClearOfTheOther(VK_F8, kCalculatorClassName, VK_F7, kStepsClassName);
 }
 
 // The text follows the expression once the keys have been handled, not

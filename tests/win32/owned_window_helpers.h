@@ -33,6 +33,15 @@ inline Rect WindowRectOf(HWND window) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The work area of the monitor Window is on.
+inline Rect WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 // Text in UTF-8, as a saved file holds it.
 inline std::string Utf8(std::wstring_view text) {
   std::string bytes(text.size() * 3, '\0');
@@ -68,6 +77,17 @@ inline std::wstring ReadAccessible(HWND control, bool name) {
 
 class OwnedWindowTest : public FormTest {
  protected:
+  // The main window at the work area's left edge: only there does a
+  // 1280-pixel screen at 144 DPI have room for an owned window's first size
+  // beside it, which these tests check the window's controls at.
+  void SetUp() override {
+    FormTest::SetUp();
+    if (HasFatalFailure()) return;
+    const Rect main = WindowRectOf(form_);
+    SetWindowPos(form_, nullptr, WorkAreaOf(form_).x, main.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(form_);
+  }
+
   // The window of ClassName that the main window owns, if it made one.
   HWND Owned(const std::wstring& className) const {
     HWND found = nullptr;
@@ -87,43 +107,37 @@ class OwnedWindowTest : public FormTest {
     return nullptr;
   }
 
-  // With the other owned window (opened by OtherKey, of OtherClass) beside
-  // the main window on its right, the window of Key (of ClassName) opens on
-  // its left, level with its top; opened again once the other is gone, on
-  // the right. Both are made their smallest, so that both sides have room.
-  void ExpectOpensOnTheSideTheOtherLeaves(UINT key, const std::wstring& className, UINT otherKey,
-                                          const std::wstring& otherClass) {
-    Press(key);
-    HWND window = Owned(className);
-    ASSERT_NE(window, nullptr);
-    Press(VK_ESCAPE);
-    Activate();
+  // With the other owned window (opened by OtherKey, of OtherClass) open,
+  // the window of Key (of ClassName) opens where it covers neither it nor
+  // the main window, both wholly on the work area; opened again once the
+  // other is gone, beside the main window on its right, level with its top.
+  void ExpectOpensClearOfTheOther(UINT key, const std::wstring& className, UINT otherKey,
+                                  const std::wstring& otherClass) {
     Press(otherKey);
     HWND other = Owned(otherClass);
     ASSERT_NE(other, nullptr);
-    ShowWindow(other, SW_HIDE);
-    for (HWND owned : {window, other}) {
-      MINMAXINFO limits{};
-      SendMessageW(owned, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-      SetWindowPos(owned, nullptr, 0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y, SWP_NOMOVE | SWP_NOZORDER);
-    }
-    const int width = WindowRectOf(window).width;
-    ASSERT_LE(width + WindowRectOf(form_).width + WindowRectOf(other).width, GetSystemMetrics(SM_CXSCREEN));
-    SetWindowPos(form_, nullptr, width, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Activate();
-    Press(otherKey);
-    const Rect main = WindowRectOf(form_);
-    ASSERT_EQ(WindowRectOf(other).x, main.x + main.width);
     Activate();
     Press(key);
-    const Rect beside = WindowRectOf(window);
-    EXPECT_EQ(beside.x + beside.width, main.x);
-    EXPECT_EQ(beside.y, main.y);
+    HWND window = Owned(className);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(IsWindowVisible(other));
+    const Rect main = WindowRectOf(form_);
+    const Rect work = WorkAreaOf(form_);
+    const Rect placed = WindowRectOf(window);
+    const Rect beside = WindowRectOf(other);
+    EXPECT_FALSE(Overlap(placed, main)) << testing::PrintToString(placed);
+    EXPECT_FALSE(Overlap(placed, beside)) << testing::PrintToString(placed) << testing::PrintToString(beside);
+    EXPECT_FALSE(Overlap(beside, main)) << testing::PrintToString(beside);
+    EXPECT_TRUE(Inside(placed, work)) << testing::PrintToString(placed);
+    EXPECT_TRUE(Inside(beside, work)) << testing::PrintToString(beside);
     Press(VK_ESCAPE);
     ShowWindow(other, SW_HIDE);
     Activate();
     Press(key);
-    EXPECT_EQ(WindowRectOf(window).x, main.x + main.width);
+    const Rect alone = WindowRectOf(window);
+    EXPECT_EQ(alone.x, main.x + main.width);
+    EXPECT_EQ(alone.y, main.y);
+    EXPECT_TRUE(Inside(alone, work)) << testing::PrintToString(alone);
   }
 
   static bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }

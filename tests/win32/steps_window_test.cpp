@@ -113,14 +113,12 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
   const auto style = static_cast<DWORD>(GetWindowLongW(steps, GWL_STYLE));
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_FALSE(style & WS_CHILD);
-  // Level with the main window's top, to its right; at 144 DPI it does not
-  // fit there (nor to the left), so it stands against the screen's right
-  // edge.
+  // Level with the main window's top, to its right.
   const Rect main = WindowRectOf(form_);
   const Rect beside = WindowRectOf(steps);
   const int screen = GetSystemMetrics(SM_CXSCREEN);
   ASSERT_EQ(screen, 1280);
-  EXPECT_EQ(beside.x, ExpectedDpi() == 96 ? main.x + main.width : screen - beside.width);
+  EXPECT_EQ(beside.x, main.x + main.width);
   EXPECT_EQ(beside.y, main.y);
   EXPECT_LE(beside.x + beside.width, screen);
   EXPECT_EQ(RichText(TextControl()), L"Перевод в десятичную систему\r1a16 = 1·161 + 10·160 = 16 + 10 = 2610\r\r"
@@ -132,10 +130,10 @@ TEST_F(StepsWindowTest, F7OpensItBesideTheMainWindowWithTheFocusOnTheList) {
                                      L"1a16 = 0001 10102 = 110102\r\rОтвет: 1a16 = 110102");
 }
 
-// With the window of calculations beside the main window, it opens on the
-// other side where it fits there.
-TEST_F(StepsWindowTest, OpensOnTheSideTheCalculationsWindowDoesNotTake) {
-  ExpectOpensOnTheSideTheOtherLeaves(VK_F7, kStepsClassName, VK_F8, kCalculatorClassName);
+// With the window of calculations open, it opens clear of it and of the
+// main window.
+TEST_F(StepsWindowTest, OpensClearOfTheCalculationsWindow) {
+  ExpectOpensClearOfTheOther(VK_F7, kStepsClassName, VK_F8, kCalculatorClassName);
 }
 
 // Indices lowered and exponents raised by RichEdit itself, from a size
