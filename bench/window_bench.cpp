@@ -155,7 +155,7 @@ class StepsScene {
     input_->setText(StepsInput(state));
     if (stepsShown) {
       QTest::keyClick(form_.windowHandle(), Qt::Key_F7);
-      steps_ = form_.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+      steps_ = form_.findChild<StepsText*>(QStringLiteral("RichEdit1"));
       if (steps_ == nullptr || !steps_->isVisible()) state.SkipWithError("steps not shown");
       form_.activateWindow();
       if (!QTest::qWaitForWindowActive(&form_)) state.SkipWithError("window not active again");
@@ -207,8 +207,8 @@ class StepsScene {
     if (steps_ == nullptr) return;
     if (!followed_) state.SkipWithError("a key the steps did not follow");
     const Steps expected = SolutionSteps(ToU16(input_->text()), 16, 2);
-    // The last line as drawn: its runs side by side.
-    const std::vector<DrawnLine> lines = DrawnLines(expected);
+    // The last line as drawn at the window's width: its runs side by side.
+    const std::vector<DrawnLine> lines = DrawnLines(expected, steps_->LineLayout());
     QString last;
     for (const StepRun& run : lines.back().runs) last += ToQString(run.text);
     if (steps_->toPlainText().section(u'\n', -1) != last) state.SkipWithError("steps not updated");
@@ -217,7 +217,7 @@ class StepsScene {
  private:
   TForm1 form_;
   QLineEdit* input_ = nullptr;
-  QPlainTextEdit* steps_ = nullptr;
+  StepsText* steps_ = nullptr;
   std::unique_ptr<StepsText> twin_;
   bool digit_ = true;
   bool followed_ = true;

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <utility>
+
 CalculatorWindow::CalculatorWindow(QWidget* owner) : OwnedWindow(owner, kCalculatorForm) {
   expression_ = ControlAt<QLineEdit>(ControlIndex(kCalculatorControls, u"Edit20"));
   warning_ = ControlAt<WarningLine>(ControlIndex(kCalculatorControls, u"Label26"));
@@ -25,5 +27,5 @@ void CalculatorWindow::Update() {
   // A mistake shows its line and nothing else: never the answer of the
   // expression as it stood before.
   warning_->ShowWarning(ToQString(calculation.error));
-  WorkedText().ShowSteps(calculation.steps);
+  WorkedText().ShowSteps(std::move(calculation.steps));
 }

@@ -196,14 +196,18 @@ void OwnedWindow::SetFileStore(std::unique_ptr<FileStore> store) { seams_.fileSt
 
 void OwnedWindow::SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt) { seams_.printPrompt = std::move(prompt); }
 
+std::vector<DrawnLine> OwnedWindow::FileLines() const {
+  return DrawnLines(text_->ShownSteps(), {kFileLineWidth, text_->Words()});
+}
+
 void OwnedWindow::Save() {
   if (update_->isActive()) UpdateNow();
-  SaveText(ToU16(Text()), *seams_.savePrompts, *seams_.fileStore);
+  SaveText(DrawnText(FileLines(), u"\n", text_->Words()), *seams_.savePrompts, *seams_.fileStore);
 }
 
 void OwnedWindow::Print() {
   if (update_->isActive()) UpdateNow();
-  PrintText(*seams_.printPrompt, Title(), text_->Lines(), text_->Words());
+  PrintText(*seams_.printPrompt, Title(), FileLines(), text_->Words());
 }
 
 void OwnedWindow::UpdateLater() { update_->start(); }

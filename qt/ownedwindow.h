@@ -6,12 +6,13 @@
 // closes with it; its controls grow with it as the form says; «Словами»
 // switches its worked text to words; its text follows a burst of changes
 // once, after the last; Ctrl+S and Ctrl+P save and print the text as it is
-// shown.
+// shown, its lines broken at the file's width whatever the window's.
 //
 // Use: a window derives from OwnedWindow, gives it its form, and says what
 // it shows (Update) and the title its pages print under (Title).
 #pragma once
 
+#include "drawn.h"
 #include "form.h"
 
 #include <QString>
@@ -52,9 +53,11 @@ class OwnedWindow : public QWidget {
   // for a later opening.
   [[nodiscard]] std::uint64_t Opening() const { return opening_; }
 
-  // The text as copied, saved and printed: the core's lines, LF between
-  // them, in words while «Словами» is on.
+  // The text as copied: the core's lines as the window shows them, LF
+  // between them, in words while «Словами» is on.
   [[nodiscard]] QString Text() const;
+  // The lines as saved and printed: the same, broken at kFileLineWidth.
+  [[nodiscard]] std::vector<DrawnLine> FileLines() const;
   // The title line of a printed page.
   [[nodiscard]] virtual QString Title() const = 0;
 
@@ -65,11 +68,11 @@ class OwnedWindow : public QWidget {
   void SetFileStore(std::unique_ptr<FileStore> store);
   void SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt);
 
-  // "Сохранить…" (Ctrl+S): the text through the save command, as it stands
-  // even right after a change.
+  // "Сохранить…" (Ctrl+S): FileLines through the save command, as they
+  // stand even right after a change.
   void Save();
-  // "Печать…" (Ctrl+P): the text as drawn, under its title, on the printer
-  // the user chooses.
+  // "Печать…" (Ctrl+P): FileLines as drawn, under its title, on the
+  // printer the user chooses.
   void Print();
 
  protected:

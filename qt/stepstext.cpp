@@ -1,14 +1,19 @@
 #include "stepstext.h"
 
 #include "qtext.h"
+#include "texts.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,9 +42,8 @@ QString OneBlock(QString text) {
 }
 
 // Returns the part of Line's copied text that its characters From to To,
-// as the document holds them, give.
-std::u16string LinePart(const DrawnLine& line, bool words, std::size_t from, std::size_t to) {
-  if (words) return line.spoken.substr(std::min(from, line.spoken.size()), to - std::min(from, to));
+// as the document holds them, give. In words the runs are the words.
+std::u16string LinePart(const DrawnLine& line, std::size_t from, std::size_t to) {
   std::u16string part;
   std::size_t runStart = 0;
   for (const StepRun& run : line.runs) {
@@ -52,6 +56,11 @@ std::u16string LinePart(const DrawnLine& line, bool words, std::size_t from, std
   return part;
 }
 
+// Whether two layouts break the lines alike.
+bool SameBreaks(const Layout& a, const Layout& b) {
+  return a.width == b.width && a.headingWidth == b.headingWidth && a.words == b.words;
+}
+
 }  // namespace
 
 StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
@@ -59,6 +68,8 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   // The keyboard selects too (Shift with the arrows), and a screen reader
   // follows a caret through the lines.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // The core breaks the lines; one wider than the view, which it could not
+  // break, scrolls.
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
@@ -69,6 +80,7 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   // of a long input are laid out in half the time.
   textFont.setStyleStrategy(QFont::PreferNoShaping);
   setFont(textFont);
+  MeasureCharacters();
 
   QTextCharFormat& index = runFormats_[static_cast<std::size_t>(RunKind::Index)];
   index.setProperty(QTextFormat::FontPixelSize, kSmallPixelHeight);
@@ -82,20 +94,67 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   headingFormat_.setFontWeight(QFont::Bold);
 }
 
+void StepsText::MeasureCharacters() {
+  digitWidth_ = std::max<qreal>(QFontMetricsF(font()).horizontalAdvance(u'0'), 1);
+  QFont bold = font();
+  bold.setWeight(QFont::Bold);
+  const QString letters = ToQString(texts::kHeadingLetters);
+  headingLetterWidth_ = std::max<qreal>(QFontMetricsF(bold).horizontalAdvance(letters) / letters.size(), 1);
+}
+
+Layout StepsText::LayoutFor(bool words) const {
+  // The view's width as if no scroll bar showed, less a vertical one
+  // whether or not it shows: the bar that comes with a longer text would
+  // otherwise break the lines again as they are shown. Less the margins
+  // and the caret, which the layout leaves free.
+  const qreal room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width() -
+                     2 * document()->documentMargin() - cursorWidth();
+  const auto characters = [room](qreal width) { return static_cast<std::size_t>(std::max<qreal>(room / width, 0)); };
+  return {characters(digitWidth_), words, characters(headingLetterWidth_)};
+}
+
 void StepsText::Draw(QTextCursor& cursor, const DrawnLine& line) {
   const bool heading = line.kind == DrawnKind::Heading;
-  if (words_) {
-    cursor.insertText(OneBlock(ToQString(line.spoken)), heading ? headingFormat_ : runFormats_[0]);
-    return;
-  }
   for (const StepRun& run : line.runs) {
     cursor.insertText(OneBlock(ToQString(run.text)),
                       heading ? headingFormat_ : runFormats_[static_cast<std::size_t>(run.kind)]);
   }
 }
 
+void StepsText::ShowSteps(Steps steps) {
+  const Layout layout = LayoutFor(layout_.words);
+  if (SameBreaks(layout, layout_) && steps == steps_) return;
+  steps_ = std::move(steps);
+  layout_ = layout;
+  ShowLines(DrawnLines(steps_, layout_));
+}
+
+void StepsText::Relayout(const Layout& layout) {
+  if (SameBreaks(layout, layout_)) return;
+  layout_ = layout;
+  ShowLines(DrawnLines(steps_, layout_));
+}
+
+void StepsText::SetWords(bool words) { Relayout(LayoutFor(words)); }
+
+void StepsText::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  Relayout(LayoutFor(layout_.words));
+}
+
+void StepsText::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  MeasureCharacters();
+  Relayout(LayoutFor(layout_.words));
+}
+
 void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   const int scrolled = verticalScrollBar()->value();
+  // The new lines stand before the document hears of them: a screen
+  // reader told of the change reads the new text.
+  const std::vector<DrawnLine> shown = std::exchange(shownLines_, std::move(lines));
+  readable_.made = false;
   QTextCursor cursor(document());
   // In one edit: the document never stands empty, which would hide the
   // scroll bars, and the layout hears of the change once. It forgets the
@@ -103,10 +162,10 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   // laid out again when they are drawn.
   cursor.beginEditBlock();
   // A new document holds one empty block.
-  const std::size_t blocks = std::max<std::size_t>(shownLines_.size(), 1);
+  const std::size_t blocks = std::max<std::size_t>(shown.size(), 1);
   QTextBlock block = document()->firstBlock();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool changed = i >= shownLines_.size() || !(lines[i] == shownLines_[i]);
+  for (std::size_t i = 0; i < shownLines_.size(); ++i) {
+    const bool changed = i >= shown.size() || !(shownLines_[i] == shown[i]);
     if (i >= blocks) {
       cursor.movePosition(QTextCursor::End);
       cursor.insertBlock();
@@ -120,7 +179,7 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
     // every paint.
     if (changed) {
       block.layout()->setCacheEnabled(true);
-      Draw(cursor, lines[i]);
+      Draw(cursor, shownLines_[i]);
     }
     block = block.next();
   }
@@ -133,7 +192,6 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
     cursor.removeSelectedText();
   }
   cursor.endEditBlock();
-  shownLines_ = std::move(lines);
   // The caret at the start: a screen reader that comes to the text reads
   // the first line, not the answer's.
   if (textCursor().position() != 0 || textCursor().hasSelection()) {
@@ -143,19 +201,7 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   verticalScrollBar()->setValue(scrolled);
 }
 
-void StepsText::SetWords(bool words) {
-  if (words == words_) return;
-  words_ = words;
-  // Words take more room than signs: a line of them wraps at the view's
-  // edge rather than scroll.
-  setLineWrapMode(words ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  // Every line is drawn anew.
-  std::vector<DrawnLine> lines = std::move(shownLines_);
-  shownLines_.assign(lines.size(), DrawnLine{DrawnKind::Blank, {}, u"\n"});
-  ShowLines(std::move(lines));
-}
-
-QString StepsText::AllText() const { return ToQString(DrawnText(shownLines_, u"\n", words_)); }
+QString StepsText::AllText() const { return ToQString(DrawnText(shownLines_, u"\n", Words())); }
 
 QString StepsText::CopiedText(int from, int to) const {
   QString copied;
@@ -168,11 +214,63 @@ QString StepsText::CopiedText(int from, int to) const {
     const int start = std::max(from - block.position(), 0);
     const int end = std::min(to - block.position(), block.length() - 1);
     if (start < end) {
-      copied += ToQString(LinePart(shownLines_[index], words_, static_cast<std::size_t>(start),
-                                   static_cast<std::size_t>(end)));
+      copied += ToQString(LinePart(shownLines_[index], static_cast<std::size_t>(start), static_cast<std::size_t>(end)));
     }
   }
   return copied;
+}
+
+const StepsText::Readable& StepsText::ReadableMap() const {
+  if (readable_.made) return readable_;
+  readable_.text.clear();
+  readable_.spans.clear();
+  int position = 0;  // in the document
+  for (std::size_t i = 0; i < shownLines_.size(); ++i) {
+    if (i > 0) {
+      readable_.text += u'\n';
+      ++position;
+    }
+    // Run by run, as the core reads each: where one reads otherwise than
+    // it is drawn, the offsets part.
+    for (const StepRun& run : shownLines_[i].runs) {
+      const QString drawn = OneBlock(ToQString(run.text));
+      const QString read = OneBlock(ToQString(ReadableLineText({DrawnKind::Line, {run}, {}})));
+      if (read != drawn) {
+        readable_.spans.push_back({position, static_cast<int>(drawn.size()), static_cast<int>(readable_.text.size()),
+                                   static_cast<int>(read.size())});
+      }
+      readable_.text += read;
+      position += static_cast<int>(drawn.size());
+    }
+  }
+  readable_.made = true;
+  return readable_;
+}
+
+const QString& StepsText::ReadableText() const { return ReadableMap().text; }
+
+int StepsText::Carry(const std::vector<ReadSpan>& spans, int place, int ReadSpan::*fromStart, int ReadSpan::*fromLength,
+                     int ReadSpan::*toStart, int ReadSpan::*toLength) {
+  const auto after = std::upper_bound(spans.begin(), spans.end(), place,
+                                      [&](int at, const ReadSpan& span) { return at < span.*fromStart; });
+  if (after == spans.begin()) return place;
+  const ReadSpan& span = *std::prev(after);
+  const int inside = place - span.*fromStart;
+  const int from = span.*fromLength;
+  const int to = span.*toLength;
+  if (inside >= from) return span.*toStart + to + inside - from;
+  // The digits end the run in both texts; the words before them in the
+  // longer one stand for the run's start.
+  const int digit = std::clamp(inside - std::max(from - to, 0), 0, std::min(from, to));
+  return span.*toStart + (digit == 0 ? 0 : std::max(to - from, 0) + digit);
+}
+
+int StepsText::ReadableOffset(int position) const {
+  return Carry(ReadableMap().spans, position, &ReadSpan::position, &ReadSpan::drawn, &ReadSpan::offset, &ReadSpan::read);
+}
+
+int StepsText::DocumentPosition(int offset) const {
+  return Carry(ReadableMap().spans, offset, &ReadSpan::offset, &ReadSpan::read, &ReadSpan::position, &ReadSpan::drawn);
 }
 
 void StepsText::AddMenuCommands(const QList<QAction*>& commands) { menuCommands_ += commands; }

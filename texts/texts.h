@@ -201,6 +201,9 @@ inline constexpr std::u16string_view kStepsOnlyComplementAfter = u" записы
 inline constexpr std::u16string_view kStepsPageTitleBefore = u"Ход решения: перевод числа ";
 inline constexpr std::u16string_view kStepsPageTitleFrom = u" из системы с основанием ";
 inline constexpr std::u16string_view kStepsPageTitleTo = u" в систему с основанием ";
+// The letters headings are mostly made of: a window counts the width it
+// has for a heading in their average width, drawn bold.
+inline constexpr std::u16string_view kHeadingLetters = u"абвгдежзийклмнопрстуфхцчшщыьэюя";
 // How the steps are read aloud: an index, an exponent, the signs between
 // terms, and a minus before a number.
 inline constexpr std::u16string_view kStepsSaidIndex = u" по основанию ";

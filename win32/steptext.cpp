@@ -269,9 +269,9 @@ CharacterWidths WidthsOf(HWND edit, int halfPoints) {
       GetTextExtentPoint32W(dc, L"0", 1, &size);
       widths.digit = std::max<int>(size.cx, 1);
     } else {
-      constexpr std::wstring_view kLetters = L"абвгдежзийклмнопрстуфхцчшщыьэюя";
-      GetTextExtentPoint32W(dc, kLetters.data(), static_cast<int>(kLetters.size()), &size);
-      const int count = static_cast<int>(kLetters.size());
+      const std::wstring letters = ToWide(texts::kHeadingLetters);
+      GetTextExtentPoint32W(dc, letters.c_str(), static_cast<int>(letters.size()), &size);
+      const int count = static_cast<int>(letters.size());
       widths.heading = std::max<int>((size.cx + count - 1) / count, 1);
     }
     SelectObject(dc, old);

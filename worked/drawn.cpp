@@ -490,11 +490,13 @@ void AppendWords(std::vector<DrawnLine>& lines, DrawnKind kind, const StepLine& 
     const std::size_t room = width > indent.size() ? width - indent.size() : 1;
     std::size_t end = rest.size();
     if (Width(rest) > room) {
-      // The last space within the room, else the first beyond it: a word
-      // wider than a line stands whole on its own.
+      // The last space within the room; a word wider than the room (a long
+      // number) is cut where the line is full, as a drawn number is.
       end = rest.rfind(u' ', room);
-      if (end == std::u16string_view::npos || end == 0) end = rest.find(u' ', room);
-      if (end == std::u16string_view::npos) end = rest.size();
+      if (end == std::u16string_view::npos || end == 0) {
+        end = 0;
+        for (std::size_t n = 0; n < room && end < rest.size(); ++n) end += CodePointWidth(rest, end);
+      }
     }
     std::u16string text(indent);
     text += rest.substr(0, end);

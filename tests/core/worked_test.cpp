@@ -117,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Перевод\n26 разделить на 2 равно 13, остаток 0\n1"},
         // However narrow the window, a line keeps a few words.
         LayoutCase{"NoNarrowerThanTheNarrowestLine", kDivision, {3, true},
-                   u"Перевод\n26 разделить на\n    2 равно 13,\n    остаток 0\n1"}),
+                   u"Перевод\n26 разделить на\n    2 равно 13,\n    остаток 0\n1"},
+        // A number wider than a line is cut where the line is full, in
+        // words as drawn.
+        LayoutCase{"WordsCutANumberWiderThanALine",
+                   Steps{{{u"Перевод", {{{RunKind::Plain, u"Ответ: 12345678901234567890"}, {RunKind::Index, u"10"}}}}}},
+                   {16, true}, u"Перевод\nОтвет:\n    123456789012\n    34567890 по\n    основанию 10"}),
     CaseName<LayoutCase>);
 
 TEST(ReadableLineTextTest, IndicesAndExponentsReadApartFromTheDigits) {

@@ -5,7 +5,9 @@ accessibility bus, inside the private D-Bus session that dbus-run-session
 gives, presses real keys through the accessibility registry and reads what
 the program tells assistive technology: the selector's caption and value,
 the warning line as a notification, silence from the hidden fields, and
-the window of the steps with its list's caption and its text, in words.
+the window of the steps with its list's caption and its text, in words,
+and with the words off its indices heard apart from their digits, its
+caret told in the same offsets as its text.
 
 usage: dbus-run-session -- /usr/bin/python3 atspi_test.py RADIXON_BINARY
 """
@@ -256,6 +258,43 @@ class ScreenReaderView(unittest.TestCase):
             for _ in range(3):
                 self.press(0xFF09)  # Tab, from the list past the check boxes to the text
             wait_for("the text to have the focus", lambda: self.has_focus(text))
+
+            # «Словами» off: the lines as drawn, but an index or an exponent
+            # in its words, apart from the digits before it.
+            self.press(0xFE20)  # Shift+Tab, back to «Словами»
+            wait_for("the check box to have the focus", lambda: self.has_focus(words))
+            self.press(0x20)  # Space
+            wait_for("the words off", lambda: not self.state(words).contains(self.pyatspi.STATE_CHECKED))
+            self.press(0xFF09)
+            wait_for("the text to have the focus again", lambda: self.has_focus(text))
+            content = text.queryText()
+            shown = content.getText(0, content.characterCount)
+            self.assertIn("\n26 : 2 = 13, остаток 0\n", shown)
+            last = "Ответ: 26 по основанию 10 = 11010 по основанию 2"
+            self.assertTrue(shown.endswith("\n" + last), shown[-80:])
+            # The caret a key moves is told in the same offsets as the text.
+            carets = []
+
+            def listen(event):
+                try:
+                    if event.source.getRole() == self.pyatspi.ROLE_TEXT and event.source.name == "Ход решения":
+                        carets.append(event.detail1)
+                except Exception:
+                    pass
+            self.pyatspi.Registry.registerEventListener(listen, "object:text-caret-moved")
+            try:
+                pump(0.5)  # the program learns that someone listens
+                subprocess.run(["xdotool", "key", "ctrl+End"], check=True, timeout=WAIT_SECONDS)
+                wait_for("the caret at the end", lambda: carets and carets[-1] == content.characterCount)
+                self.assertEqual(content.caretOffset, content.characterCount)
+                line = content.getTextAtOffset(content.caretOffset - 1, self.pyatspi.TEXT_BOUNDARY_LINE_START)
+                self.assertEqual(line[0].strip(), last)
+            finally:
+                self.pyatspi.Registry.deregisterEventListener(listen, "object:text-caret-moved")
+            self.press(0xFE20)
+            wait_for("the check box to have the focus", lambda: self.has_focus(words))
+            self.press(0x20)
+            wait_for("the words on", lambda: self.state(words).contains(self.pyatspi.STATE_CHECKED))
         finally:
             self.press(0xFF1B)  # Esc
             wait_for("the steps window to close", lambda: not self.state(steps).contains(

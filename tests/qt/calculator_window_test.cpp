@@ -72,10 +72,10 @@ QStringList DrawnLinesOf(const QTextDocument& document) {
   return lines;
 }
 
-// The core's text for an expression, as copied, saved and printed, in
-// signs or in words.
-QString CoreText(const QString& expression, Radix target, bool words = false) {
-  return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps), u"\n", words));
+// The core's text for an expression, its lines laid out as a window of
+// Layout or a file (kFileLineWidth) lays them out, in signs or in words.
+QString CoreText(const QString& expression, Radix target, const Layout& layout) {
+  return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps, layout), u"\n", layout.words));
 }
 
 struct Answers {
@@ -473,7 +473,8 @@ class CalculatorWindowTest : public QObject {
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), shown);
-    QCOMPARE(Calculator()->Text(), CoreText(kExamTask, 10, true));
+    QVERIFY(Text()->LineLayout().words);
+    QCOMPARE(Calculator()->Text(), CoreText(kExamTask, 10, Text()->LineLayout()));
 
     Expression()->setFocus();
     Type(QStringLiteral(" + 1"));
@@ -486,7 +487,7 @@ class CalculatorWindowTest : public QObject {
     // And back to the signs.
     Words()->setChecked(false);
     QCOMPARE(FirstLine(), QStringLiteral("Ответ: 1040_{10}"));
-    QCOMPARE(Calculator()->Text(), CoreText(kExamTask + QStringLiteral(" + 1"), 10));
+    QCOMPARE(Calculator()->Text(), CoreText(kExamTask + QStringLiteral(" + 1"), 10, Text()->LineLayout()));
   }
 
   void closesWithTheMainWindow() {
@@ -512,7 +513,7 @@ class CalculatorWindowTest : public QObject {
     Press(Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(copied.startsWith(QStringLiteral("Ответ: 1039₁₀\n")));
-    QCOMPARE(copied, CoreText(kExamTask, 10));
+    QCOMPARE(copied, CoreText(kExamTask, 10, Text()->LineLayout()));
     QCOMPARE(Calculator()->Text(), copied);
   }
 
@@ -556,7 +557,14 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(answers.errors, QStringList());
     const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("сумма.txt")));
     QVERIFY(saved.startsWith(words ? "Ответ: 1039 по основанию 10\n" : "Ответ: 1039₁₀\n"));
-    QCOMPARE(saved, CoreText(kExamTask, 10, words).toUtf8());
+    // Broken at the file's width, whatever the window's.
+    QCOMPARE(saved, CoreText(kExamTask, 10, {kFileLineWidth, words}).toUtf8());
+    // "10111101₂ = 1·2⁷ + … + 1·2⁰ =" is 67 characters: one line in the
+    // file, where the window breaks it.
+    if (!words) {
+      QVERIFY(saved.contains("\n10111101₂ = 1·2⁷ + 0·2⁶ + 1·2⁵ + 1·2⁴ + 1·2³ + 1·2² + 0·2¹ + 1·2⁰ =\n    = 128 + 0"));
+      QVERIFY(!Calculator()->Text().toUtf8().contains("1·2⁰ =\n    = 128 + 0"));
+    }
     QVERIFY(!saved.contains('\r'));
   }
 
@@ -615,7 +623,7 @@ class CalculatorWindowTest : public QObject {
     const QString read = squeezed(pages);
     QVERIFY2(read.contains(squeezed(ToQString(CalculationTitle(ToU16(kExamTask), 10)))), qPrintable(pages));
     qsizetype from = 0;
-    for (const DrawnLine& line : DrawnLines(Calculate(ToU16(kExamTask), 10).steps)) {
+    for (const DrawnLine& line : DrawnLines(Calculate(ToU16(kExamTask), 10).steps, {kFileLineWidth, words})) {
       QString drawn = words ? ToQString(line.spoken) : QString();
       if (!words) {
         for (const StepRun& run : line.runs) drawn += ToQString(run.text);
@@ -679,7 +687,12 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Вычисления"));
     QAccessibleTextInterface* content = text->textInterface();
     QVERIFY(content != nullptr);
-    QVERIFY(content->text(0, content->characterCount()).contains(QStringLiteral("189 + 577 = 766")));
+    // As drawn, but each index and exponent apart from its digits, so that
+    // 1039₁₀ is not heard as 103910.
+    const QString read = content->text(0, content->characterCount());
+    QCOMPARE(read.section(u'\n', 0, 0), QStringLiteral("Ответ: 1039 по основанию 10"));
+    QVERIFY2(read.contains(QStringLiteral("\n1101 по основанию 8 = 1·8 в степени 3 + 1·8 в степени 2")), qPrintable(read));
+    QVERIFY(read.contains(QStringLiteral("\n189 + 577 = 766\n")));
     // The caption's key leads to the input too.
     QCOMPARE(Find<QLabel>(Calculator(), QStringLiteral("Label24"))->buddy(), Expression());
   }

@@ -3,7 +3,9 @@
 // what a copy, a save and a print give.
 //   RADIXON_SCREENSHOT_DIR=DIR  where picturesShowEveryLineWhole keeps its
 //                               pictures (steps-horner-qt.png,
-//                               steps-words-qt.png)
+//                               steps-words-qt.png, and steps-wide-qt.png
+//                               and steps-narrow-qt.png before and after
+//                               a resize)
 //   RADIXON_PRINT_DIR=DIR       where the print tests keep their PDF files
 #include "accessibility.h"
 #include "file_helpers.h"
@@ -12,6 +14,7 @@
 #include "qtext.h"
 #include "scripted_prompts.h"
 #include "startup.h"
+#include "steps.h"
 #include "stepstext.h"
 #include "textprint.h"
 #include "tform1.h"
@@ -88,6 +91,12 @@ QString Drawn(const QTextDocument& document) {
 }
 
 QString LastLine(const QString& text) { return text.section(u'\n', -1); }
+
+// The steps of Input in Base to Target as a file holds them, broken at
+// its width, drawn or in words.
+QString FileText(std::u16string_view input, Radix base, Radix target, bool words) {
+  return ToQString(DrawnText(DrawnLines(SolutionSteps(input, base, target), {kFileLineWidth, words}), u"\n", words));
+}
 
 // Returns the lowest and the highest row of Rect in Image that hold a dark
 // pixel.
@@ -217,6 +226,28 @@ class StepsWindowTest : public QObject {
   }
 
   QString Clipboard() const { return QApplication::clipboard()->text(); }
+
+  // Checks that every block of the text is one line (the widget wraps
+  // none) no wider than the view leaves the text, and that nothing scrolls
+  // sideways; returns the widest line's length in characters.
+  int CheckNoLineWrappedOrWide() const {
+    const QPlainTextEdit* text = Text();
+    const QTextDocument& document = *text->document();
+    const qreal room = text->viewport()->width() - 2 * document.documentMargin();
+    int widest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      // Lays the block out where it is not yet.
+      document.documentLayout()->blockBoundingRect(block);
+      const QTextLayout& layout = *block.layout();
+      const qreal width = layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+      const QString where = QStringLiteral("%1 px of %2: %3").arg(width).arg(room).arg(block.text());
+      if (layout.lineCount() != 1) QTest::qFail(qPrintable(QStringLiteral("wrapped: ") + where), __FILE__, __LINE__);
+      if (width > room) QTest::qFail(qPrintable(QStringLiteral("too wide: ") + where), __FILE__, __LINE__);
+      widest = std::max(widest, static_cast<int>(block.text().size()));
+    }
+    if (text->horizontalScrollBar()->maximum() != 0) QTest::qFail("the text scrolls sideways", __FILE__, __LINE__);
+    return widest;
+  }
 
   // The text as copied whole, with Ctrl+A and Ctrl+C in the text.
   QString CopiedWhole() {
@@ -484,12 +515,71 @@ class StepsWindowTest : public QObject {
     QVERIFY2(exponentTop < baseTop, "the exponent is not raised");
     QVERIFY2(exponentBottom - exponentTop < baseBottom - baseTop, "the exponent is not smaller");
 
-    // A line wider than the user made the window scrolls.
+    // Made as narrow as it goes, the window breaks even the long lines of
+    // 64 binary digits again, and the widget wraps none itself.
     Input()->setText(QString(64, u'1'));
     Selector()->setCurrentIndex(BaseListIndex(2));
     Steps()->resize(kStepsForm.minimum.width, kStepsForm.client.height);
-    QTRY_VERIFY(text->horizontalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(Text()->toPlainText().startsWith(QStringLiteral("Перевод")));
+    CheckNoLineWrappedOrWide();
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+  }
+
+  // The lines follow the window's width: made narrower it breaks them
+  // again, into more lines, none wrapped by the widget (a block is a line)
+  // and none wider than the view; made wide, a line holds more than the 58
+  // characters every line was once broken at. A resize that leaves the
+  // width in characters as it was changes nothing, and one that does not
+  // is one change of the text. Drawn and in words.
+  void aResizedWindowBreaksItsLinesAgain_data() {
+    QTest::addColumn<bool>("words");
+    QTest::newRow("drawn") << false;
+    QTest::newRow("words") << true;
+  }
+
+  void aResizedWindowBreaksItsLinesAgain() {
+    QFETCH(bool, words);
+    Selector()->setCurrentIndex(BaseListIndex(16));
+    TypeInMain(QStringLiteral("123456789abcdef0"));
+    OpenSteps();
+    Words()->setChecked(words);
+    QWidget* steps = Steps();
+    const QTextDocument& document = *Text()->document();
+    const auto lines = [&] { return static_cast<int>(static_cast<StepsText*>(Text())->Lines().size()); };
+    QCOMPARE(document.blockCount(), lines());
+    const int atFirst = lines();
+    QVERIFY(CheckNoLineWrappedOrWide() <= 72);
+
+    steps->resize(kStepsForm.minimum.width + 40, kStepsForm.client.height);
+    QVERIFY2(lines() > atFirst, qPrintable(QStringLiteral("%1 lines, %2 before").arg(lines()).arg(atFirst)));
+    QCOMPARE(document.blockCount(), lines());
+    QVERIFY(CheckNoLineWrappedOrWide() < 40);
+    if (!words) {
+      // A formula broken at its signs, the sign repeated on the next line.
+      QVERIFY2(Text()->toPlainText().contains(QRegularExpression(QStringLiteral(" \\+\n    \\+ "))),
+               qPrintable(Text()->toPlainText()));
+    }
+
+    steps->resize(1000, kStepsForm.client.height);
+    QCOMPARE(document.blockCount(), lines());
+    QVERIFY(lines() < atFirst);
+    QVERIFY(CheckNoLineWrappedOrWide() > 58);
+
+    // Pixel by pixel across the width of one digit: each resize changes
+    // the text at most once, and only where a digit or a heading's letter
+    // more fits, so at most twice in all.
+    QSignalSpy changes(&document, &QTextDocument::contentsChanged);
+    const int digit = qFloor(QFontMetricsF(Text()->font()).horizontalAdvance(u'0'));
+    for (int i = 1; i <= digit; ++i) {
+      const qsizetype before = changes.count();
+      steps->resize(1000 - i, kStepsForm.client.height);
+      QVERIFY(changes.count() - before <= 1);
+    }
+    QVERIFY2(changes.count() <= 2, qPrintable(QString::number(changes.count())));
+    changes.clear();
+    steps->resize(kStepsForm.client.width, kStepsForm.client.height);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(lines(), atFirst);
   }
 
   // The window as kStepsControls describes it, at its first size and made
@@ -568,6 +658,68 @@ class StepsWindowTest : public QObject {
     QAccessibleTextInterface* content = text->textInterface();
     QVERIFY(content != nullptr);
     QVERIFY(content->text(0, content->characterCount()).contains(QStringLiteral("26 : 2 = 13, остаток 0")));
+  }
+
+  // With «Словами» off a screen reader is given the lines as drawn, but each
+  // index and exponent in its words, apart from the digits before it: not
+  // "1a16" but "1a по основанию 16". Its caret and its selection are
+  // where the keys put the document's, counted in the same text.
+  void screenReaderHearsIndicesApartFromTheDigits() {
+    Open1aInBase16();
+    QVERIFY(!Words()->isChecked());
+    QAccessibleTextInterface* content = QAccessible::queryAccessibleInterface(Text())->textInterface();
+    QVERIFY(content != nullptr);
+    const QString read = content->text(0, content->characterCount());
+    const QString second = QStringLiteral(
+        "1a по основанию 16 = 1·16 в степени 1 + 10·16 в степени 0 = 16 + 10 = 26 по основанию 10");
+    QCOMPARE(read.section(u'\n', 0, 1), QStringLiteral("Перевод в десятичную систему\n") + second);
+    QVERIFY(read.contains(QStringLiteral("\n26 : 2 = 13, остаток 0\n")));
+    QVERIFY(read.contains(QStringLiteral("\nКаждую цифру записываем тетрадой: 1 по основанию 16 = 0001 по основанию 2, ")));
+    QCOMPARE(LastLine(read), QStringLiteral("Ответ: 1a по основанию 16 = 11010 по основанию 2"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Text())->text(QAccessible::Value), read);
+
+    const int secondStart = static_cast<int>(read.indexOf(u'\n')) + 1;
+    const int thirdStart = secondStart + static_cast<int>(second.size()) + 1;
+    Text()->setFocus();
+    Press(Qt::Key_Down);
+    QCOMPARE(content->cursorPosition(), secondStart);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(content->textAtOffset(secondStart, QAccessible::LineBoundary, &start, &end).trimmed(), second);
+    QCOMPARE(start, secondStart);
+    // Past "1a" and into the index: its words belong before its digits.
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    QCOMPARE(content->cursorPosition(), secondStart + 2);
+    Press(Qt::Key_Right);
+    const int inIndex = secondStart + 2 + static_cast<int>(QStringLiteral(" по основанию 1").size());
+    QCOMPARE(content->cursorPosition(), inIndex);
+    // Down once more: the blank line after it, where the document's
+    // offset and the reader's part.
+    Press(Qt::Key_Down);
+    QCOMPARE(content->cursorPosition(), thirdStart);
+    QVERIFY(Text()->textCursor().position() < thirdStart);
+    // Selected to the end of the next line: the reader's selection is that
+    // line.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(content->selectionCount(), 1);
+    content->selection(0, &start, &end);
+    QCOMPARE(read.mid(start, end - start), QStringLiteral("Перевод из десятичной системы в систему с основанием 2"));
+    // The reader selects the second line: the document's second line.
+    content->setSelection(0, secondStart, thirdStart - 1);
+    QCOMPARE(Text()->textCursor().selectedText(), Text()->document()->findBlockByNumber(1).text());
+
+    // The reader moves the caret: to the start of "26 : 2 = 13".
+    const int division = static_cast<int>(read.indexOf(QStringLiteral("26 : 2")));
+    content->setCursorPosition(division);
+    QCOMPARE(Text()->textCursor().block().text(), QStringLiteral("26 : 2 = 13, остаток 0"));
+    QCOMPARE(Text()->textCursor().positionInBlock(), 0);
+    QCOMPARE(content->cursorPosition(), division);
+    // In words the reader is given the text as shown.
+    Words()->setChecked(true);
+    QCOMPARE(content->text(0, content->characterCount()), Text()->toPlainText());
   }
 
   // The steps follow after the main window has drawn its own change, and a
@@ -680,21 +832,25 @@ class StepsWindowTest : public QObject {
   }
 
   // Ctrl+S anywhere in the window, or "Сохранить…" in the text's context
-  // menu: the text as copied, UTF-8 with LF, through the results' save
+  // menu: the text as copied, but broken at the file's 72 characters
+  // whatever the window's width, UTF-8 with LF, through the results' save
   // command: ".txt" added, one question before an existing file is replaced.
-  void savesTheTextAsCopied_data() {
+  void savesTheTextAtTheFilesWidth_data() {
     QTest::addColumn<bool>("contextMenu");
     QTest::addColumn<bool>("words");
     QTest::newRow("Ctrl+S in the list") << false << false;
     QTest::newRow("context menu, in words") << true << true;
   }
 
-  void savesTheTextAsCopied() {
+  void savesTheTextAtTheFilesWidth() {
     QFETCH(bool, contextMenu);
     QFETCH(bool, words);
     Open1aInBase16();
     Words()->setChecked(words);
-    const QString expected = words ? CopiedWhole() : kSteps1aTo2;
+    // Narrower than the file: the window's lines are not the file's.
+    Steps()->resize(kStepsForm.minimum.width, kStepsForm.client.height);
+    const QString expected = words ? FileText(u"1a", 16, 2, true) : kSteps1aTo2;
+    QVERIFY(CopiedWhole() != expected);
     TargetList()->setFocus();
     const auto save = [&] {
       if (contextMenu) {
@@ -714,6 +870,13 @@ class StepsWindowTest : public QObject {
     QCOMPARE(answers_.askedFileName, 1);
     QCOMPARE(ReadAll(PathOf(QStringLiteral("steps.txt"))), expected.toUtf8());
     if (!words) QVERIFY(ReadAll(PathOf(QStringLiteral("steps.txt"))).startsWith("Перевод в десятичную систему\n1a₁₆ = "));
+    // The words of the second line are 130 characters: the words that fit
+    // in 72 (70, as " на" would make 73), the rest indented on the next.
+    if (words) {
+      QVERIFY(ReadAll(PathOf(QStringLiteral("steps.txt")))
+                  .contains("\n1a по основанию 16 равно 1 умножить на 16 в степени 1 плюс 10 умножить\n"
+                            "    на 16 в степени 0 равно 16 плюс 10 равно 26 по основанию 10\n"));
+    }
     QVERIFY(answers_.replaceQuestions.isEmpty());
 
     // Kept when the user says no, replaced when yes.
@@ -765,8 +928,9 @@ class StepsWindowTest : public QObject {
     QVERIFY(printErrors_.isEmpty());
     const QList<QStringList> pages = PdfPages(pdf);
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    // The lines of the file, whatever the window's width.
     QStringList lines;
-    for (const QString& line : CopiedWhole().split(u'\n')) {
+    for (const QString& line : FileText(u"ff1a", 16, 2, true).split(u'\n')) {
       if (!line.simplified().isEmpty()) lines << line.simplified();
     }
     qsizetype next = 0;
@@ -832,22 +996,33 @@ class StepsWindowTest : public QObject {
   // The pictures for the README, taken from a real X display, with
   // Horner's scheme and in words: every line shows whole, nothing is
   // drawn into the text's right margin, where a clipped line would reach.
+  // And the steps of 123456789abcdef0 to base 2 at the window's first
+  // size and made narrower, broken again to the new width.
   void picturesShowEveryLineWhole_data() {
     QTest::addColumn<bool>("words");
-    QTest::newRow("horner") << false;
-    QTest::newRow("words") << true;
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("width");
+    QTest::newRow("horner") << false << "1a" << 0;
+    QTest::newRow("words") << true << "1a" << 0;
+    QTest::newRow("wide") << false << "123456789abcdef0" << 0;
+    QTest::newRow("narrow") << false << "123456789abcdef0" << 360;
   }
 
   void picturesShowEveryLineWhole() {
     QFETCH(bool, words);
-    Open1aInBase16();
-    Horner()->setChecked(true);
+    QFETCH(QString, input);
+    QFETCH(int, width);
+    Selector()->setCurrentIndex(BaseListIndex(16));
+    TypeInMain(input);
+    OpenSteps();
+    Horner()->setChecked(input == QStringLiteral("1a"));
     Words()->setChecked(words);
+    if (width > 0) Steps()->resize(width, kStepsForm.client.height);
     Text()->setFocus();
     QCoreApplication::processEvents();
-    // Words wrap at the view's edge, and a wrapped line is found only once
-    // it is laid out: the text taller than the view then shows the scroll
-    // bar that reaches the rest, a pass or two of the event loop later.
+    // The text taller than the view shows the scroll bar that reaches the
+    // rest once its lines are laid out, a pass or two of the event loop
+    // later.
     const QScrollBar* bar = Text()->verticalScrollBar();
     QTRY_VERIFY2(bar->isVisible() == (bar->maximum() > 0), "a scroll bar for a text that fits, or none for one that does not");
     QWidget* steps = Steps();
@@ -885,7 +1060,7 @@ class StepsWindowTest : public QObject {
     QVERIFY(inkTop >= 0 && inkBottom - inkTop > viewRect.height() / 3);
     const QString folder = qEnvironmentVariable("RADIXON_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
-      QVERIFY(picture.save(QStringLiteral("%1/steps-%2-qt.png").arg(folder, words ? "words" : "horner")));
+      QVERIFY(picture.save(QStringLiteral("%1/steps-%2-qt.png").arg(folder, QString::fromLatin1(QTest::currentDataTag()))));
     }
   }
 };
