@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test of the Linux edition twice, in Release and under
 # AddressSanitizer + UndefinedBehaviorSanitizer (with the README's run command
-# tried in between), then the Windows edition under Wine, then fuzzes the
-# core when clang is present.
+# tried in between), then the Windows edition under Wine (64- and 32-bit),
+# then fuzzes the core when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -17,9 +17,11 @@ cmake --workflow --preset release
 bash tests/on_private_display.sh 1280x1024 bash tests/run_command_test.sh
 bash tests/install_test.sh build/app
 cmake --workflow --preset asan
-# The Windows edition: cross-built with mingw-w64, its tests and its
-# installer run under Wine in private prefixes on a private X display.
+# The Windows edition, for 64-bit and for 32-bit Windows: cross-built with
+# mingw-w64, its tests and its installer run under Wine (the 32-bit build's
+# under Wine's 32-bit side) in private prefixes on private X displays.
 cmake --workflow --preset windows
+cmake --workflow --preset windows-x86
 bash tests/windows_files_test.sh
 
 if command -v clang++ >/dev/null; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs copies of scripts/deps.sh beside READMEs of the test's own, with
-# stand-ins for dpkg-query, apt-get and sudo on PATH, so nothing is really
-# installed: what it would install, when it refuses, and what it says then.
+# stand-ins for dpkg-query, dpkg, apt-get and sudo on PATH, so nothing is
+# really installed: what it would install, when it refuses, and what it says
+# then.
 # Usage: deps_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -10,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 # The unprivileged runs below read the copies and write their logs here.
 chmod 0755 "$work"
 
-# Every command on PATH but the three stood in for: a real sudo would run
+# Every command on PATH but the four stood in for: a real sudo would run
 # the real apt-get.
 mkdir "$work/bin" "$work/sudo"
 declare -A commands=()
@@ -21,7 +22,7 @@ for dir in "${dirs[@]}"; do
     [[ -x $file && ! -d $file && -z ${commands[$name]:-} ]] && commands[$name]=$file
   done
 done
-unset 'commands[sudo]' 'commands[apt-get]' 'commands[dpkg-query]'
+unset 'commands[sudo]' 'commands[apt-get]' 'commands[dpkg-query]' 'commands[dpkg]'
 ln -s -t "$work/bin" "${commands[@]}"
 # dpkg-query -W -f='${Status}' NAME: installed when NAME is in $STUB_INSTALLED.
 cat >"$work/bin/dpkg-query" <<'EOF'
@@ -34,12 +35,22 @@ cat >"$work/bin/apt-get" <<'EOF'
 #!/bin/sh
 echo "apt-get $*" >>"$STUB_LOG"
 EOF
+# dpkg --print-foreign-architectures: those in $STUB_FOREIGN, one a line;
+# dpkg --add-architecture ARCH: logged.
+cat >"$work/bin/dpkg" <<'EOF'
+#!/bin/sh
+case $1 in
+  --print-foreign-architectures) cat "$STUB_FOREIGN" ;;
+  --add-architecture) echo "dpkg $*" >>"$STUB_LOG" ;;
+  *) echo "dpkg stand-in: $*" >&2; exit 2 ;;
+esac
+EOF
 cat >"$work/sudo/sudo" <<'EOF'
 #!/bin/sh
 echo "sudo $*" >>"$STUB_LOG"
 exec "$@"
 EOF
-chmod 0755 "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/sudo/sudo"
+chmod 0755 "$work/bin/dpkg-query" "$work/bin/dpkg" "$work/bin/apt-get" "$work/sudo/sudo"
 
 # As root the checks without sudo run as nobody; as anyone else, as is.
 as_user=()
@@ -58,7 +69,9 @@ fail() {
 }
 
 # project NAME INSTALLED...: a copy of deps.sh with the README read from
-# stdin, on a machine where only the packages INSTALLED are installed.
+# stdin, on a machine where only the packages INSTALLED are installed and
+# dpkg knows no architecture but its own (an INSTALLED "arch:i386" tells
+# it of i386).
 project() {
   local dir=$work/$1
   shift
@@ -66,6 +79,8 @@ project() {
   cp "$source_dir/scripts/deps.sh" "$dir/scripts/"
   cat >"$dir/README.md"
   printf '%s\n' "$@" >"$dir/installed"
+  : >"$dir/foreign"
+  if grep -qx 'arch:i386' "$dir/installed"; then echo i386 >"$dir/foreign"; fi
   : >"$dir/calls"
   chmod -R a+rwX "$dir"
 }
@@ -79,7 +94,7 @@ deps() {
   shift
   : >"$dir/calls"
   status=0
-  out=$(env PATH="$path" STUB_LOG="$dir/calls" STUB_INSTALLED="$dir/installed" \
+  out=$(env PATH="$path" STUB_LOG="$dir/calls" STUB_INSTALLED="$dir/installed" STUB_FOREIGN="$dir/foreign" \
         "${runner[@]}" "$dir/scripts/deps.sh" "$@" 2>&1) || status=$?
   calls=$(cat "$dir/calls")
 }
@@ -158,6 +173,40 @@ deps wrapped "$with_sudo" as-user -- run
 apt-get update -qq
 sudo apt-get install -y --no-install-recommends cmake
 apt-get install -y --no-install-recommends cmake" ]] || fail "not root, with sudo: apt-get did not run through sudo"
+
+# A package of the 32-bit architecture: dpkg is told of i386 before the
+# package lists are fetched, once.
+project i386 cmake <<'EOF'
+<!-- packages:run -->
+    cmake
+
+<!-- packages:test -->
+    wine64 wine32:i386
+EOF
+deps i386 "$with_sudo" -- test
+[[ $status -eq 0 && $calls == "dpkg --add-architecture i386
+apt-get update -qq
+apt-get install -y --no-install-recommends wine64 wine32:i386" ]] ||
+  fail "an i386 package: the architecture not added before the update"
+deps i386 "$with_sudo" -- run
+[[ $status -eq 0 && -z $calls ]] || fail "the run packages alone: something installed, or i386 added, for nothing"
+deps i386 "$with_sudo" as-user -- test
+[[ $status -eq 0 && $calls == "sudo dpkg --add-architecture i386
+dpkg --add-architecture i386
+sudo apt-get update -qq
+apt-get update -qq
+sudo apt-get install -y --no-install-recommends wine64 wine32:i386
+apt-get install -y --no-install-recommends wine64 wine32:i386" ]] ||
+  fail "an i386 package, not root: the architecture not added through sudo"
+deps i386 "$without_sudo" as-user -- test
+[[ $status -eq 1 && -z $calls &&
+   $out == *"dpkg --add-architecture i386 && apt-get update && apt-get install wine64 wine32:i386"* ]] ||
+  fail "an i386 package, not root, no sudo: the way to install it does not add the architecture"
+project i386-known cmake arch:i386 <"$work/i386/README.md"
+deps i386-known "$with_sudo" -- test
+[[ $status -eq 0 && $calls == "apt-get update -qq
+apt-get install -y --no-install-recommends wine64 wine32:i386" ]] ||
+  fail "i386 already known: added again"
 
 [[ $failures -eq 0 ]] || exit 1
 echo "deps.sh read, installed and refused as it should"

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "formcontrols.h"
+#include "latelibraries.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -10,27 +11,27 @@
 
 namespace {
 
-// oleacc is loaded when accessibility first asks, not with the program.
+// oleacc is loaded when accessibility first asks, not with the program,
+// and with it oleaut32, whose strings the answers are.
 struct Oleacc {
   decltype(&CreateStdAccessibleObject) createStandard = nullptr;
   decltype(&LresultFromObject) resultFromObject = nullptr;
+  decltype(&SysAllocStringLen) allocString = nullptr;
 };
-
-template <typename Function>
-Function Find(HMODULE library, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
 
 const Oleacc* LoadOleacc() {
   static const Oleacc functions = [] {
     Oleacc found;
-    if (HMODULE library = LoadLibraryW(L"oleacc.dll")) {
-      found.createStandard = Find<decltype(found.createStandard)>(library, "CreateStdAccessibleObject");
-      found.resultFromObject = Find<decltype(found.resultFromObject)>(library, "LresultFromObject");
-    }
+    HMODULE library = LoadSystemLibrary(L"oleacc.dll");
+    found.createStandard = FunctionOf<decltype(found.createStandard)>(library, "CreateStdAccessibleObject");
+    found.resultFromObject = FunctionOf<decltype(found.resultFromObject)>(library, "LresultFromObject");
+    found.allocString =
+        FunctionOf<decltype(found.allocString)>(LoadSystemLibrary(L"oleaut32.dll"), "SysAllocStringLen");
     return found;
   }();
-  return functions.createStandard != nullptr && functions.resultFromObject != nullptr ? &functions : nullptr;
+  return functions.createStandard != nullptr && functions.resultFromObject != nullptr && functions.allocString != nullptr
+             ? &functions
+             : nullptr;
 }
 
 // The system's object for the control, with the name and value of its own.
@@ -130,7 +131,8 @@ class AnnotatedAccessible final : public IAccessible {
     if (out == nullptr || !source || child.vt != VT_I4 || child.lVal != CHILDID_SELF) return false;
     const std::optional<std::wstring> text = source();
     if (!text) return false;
-    *out = SysAllocStringLen(text->data(), static_cast<UINT>(text->size()));
+    // An annotated object is made only once oleacc is loaded.
+    *out = LoadOleacc()->allocString(text->data(), static_cast<UINT>(text->size()));
     return *out != nullptr;
   }
 
@@ -172,8 +174,7 @@ constexpr int kLivePolite = 1;
 template <typename Use>
 bool WithPropServices(Use use) {
   IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
-                              reinterpret_cast<void**>(&services)))) {
+  if (FAILED(CreateComObject(kAccPropServicesClass, kAccPropServicesInterface, reinterpret_cast<void**>(&services)))) {
     return false;
   }
   const bool done = use(*services);
@@ -185,8 +186,7 @@ bool WithPropServices(Use use) {
 
 bool MarkLiveRegion(HWND control) {
   return WithPropServices([control](IAccPropServices& services) {
-    VARIANT value;
-    VariantInit(&value);
+    VARIANT value{};
     value.vt = VT_I4;
     value.lVal = kLivePolite;
     return SUCCEEDED(

@@ -1,5 +1,6 @@
 #include "dialogprompts.h"
 
+#include "latelibraries.h"
 #include "texts.h"
 #include "wintext.h"
 
@@ -53,7 +54,7 @@ std::optional<std::u16string> FileSystemPath(IShellItem& item) {
   wchar_t* path = nullptr;
   if (FAILED(item.GetDisplayName(SIGDN_FILESYSPATH, &path))) return std::nullopt;
   std::u16string chosen = ToU16(path);
-  CoTaskMemFree(path);
+  FreeComMemory(path);
   return chosen;
 }
 
@@ -82,7 +83,7 @@ class ChoiceReader final : public IFileDialogEvents {
     if (SUCCEEDED(dialog->GetResult(item.put())) && SUCCEEDED(dialog->GetFileName(&typed))) {
       if (const auto path = FileSystemPath(*item.get())) chosen = AsTyped(*path, ToU16(typed));
     }
-    CoTaskMemFree(typed);
+    FreeComMemory(typed);
     return S_OK;
   }
   IFACEMETHODIMP OnFolderChanging(IFileDialog*, IShellItem*) override { return S_OK; }
@@ -104,8 +105,7 @@ class DialogPrompts final : public SavePrompts {
   std::optional<std::u16string> AskFileName() override {
     ChoiceReader reader;
     ComPtr<IFileSaveDialog> dialog;
-    if (FAILED(CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileSaveDialog,
-                                dialog.put_void()))) {
+    if (FAILED(CreateComObject(CLSID_FileSaveDialog, IID_IFileSaveDialog, dialog.put_void()))) {
       return std::nullopt;
     }
     const std::wstring title = ToWide(texts::kSaveDialogTitle);

@@ -1,6 +1,8 @@
 #include "formcontrols.h"
 
+#include "latelibraries.h"
 #include "layout.h"
+#include "windowsrelease.h"
 #include "wintext.h"
 
 #include <commctrl.h>
@@ -51,7 +53,7 @@ WindowClass ClassOf(ControlKind kind) {
 }
 
 bool LoadStepsTextLibrary() {
-  static const HMODULE library = LoadLibraryW(L"Msftedit.dll");
+  static const HMODULE library = LoadSystemLibrary(L"Msftedit.dll");
   return library != nullptr;
 }
 
@@ -61,28 +63,43 @@ HFONT CreateFormFont(UINT dpi) {
                      L"Microsoft Sans Serif");
 }
 
-int LineHeightOf(HWND window, HFONT font) {
-  HDC dc = GetDC(window);
+namespace {
+
+// Runs Measure with a DC that has Font selected. A memory DC measures text
+// as a window's would, without the system working out which part of the
+// window shows, as it must for a window's DC.
+template <typename Measure>
+auto MeasureIn(HFONT font, Measure measure) {
+  HDC dc = CreateCompatibleDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
+  const auto measured = measure(dc);
   SelectObject(dc, old);
-  ReleaseDC(window, dc);
-  return static_cast<int>(metrics.tmHeight);
+  DeleteDC(dc);
+  return measured;
+}
+
+}  // namespace
+
+int LineHeightOf(HFONT font) {
+  return MeasureIn(font, [](HDC dc) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return static_cast<int>(metrics.tmHeight);
+  });
 }
 
 // The slack keeps the last glyph whole where a static control clips a text
 // that fills its box exactly, as Wine's does.
-void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect) {
-  const std::wstring text = TextOf(caption);
-  HDC dc = GetDC(caption);
-  const HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(caption, dc);
-  if (size.cx > rect.width) rect.width = static_cast<int>(size.cx) + ScaleForDpi(kCaptionSlack, dpi);
+void FitCaptionText(std::wstring_view text, HFONT font, UINT dpi, Rect& rect) {
+  const int width = MeasureIn(font, [text](HDC dc) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  });
+  if (width > rect.width) rect.width = width + ScaleForDpi(kCaptionSlack, dpi);
 }
+
+void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect) { FitCaptionText(TextOf(caption), font, dpi, rect); }
 
 // Gives the closed base list the height of its row: Windows sizes it from
 // the height of its selection field, whatever the window was created with.
@@ -154,12 +171,15 @@ bool PutOnClipboard(HWND owner, std::wstring_view text) {
 
 SIZE FrameSizeFor(HWND window, SIZE client, UINT dpi) {
   RECT outer{0, 0, client.cx, client.cy};
-  AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), GetMenu(window) != nullptr,
-                           static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+  AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), GetMenu(window) != nullptr,
+                         static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
 void SetClientSize(HWND window, SIZE wanted, UINT dpi) {
+  RECT made{};
+  GetClientRect(window, &made);
+  if (made.right == wanted.cx && made.bottom == wanted.cy) return;
   SIZE size = FrameSizeFor(window, wanted, dpi);
   for (int attempt = 0; attempt < 3; ++attempt) {
     SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -35,9 +35,11 @@ bool LoadStepsTextLibrary();
 
 // The forms' font at Dpi, and the height of a line of text in it.
 [[nodiscard]] HFONT CreateFormFont(UINT dpi);
-[[nodiscard]] int LineHeightOf(HWND window, HFONT font);
+[[nodiscard]] int LineHeightOf(HFONT font);
 
-// Widens a caption whose text is wider than its box; left and top stay.
+// Widens the box of a caption whose text is wider than it; left and top
+// stay. Of a caption not made yet, or of one made.
+void FitCaptionText(std::wstring_view text, HFONT font, UINT dpi, Rect& rect);
 void FitCaption(HWND caption, HFONT font, UINT dpi, Rect& rect);
 
 // The height a drop-down list is given is that of its open list, of Items

@@ -1,13 +1,11 @@
 // Radixon for Windows: converts a whole number between positional bases 2
 // to 16.
+#include "latelibraries.h"
 #include "tform1.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  // The save dialog and the accessibility annotations are COM objects.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
@@ -16,6 +14,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   ShowWindow(form, show);
   UpdateWindow(form);
   const int code = RunMessageLoop(form);
-  if (SUCCEEDED(com)) CoUninitialize();
+  // The save dialog or the warning's live region may have started COM.
+  StopCom();
   return code;
 }

@@ -7,6 +7,7 @@
 #include "shortcuts.h"
 #include "steptext.h"
 #include "textprint.h"
+#include "windowsrelease.h"
 #include "texts.h"
 #include "warningline.h"
 #include "windowplace.h"
@@ -82,7 +83,7 @@ void Reshow(const OwnedWindowState& state, bool words) {
 bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& state) {
   if (!LoadStepsTextLibrary()) return false;
   state.owner = create.hwndParent;
-  state.dpi = GetDpiForWindow(window);
+  state.dpi = DpiOfWindow(window);
   state.ownerShortcuts = CreateShortcuts(kOwnedWindowCommands);
   state.savePrompts = MakeDialogPrompts(window);
   state.fileStore = MakeFileStore();

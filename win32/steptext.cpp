@@ -4,6 +4,7 @@
 #include "formcontrols.h"
 #include "selection.h"
 #include "texts.h"
+#include "windowsrelease.h"
 #include "wintext.h"
 
 #include <commctrl.h>
@@ -246,7 +247,7 @@ void AttachStepText(HWND edit, StepTextCommands commands) {
 
 int StepTextHalfPoints(UINT dpi) {
   // RichEdit sizes points for the system's DPI.
-  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem())));
+  return static_cast<int>(MulDiv(kTextHalfPoints, static_cast<int>(dpi), static_cast<int>(SystemDpi())));
 }
 
 std::string StepLinesRtf(const std::vector<DrawnLine>& lines, bool words, int halfPoints) {
@@ -259,7 +260,7 @@ CharacterWidths WidthsOf(HWND edit, int halfPoints) {
   HDC dc = GetDC(edit);
   CharacterWidths widths;
   for (const int weight : {FW_NORMAL, FW_BOLD}) {
-    HFONT font = CreateFontW(-MulDiv(halfPoints, static_cast<int>(GetDpiForSystem()), 144), 0, 0, 0, weight, FALSE,
+    HFONT font = CreateFontW(-MulDiv(halfPoints, static_cast<int>(SystemDpi()), 144), 0, 0, 0, weight, FALSE,
                              FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              VARIABLE_PITCH | FF_SWISS, L"Microsoft Sans Serif");
     const HGDIOBJ old = SelectObject(dc, font);

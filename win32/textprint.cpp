@@ -1,5 +1,6 @@
 #include "textprint.h"
 
+#include "latelibraries.h"
 #include "pages.h"
 #include "texts.h"
 #include "wintext.h"
@@ -226,7 +227,7 @@ bool PrintWithDialog(HWND owner, std::u16string_view title, const std::vector<Dr
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOCURRENTPAGE | PD_USEDEVMODECOPIESANDCOLLATE;
   dialog.nStartPage = START_PAGE_GENERAL;
   dialog.nCopies = 1;
-  const HRESULT result = PrintDlgExW(&dialog);
+  const HRESULT result = ShowPrintDialog(dialog);
   std::wstring printer;
   if (dialog.hDevNames != nullptr) {
     if (const auto* names = static_cast<const DEVNAMES*>(GlobalLock(dialog.hDevNames))) {

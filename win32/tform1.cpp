@@ -16,6 +16,7 @@
 #include "stepswindow.h"
 #include "texts.h"
 #include "windowplace.h"
+#include "windowsrelease.h"
 #include "windowstate.h"
 #include "warningline.h"
 #include "wintext.h"
@@ -46,6 +47,7 @@ struct FormState final : WindowState {
   int lineHeight = 0;
   HMENU menu = nullptr;
   HACCEL shortcuts = nullptr;
+  // Null for one the window makes only after its first paint, until then.
   std::array<HWND, kControlCount> controls{};
   // The result fields in field order: Edit1 to Edit19, and their captions.
   std::array<HWND, kFieldCount> fields{};
@@ -79,7 +81,7 @@ FormState* StateOf(HWND form) { return static_cast<FormState*>(WindowStateOf(for
 // Gives the window the font of its DPI.
 void MakeFont(FormState& state) {
   state.font = CreateFormFont(state.dpi);
-  state.lineHeight = LineHeightOf(state.form, state.font);
+  state.lineHeight = LineHeightOf(state.font);
 }
 
 // Puts the text of Field's base caption on the line of the field's text.
@@ -139,12 +141,14 @@ void PlaceControl(const FormState& state, std::size_t index, const Rect& rect) {
 }
 
 // Puts every control where the layout has it at the window's new DPI, in
-// the font of that DPI.
+// the font of that DPI; one not made yet will be made there.
 void ApplyLayout(FormState& state) {
   HFONT old = state.font;
   MakeFont(state);
   const std::array<Rect, kControlCount> rects = LayoutFor(state.dpi);
-  for (std::size_t i = 0; i < kControlCount; ++i) PlaceControl(state, i, rects[i]);
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (state.controls[i] != nullptr) PlaceControl(state, i, rects[i]);
+  }
   if (old != nullptr) DeleteObject(old);
   InvalidateRect(state.form, nullptr, TRUE);
 }
@@ -154,6 +158,75 @@ void SizeForView(const FormState& state) {
   SetClientSize(state.form,
                 {ScaleForDpi(LayoutOf(state.view).clientWidth, state.dpi), ScaleForDpi(kClientHeight, state.dpi)},
                 state.dpi);
+}
+
+bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// Whether control Index waits until the window has first painted: the
+// narrow view, which the window starts in, hides it (the right column's
+// fields and their captions, two thirds of the controls, and the warning
+// line, hidden while there is no warning).
+bool MadeAfterFirstPaint(std::size_t index) {
+  const ControlEntry& entry = kControls[index];
+  if (entry.kind == ControlKind::Warning) return true;
+  return entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field));
+}
+
+// Makes control Index where the layout puts it, as wide as its text, in
+// the font of the window's DPI and shown only if the view shows it: every
+// move, resize or hiding afterwards would cost the start-up its share.
+bool MakeControl(FormState& state, std::size_t index) {
+  const ControlEntry& entry = kControls[index];
+  WindowClass kind = ClassOf(entry.kind);
+  if (entry.field >= 0 && !FieldShown(state.view, static_cast<std::size_t>(entry.field))) kind.style &= ~WS_VISIBLE;
+  if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
+  const std::wstring text = ToWide(CaptionOf(entry));
+  Rect rect = LayoutFor(state.dpi)[index];
+  const Rect laidOut = rect;
+  if (entry.kind == ControlKind::Caption || entry.kind == ControlKind::Text) {
+    FitCaptionText(text, state.font, state.dpi, rect);
+  }
+  const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state.dpi) : rect.height;
+  HWND control = CreateWindowExW(kind.exStyle, kind.name, text.c_str(), kind.style, rect.x, rect.y,
+                                 rect.width, height, state.form,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))),
+                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(state.form, GWLP_HINSTANCE)), nullptr);
+  if (control == nullptr) return false;
+  state.controls[index] = control;
+  if (entry.kind == ControlKind::Caption && entry.field >= 0) {
+    state.captions[static_cast<std::size_t>(entry.field)] = control;
+  }
+  if (entry.kind == ControlKind::ResultField) state.fields[static_cast<std::size_t>(entry.field)] = control;
+  if (entry.kind == ControlKind::Warning) state.warning = control;
+  // One made later goes where the table has it among the others, as if all
+  // were made at once: Tab and accessibility follow that order, and a
+  // field's caption is the control right before it.
+  if (MadeAfterFirstPaint(index)) {
+    SetWindowPos(control, state.controls[index - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+  if (entry.kind == ControlKind::BaseList) FitBaseList(control, laidOut.height, state.dpi);
+  // The field's caption, made just before it, goes on the field's line
+  // now that the line is there.
+  if (entry.kind == ControlKind::ResultField) LevelCaption(state, static_cast<std::size_t>(entry.field));
+  return true;
+}
+
+// Makes the next control left for after the first paint, a field with its
+// caption or the warning line; returns whether it made one (none is left,
+// or the system made none). In table order, so that the control before
+// each is there.
+bool MakeNextLaterRow(FormState& state) {
+  const auto next = std::find(state.controls.begin(), state.controls.end(), nullptr);
+  if (next == state.controls.end()) return false;
+  const auto index = static_cast<std::size_t>(next - state.controls.begin());
+  if (!MakeControl(state, index)) return false;
+  return kControls[index].kind != ControlKind::Caption || MakeControl(state, index + 1);
+}
+
+void MakeEveryControl(FormState& state) {
+  while (MakeNextLaterRow(state)) {
+  }
 }
 
 void ShowReadout(FormState& state) {
@@ -168,18 +241,43 @@ void ShowReadout(FormState& state) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
   }
+  // A warning before the timer has made its line makes it at once.
+  if (state.warning == nullptr && !state.readout.warning.empty()) MakeEveryControl(state);
   ShowWarningLine(state.warning, state.readout.warning, state.warningAnnotated);
 }
 
-bool Shown(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+// The timer that makes, once the window has painted, what the narrow view
+// hides. A timer's message comes only when no other waits, the first paint
+// included, and by then the window answers keys: the user sees the window
+// sooner than if everything were made first.
+constexpr UINT_PTR kLaterTimer = 1;
 
-void ApplyViewMode(FormState& state, ViewMode view) {
-  state.view = view;
-  const ViewLayout layout = LayoutOf(view);
+// Makes the rows left for later until a key or a click waits, which goes
+// first; the timer's next message goes on.
+void OnTimer(HWND form, UINT id) {
+  if (id != kLaterTimer) return;
+  FormState& state = *StateOf(form);
+  while (!GetInputState()) {
+    if (!MakeNextLaterRow(state)) {
+      KillTimer(form, kLaterTimer);
+      return;
+    }
+  }
+}
+
+// Marks the view's item in the menu.
+void CheckViewItem(const FormState& state) {
   const int main = CommandId(Command::MainSystems);
   const int all = CommandId(Command::AllSystems);
-  CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all), layout.mainSystemsChecked ? main : all,
-                     MF_BYCOMMAND);
+  CheckMenuRadioItem(state.menu, std::min(main, all), std::max(main, all),
+                     LayoutOf(state.view).mainSystemsChecked ? main : all, MF_BYCOMMAND);
+}
+
+void ApplyViewMode(FormState& state, ViewMode view) {
+  if (view != ViewMode::MainSystems) MakeEveryControl(state);
+  state.view = view;
+  const ViewLayout layout = LayoutOf(view);
+  CheckViewItem(state);
   SizeForView(state);
   // Wider, the window may pass the work area's edge.
   const Rect frame = FrameOf(state.form);
@@ -242,51 +340,28 @@ void CopyResults(FormState& state) {
   PutOnClipboard(state.form, ToWide(CopyText(LinesOf(FormSnapshot(state.form)), u"\r\n")));
 }
 
-// The form's creation: every control of the layout, in its order, then the
-// start-up state (selector on 10, narrow view, SourceBase 10).
-BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
+// The form's creation: every control the narrow view shows, in the
+// layout's order, then the start-up state (selector on 10, narrow view,
+// SourceBase 10). The rest follow once the window has painted.
+BOOL OnCreate(HWND form, LPCREATESTRUCTW) {
   auto* state = new FormState;
   AttachWindowState(form, state);
   state->form = form;
   // No DPI change arrives for the DPI the window is created at.
-  state->dpi = GetDpiForWindow(form);
+  state->dpi = DpiOfWindow(form);
   state->menu = GetMenu(form);
   state->shortcuts = CreateShortcuts();
   state->savePrompts = MakeDialogPrompts(form);
   state->fileStore = MakeFileStore();
   state->aboutPrompts = MakeAboutPrompts(form);
 
-  // Each control is made where the layout puts it, in the font of the
-  // window's DPI and shown only if the narrow view shows it: moving and
-  // hiding them afterwards would cost the start-up a third of its time.
   MakeFont(*state);
-  const std::array<Rect, kControlCount> rects = LayoutFor(state->dpi);
   for (std::size_t i = 0; i < kControlCount; ++i) {
-    const ControlEntry& entry = kControls[i];
-    WindowClass kind = ClassOf(entry.kind);
-    if (entry.field >= 0 && !FieldShown(ViewMode::MainSystems, static_cast<std::size_t>(entry.field))) {
-      kind.style &= ~WS_VISIBLE;
-    }
-    if (entry.kind == ControlKind::Caption && entry.field >= 0) kind.style |= SS_CENTERIMAGE;
-    const Rect& rect = rects[i];
-    const int height = entry.kind == ControlKind::BaseList ? OpenListHeight(rect, state->dpi) : rect.height;
-    HWND control = CreateWindowExW(kind.exStyle, kind.name, ToWide(CaptionOf(entry)).c_str(), kind.style, rect.x,
-                                   rect.y, rect.width, height, form,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), create->hInstance,
-                                   nullptr);
-    if (control == nullptr) return FALSE;
-    state->controls[i] = control;
-    if (entry.kind == ControlKind::Caption && entry.field >= 0) {
-      state->captions[static_cast<std::size_t>(entry.field)] = control;
-    }
-    if (entry.kind == ControlKind::ResultField) state->fields[static_cast<std::size_t>(entry.field)] = control;
-    // The field's caption, made just before it, goes on the field's line
-    // now that the line is there.
-    PlaceControl(*state, i, rect);
+    if (!MadeAfterFirstPaint(i) && !MakeControl(*state, i)) return FALSE;
   }
+  SetTimer(form, kLaterTimer, USER_TIMER_MINIMUM, nullptr);
   state->input = GetDlgItem(form, kInputId);
   state->baseList = GetDlgItem(form, kBaseListId);
-  state->warning = GetDlgItem(form, kWarningId);
   state->label2 = GetDlgItem(form, kLabel2Id);
   KeepPastesOnOneLine(state->input);
   // Windows names the list by its caption and tells its choice as its
@@ -295,12 +370,15 @@ BOOL OnCreate(HWND form, LPCREATESTRUCTW create) {
                                        [list = state->baseList] { return std::optional(TextOf(list)); }});
   AddBaseItems(state->baseList);
 
-  // FormCreate: setting the selection this way sends no change. The
-  // form's place is at 96 DPI.
+  // FormCreate: setting the selection this way sends no change.
   SendMessageW(state->baseList, CB_SETCURSEL, BaseListIndex(kDefaultBase), 0);
-  SetWindowPos(form, nullptr, ScaleForDpi(kFormLeft, state->dpi), ScaleForDpi(kFormTop, state->dpi), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  ApplyViewMode(*state, ViewMode::MainSystems);
+  // The controls were made as the narrow view has them, every field at
+  // "0" as the empty input reads: the view lacks only the menu's mark and
+  // the window's size, and the window its place, the form's at 96 DPI
+  // scaled to its own, on the work area.
+  CheckViewItem(*state);
+  SizeForView(*state);
+  PlaceOnWorkArea(form, {ScaleForDpi(kFormLeft, state->dpi), ScaleForDpi(kFormTop, state->dpi)});
   state->SourceBase = kDefaultBase;
   state->firstFocus = state->input;
   state->lastFocus = state->input;
@@ -398,10 +476,11 @@ LRESULT CALLBACK FormProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam)
     HANDLE_MSG(form, WM_COMMAND, OnCommand);
     HANDLE_MSG(form, WM_CTLCOLORSTATIC, OnCtlColorStatic);
     HANDLE_MSG(form, WM_DPICHANGED, OnDpiChanged);
+    HANDLE_MSG(form, WM_TIMER, OnTimer);
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
       // The warning's colour is chosen against the system's colours.
-      InvalidateRect(StateOf(form)->warning, nullptr, TRUE);
+      if (HWND warning = StateOf(form)->warning) InvalidateRect(warning, nullptr, TRUE);
       return DefWindowProcW(form, message, wParam, lParam);
     HANDLE_MSG(form, WM_DESTROY, OnDestroy);
     case WM_WINDOWPOSCHANGED: {
@@ -427,8 +506,16 @@ bool RegisterFormClass(HINSTANCE instance) { return RegisterWindowClass(instance
 
 HWND CreateForm1(HINSTANCE instance) {
   if (!RegisterFormClass(instance)) return nullptr;
-  return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle, kFormLeft,
-                         kFormTop, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMainMenu(), instance, nullptr);
+  // Made at the narrow view's place and size for the system's DPI, the
+  // screen's where the window opens as a rule, so that it need not be moved
+  // or resized before it is shown; the window corrects both where the guess
+  // was wrong.
+  const UINT dpi = SystemDpi();
+  RECT outer{0, 0, ScaleForDpi(LayoutOf(ViewMode::MainSystems).clientWidth, dpi), ScaleForDpi(kClientHeight, dpi)};
+  AdjustWindowRectForDpi(outer, kFormStyle, true, kFormExStyle, dpi);
+  return CreateWindowExW(kFormExStyle, kFormClassName.c_str(), ToWide(kFormTitle).c_str(), kFormStyle,
+                         ScaleForDpi(kFormLeft, dpi), ScaleForDpi(kFormTop, dpi), outer.right - outer.left,
+                         outer.bottom - outer.top, nullptr, CreateMainMenu(), instance, nullptr);
 }
 
 void SetSavePrompts(HWND form, std::unique_ptr<SavePrompts> prompts) { StateOf(form)->savePrompts = std::move(prompts); }
@@ -455,6 +542,11 @@ bool TranslateFormMessage(HWND form, MSG& message) {
   // The shortcuts first: F10 is Windows' menu key, and here it quits.
   if (TranslateAcceleratorW(form, state->shortcuts, &message)) return true;
   return IsDialogMessageW(form, &message) != 0;
+}
+
+bool MakeWhatWaitedForThePaint(HWND form) {
+  auto* state = dynamic_cast<FormState*>(WindowStateOf(form));
+  return state != nullptr && MakeNextLaterRow(*state);
 }
 
 int RunMessageLoop(HWND form) {

@@ -41,6 +41,13 @@ void SetAboutPrompts(HWND form, std::unique_ptr<AboutPrompts> prompts);
 // (Tab); returns whether it did, so the loop does not dispatch it again.
 bool TranslateFormMessage(HWND form, MSG& message);
 
+// Makes the next of the controls the window leaves until it has first
+// painted (those the narrow view hides); returns whether there was one. The
+// window makes them itself on a timer, whose message comes only when no
+// other waits, and all at once for a command that shows them; a test calls
+// this to have them at once.
+bool MakeWhatWaitedForThePaint(HWND form);
+
 // Runs the message loop until the window is destroyed; returns the exit
 // code.
 int RunMessageLoop(HWND form);

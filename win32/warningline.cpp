@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "colours.h"
 #include "formcontrols.h"
+#include "windowsrelease.h"
 #include "wintext.h"
 
 #include <string>
@@ -13,7 +14,7 @@ void ShowWarningLine(HWND warning, std::u16string_view text, bool& marked) {
   if (!shown.empty() && !marked) marked = MarkLiveRegion(warning);
   SetWindowTextW(warning, shown.c_str());
   ShowWindow(warning, shown.empty() ? SW_HIDE : SW_SHOWNA);
-  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, warning, OBJID_CLIENT, CHILDID_SELF);
+  AnnounceLiveRegionChange(warning);
 }
 
 namespace {

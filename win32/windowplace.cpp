@@ -54,25 +54,29 @@ struct OpenWindows {
   std::vector<placement::OwnedWindow> standing;
 };
 
+struct OwnedSearch {
+  HWND owner;
+  HWND except;
+  std::vector<HWND> found;
+};
+
+// EnumThreadWindows' callback (a __stdcall function on 32-bit Windows):
+// keeps Window in the OwnedSearch at Data if it is one of the owner's open
+// windows.
+BOOL CALLBACK KeepOpenOwned(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<OwnedSearch*>(data);
+  if (window != search.except && GetWindow(window, GW_OWNER) == search.owner && IsWindowVisible(window) &&
+      OwnedStateOf(window) != nullptr) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
 // The windows Owner owns that stand open, but Except, in the order they
 // opened.
 OpenWindows OpenWindowsOf(HWND owner, HWND except = nullptr) {
-  struct Search {
-    HWND owner;
-    HWND except;
-    std::vector<HWND> found;
-  } search{owner, except, {}};
-  EnumThreadWindows(
-      GetWindowThreadProcessId(owner, nullptr),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (window != s.except && GetWindow(window, GW_OWNER) == s.owner && IsWindowVisible(window) &&
-            OwnedStateOf(window) != nullptr) {
-          s.found.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  OwnedSearch search{owner, except, {}};
+  EnumThreadWindows(GetWindowThreadProcessId(owner, nullptr), KeepOpenOwned, reinterpret_cast<LPARAM>(&search));
   std::sort(search.found.begin(), search.found.end(),
             [](HWND a, HWND b) { return OwnedStateOf(a)->opening < OwnedStateOf(b)->opening; });
   OpenWindows open{search.found, {}};

@@ -3,6 +3,7 @@
 // (no core, no DPI scaling, no fitting, no accessibility annotations).
 #include "layout.h"
 #include "wintext.h"
+#include "yardstick.h"
 
 #include <windows.h>
 
@@ -11,14 +12,6 @@
 #include <string>
 
 namespace {
-
-LRESULT CALLBACK BareProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 const wchar_t* ClassOf(ControlKind kind) {
   switch (kind) {
@@ -37,14 +30,7 @@ const wchar_t* ClassOf(ControlKind kind) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = BareProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = L"BareForm";
-  RegisterClassExW(&windowClass);
+  RegisterYardstickClass(instance, L"BareForm");
 
   // The form's menus, as plain items.
   HMENU bar = CreateMenu();
@@ -85,11 +71,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // Typed keys reach the number, as in the program, so that a key press can
   // be timed to the screen in both.
   SetFocus(GetDlgItem(form, kInputId));
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  RunYardstickLoop();
   DeleteObject(font);
   return 0;
 }

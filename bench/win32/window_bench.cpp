@@ -1,8 +1,9 @@
-// Benchmarks of radixon.exe under Wine, side by side with a bare window:
-//   window_bench RADIXON.exe BARE.exe [RUNS]
+// Benchmarks of radixon.exe under Wine, side by side with bare windows:
+//   window_bench RADIXON.exe BARE.exe ONE_EDIT.exe [RUNS]
 // 1. Start to first shown window: from CreateProcess until the program's
 //    window is visible and its message loop idle (it has painted), for the
-//    program and the bare window in turn, RUNS times each.
+//    program, the bare window of the same controls and the window of one
+//    edit in turn, RUNS times each.
 // 2. Key press to fields updated: a character sent to the input field
 //    returns once the edit has changed its text, the window has
 //    recalculated and written every shown field; the same character sent
@@ -59,12 +60,12 @@ std::vector<double> KeyTimes(HWND input, int keys, HWND steps = nullptr) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: window_bench RADIXON.exe BARE.exe [RUNS]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: window_bench RADIXON.exe BARE.exe ONE_EDIT.exe [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 3 ? _wtoi(argv[3]) : 15;
-  std::vector<double> program, bare;
+  const int runs = argc > 4 ? _wtoi(argv[4]) : 15;
+  std::vector<double> program, bare, oneEdit;
   // One start of each first, unmeasured: the first start in a prefix loads
   // the DLLs from disk.
   for (int run = -1; run < runs; ++run) {
@@ -72,13 +73,17 @@ int wmain(int argc, wchar_t** argv) {
     Stop(a);
     Started b = Start(argv[2], L"BareForm");
     Stop(b);
+    Started c = Start(argv[3], L"OneEditForm");
+    Stop(c);
     if (run < 0) continue;
     program.push_back(a.milliseconds);
     bare.push_back(b.milliseconds);
+    oneEdit.push_back(c.milliseconds);
   }
-  const double ratio = Median(program) / Median(bare);
-  std::printf("start to first shown window, median of %d: radixon.exe %.1f ms, bare window %.1f ms, ratio %.3f\n",
-              runs, Median(program), Median(bare), ratio);
+  std::printf("start to first shown window, median of %d: radixon.exe %.1f ms, bare window %.1f ms (ratio %.3f), "
+              "one-edit window %.1f ms (ratio %.3f)\n",
+              runs, Median(program), Median(bare), Median(program) / Median(bare), Median(oneEdit),
+              Median(program) / Median(oneEdit));
 
   Started a = Start(argv[1], L"TForm1");
   HWND input = GetDlgItem(a.window, kInputId);

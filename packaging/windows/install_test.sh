@@ -4,19 +4,24 @@
 # shortcut in the all-users Start menu, the entry in Windows' list of
 # installed programs. Then runs the uninstall command that entry names and
 # checks that all of them are gone.
-#   install_test.sh SETUP PROGRAM LICENCES VERSION PREFIX_SH EMULATOR...
-# PROGRAM is the radixon.exe the installer must have taken, LICENCES the
-# licences.txt it must have put beside it, PREFIX_SH makes
-# the prefix, EMULATOR runs a Windows program (RADIXON_WINEPREFIX names the
-# prefix to it).
+#   install_test.sh SETUP PROGRAM LICENCES VERSION PROGRAM_FILES PREFIX_SH EMULATOR...
+# PROGRAM is the program the installer must have taken (as radixon.exe),
+# LICENCES the licences.txt it must have put beside it, PROGRAM_FILES the
+# folder of C: it installs into ("Program Files", or for the 32-bit
+# program "Program Files (x86)" on a 64-bit Windows), PREFIX_SH makes the
+# prefix, EMULATOR runs a Windows program (RADIXON_WINEPREFIX names the
+# prefix to it) and Wine's own regedit as a program of the installer's kind,
+# which sees the registry as the installer does.
 set -eu
-[ $# -ge 6 ] || { echo "usage: install_test.sh SETUP PROGRAM LICENCES VERSION PREFIX_SH EMULATOR..." >&2; exit 2; }
+[ $# -ge 7 ] ||
+  { echo "usage: install_test.sh SETUP PROGRAM LICENCES VERSION PROGRAM_FILES PREFIX_SH EMULATOR..." >&2; exit 2; }
 setup=$1
 program=$2
 licences=$3
 version=$4
-prefix_sh=$5
-shift 5
+program_files=$5
+prefix_sh=$6
+shift 6
 
 # shellcheck source=packaging/windows/wine_sandbox.sh
 . "$(dirname "$0")/wine_sandbox.sh"
@@ -41,7 +46,10 @@ export_key() {
   iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' >"$work/key.txt"
 }
 
-dir="$prefix/drive_c/Program Files/Радиксон"
+dir="$prefix/drive_c/$program_files/Радиксон"
+win_dir="C:\\$program_files\\Радиксон"
+# The same as a .reg file writes it, every backslash doubled.
+reg_dir=$(printf '%s' "$win_dir" | sed 's/\\/\\\\/g')
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Радиксон.lnk"
 
 "$@" "$setup" /S || fail "the silent install ended with status $?"
@@ -60,7 +68,7 @@ fi
 [ -f "$dir/uninstall.exe" ] || fail "no $dir/uninstall.exe"
 if [ -f "$shortcut" ]; then
   holds_utf16 "$shortcut" 'radixon.exe' || fail "the shortcut does not name radixon.exe"
-  holds_utf16 "$shortcut" 'C:\Program Files\Радиксон' || fail "the shortcut does not start in the program's folder"
+  holds_utf16 "$shortcut" "$win_dir" || fail "the shortcut does not start in the program's folder"
 else
   fail "no shortcut $shortcut"
 fi
@@ -70,8 +78,8 @@ if export_key "$@"; then
     '"DisplayName"="Радиксон"' \
     "\"DisplayVersion\"=\"$version\"" \
     '"Publisher"="Radixon developers"' \
-    '"DisplayIcon"="C:\\Program Files\\Радиксон\\radixon.exe"' \
-    '"UninstallString"="\"C:\\Program Files\\Радиксон\\uninstall.exe\""' \
+    "\"DisplayIcon\"=\"$reg_dir\\\\radixon.exe\"" \
+    "\"UninstallString\"=\"\\\"$reg_dir\\\\uninstall.exe\\\"\"" \
     '"NoModify"=dword:00000001' \
     '"NoRepair"=dword:00000001'; do
     grep -qxF "$line" "$work/key.txt" || fail "the uninstall entry lacks $line"
@@ -94,7 +102,7 @@ fi
 # and returns at once (the documented "_?=" that keeps it in place cannot
 # be passed through Wine, which quotes an argument holding a space), so
 # wait for everything in the prefix to end.
-"$@" 'C:\Program Files\Радиксон\uninstall.exe' /S || fail "the silent uninstall ended with status $?"
+"$@" "$win_dir\\uninstall.exe" /S || fail "the silent uninstall ended with status $?"
 WINEPREFIX=$prefix wineserver -w
 
 [ ! -e "$dir" ] || fail "$dir is still there: $(ls -A "$dir")"

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Starts the portable radixon.exe from a plain folder in a fresh Wine
+# Starts the portable program (radixon.exe, or radixon-x86.exe for 32-bit
+# Windows) from a plain folder in a fresh Wine
 # prefix, opens the save dialog with F5 and cancels it, closes the window
 # as a user would, and checks what it left: no file anywhere in the
 # prefix, the home folder or beside the program, and in the registry no
@@ -58,13 +59,14 @@ press() {
 
 folder=$work/portable
 mkdir "$folder"
-cp "$program" "$folder/radixon.exe"
+name=$(basename "$program")
+cp "$program" "$folder/$name"
 registry_lines "$prefix/user.reg" >"$work/user.before"
 touch "$work/before"
 # File times have a one-second grain on some file systems.
 sleep 1
 
-"$@" "$folder/radixon.exe" &
+"$@" "$folder/$name" &
 pid=$!
 main=$(window_named "Радиксон")
 if [ -z "$main" ]; then
@@ -90,14 +92,14 @@ tries=0
 while kill -0 $pid 2>/dev/null; do
   tries=$((tries + 1))
   if [ $tries -gt 100 ]; then
-    fail "radixon.exe did not close within 30 s of being asked"
+    fail "$name did not close within 30 s of being asked"
     kill $pid 2>/dev/null || true
     break
   fi
-  "$@" taskkill /im radixon.exe >/dev/null 2>&1 || true
+  "$@" taskkill /im "$name" >/dev/null 2>&1 || true
   sleep 0.3
 done
-if wait $pid; then :; else fail "radixon.exe ended with status $?"; fi
+if wait $pid; then :; else fail "$name ended with status $?"; fi
 [ "$failures" -eq 0 ] || exit 1
 # The registry reaches disk only when the prefix's server ends.
 WINEPREFIX=$prefix wineserver -w
@@ -107,7 +109,7 @@ WINEPREFIX=$prefix wineserver -w
 registry_lines "$prefix/user.reg" >"$work/user.after"
 changed=$(LC_ALL=C comm -3 "$work/user.before" "$work/user.after" | sed 's/^\t//' | grep -Ev "$allowed") || true
 if [ -n "$changed" ]; then
-  fail "radixon.exe changed the user's registry:"
+  fail "$name changed the user's registry:"
   printf '%s\n' "$changed"
 fi
 # The machine's registry, which Wine itself rewrites at every start, must
@@ -121,9 +123,9 @@ fi
 changed=$(find "$prefix" "$HOME" "$folder" -newer "$work/before" \
   ! -path "$prefix" ! -path "$prefix/dosdevices*" ! -path "$prefix/*.reg")
 if [ -n "$changed" ]; then
-  fail "radixon.exe wrote:"
+  fail "$name wrote:"
   printf '%s\n' "$changed"
 fi
-[ "$(ls -A "$folder")" = radixon.exe ] || fail "beside the program: $(ls -A "$folder")"
+[ "$(ls -A "$folder")" = "$name" ] || fail "beside the program: $(ls -A "$folder")"
 [ "$failures" -eq 0 ] || exit 1
 echo "started, opened and cancelled the save dialog, and closed, leaving nothing but the dialog's own record"

@@ -1,14 +1,16 @@
 ; Installer of the Windows edition, for all users: radixon.exe and its
 ; licences in Program Files, a Start-menu shortcut and an entry in Windows'
 ; list of installed programs, from which the uninstaller removes them all.
-; makensis gets from CMakeLists.txt: VERSION (1.0.0), VERSION_QUAD (1.0.0.0),
-; RADIXON_EXE (the built program), ICON (its .ico), LICENCES (the licences
-; of the program and of what is linked into it) and OUTFILE.
+; makensis gets from CMakeLists.txt: TARGET (amd64-unicode for the 64-bit
+; program, x86-unicode for the 32-bit one), VERSION (1.0.0), VERSION_QUAD
+; (1.0.0.0), RADIXON_EXE (the built program), ICON (its .ico), LICENCES (the
+; licences of the program and of what is linked into it) and OUTFILE.
 
-; The 64-bit stub, so that 64-bit Wine runs the installer without a 32-bit
-; Wine beside it, and so that Program Files and HKLM\Software are the
-; 64-bit ones without redirection.
-Target amd64-unicode
+; The 64-bit program's installer is a 64-bit program itself, so that
+; Program Files and HKLM\Software are the 64-bit ones without redirection;
+; the 32-bit program's runs on 32-bit Windows too, and puts it into the
+; 32-bit Program Files.
+Target ${TARGET}
 Unicode true
 ManifestDPIAware true
 RequestExecutionLevel admin
@@ -24,7 +26,11 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
+!if "${TARGET}" == "x86-unicode"
+  InstallDir "$PROGRAMFILES\${PRODUCT}"
+!else
+  InstallDir "$PROGRAMFILES64\${PRODUCT}"
+!endif
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 

@@ -452,7 +452,7 @@ TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   OpenWith(L"2+2");
   UsePrompts(L"four.txt");
   SetFocus(TextControl());
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   // Up from the bottom: "Печать…", then "Сохранить…".
   PressTogether({VK_UP});
@@ -584,7 +584,7 @@ TEST_F(CalculatorWindowTest, AccessibilityNamesTheInputAndTheListAndReadsTheText
 TEST_F(CalculatorWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(L"1 +");
   HWND calculator = Calculator();
-  ASSERT_EQ(GetDpiForWindow(calculator), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(calculator), ExpectedDpi());
   EXPECT_EQ(ClientSize(calculator).cx, ScaleForDpi(kCalculatorForm.client.width, ExpectedDpi()));
   EXPECT_EQ(ClientSize(calculator).cy, ScaleForDpi(kCalculatorForm.client.height, ExpectedDpi()));
   ExpectControlsAt(calculator, kCalculatorForm, CalculatorControlId(0), kCalculatorForm.client.width,

@@ -12,19 +12,22 @@
 #include <vector>
 
 // Runs the window's messages, shortcuts and Tab included, until none is
-// left. Returns whether the loop was told to quit.
+// left, and whatever the window leaves for when none is, as the program's
+// loop does. Returns whether the loop was told to quit.
 inline bool Pump(HWND form) {
   bool quit = false;
   MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      quit = true;
-      continue;
+  do {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        quit = true;
+        continue;
+      }
+      if (IsWindow(form) && TranslateFormMessage(form, message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
     }
-    if (IsWindow(form) && TranslateFormMessage(form, message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  } while (IsWindow(form) && MakeWhatWaitedForThePaint(form));
   return quit;
 }
 
@@ -66,8 +69,21 @@ inline void TypeTogether(std::wstring_view text) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A timer's callback that closes the open menu: the guard of a test whose
+// keys should close it, so that the test fails rather than hangs in the
+// menu's own loop when they do not.
+inline void CALLBACK EndMenuOnTimer(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
 // The DPI the prefix must report: --dpi=N on the test's command line, else 96.
 unsigned ExpectedDpi();
+
+// The DPI Window has as the system itself tells it (Wine has Windows 10's
+// function), whichever release the program acts as (--act-as).
+inline unsigned SystemDpiOf(HWND window) {
+  static const auto dpiForWindow = reinterpret_cast<UINT(WINAPI*)(HWND)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  return dpiForWindow(window);
+}
 
 inline void PutOnClipboard(HWND owner, const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(owner));

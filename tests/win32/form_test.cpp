@@ -269,7 +269,7 @@ TEST_F(FormTest, AltStillOpensTheMenu) {
   HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, RecordOpenedMenus, nullptr, GetCurrentThreadId());
   // The menu runs a loop of its own that reads the keys after Alt; should
   // they not close it, the timer does, and the test fails rather than hangs.
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PressTogether({VK_MENU});
   PressTogether({VK_DOWN});
   PressTogether({VK_ESCAPE});
@@ -450,15 +450,17 @@ void CALLBACK ReadAboutBox(HWND, UINT, UINT_PTR timer, DWORD) {
   SendMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
 }
 
+void CALLBACK CloseAboutBox(HWND, UINT, UINT_PTR, DWORD) {
+  if (HWND box = FindWindowW(L"#32770", L"О программе")) EndDialog(box, 0);
+}
+
 TEST_F(FormTest, AboutBoxShowsTheLinesAndTheLicencesItCarries) {
   ShownAbout shown;
   shownAbout = &shown;
   aboutOwner = form_;
   SetTimer(nullptr, 0, 50, ReadAboutBox);
   // Should the box not open or not close, this ends the test's wait.
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) {
-    if (HWND box = FindWindowW(L"#32770", L"О программе")) EndDialog(box, 0);
-  });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, CloseAboutBox);
   SendMessageW(form_, WM_COMMAND, MAKEWPARAM(CommandId(Command::About), 0), 0);
   KillTimer(nullptr, guard);
   shownAbout = nullptr;

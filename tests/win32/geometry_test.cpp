@@ -75,7 +75,7 @@ LONG FontHeight(HWND control) {
 }
 
 TEST_F(FormTest, IsLaidOutForTheScreensDpi) {
-  ASSERT_EQ(GetDpiForWindow(form_), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(form_), ExpectedDpi());
   ExpectLaidOutFor(form_, ExpectedDpi());
   EXPECT_EQ(ClientSize(form_).cx, ScaleForDpi(242, ExpectedDpi()));
   EXPECT_EQ(ClientSize(form_).cy, ScaleForDpi(367, ExpectedDpi()));
@@ -130,6 +130,50 @@ TEST_F(FormTest, PaintsTheResultFieldsWhiteLikeTheInput) {
   for (const std::wstring_view field : {L"Edit16", L"Edit17", L"Edit18", L"Edit19"}) {
     EXPECT_EQ(background(field), 0xffffffu) << std::string(field.begin(), field.end());
   }
+}
+
+// The base list opens to all fifteen bases at once, with no scroll bar.
+TEST_F(FormTest, OpenBaseListShowsEveryBase) {
+  HWND list = Get(L"ComboBox1");
+  SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump(form_);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(list, &info));
+  RECT client{};
+  GetClientRect(info.hwndList, &client);
+  const auto itemHeight = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_TRUE(IsWindowVisible(info.hwndList));
+  EXPECT_GE(client.bottom, 15 * itemHeight);
+  EXPECT_FALSE(GetWindowLongW(info.hwndList, GWL_STYLE) & WS_VSCROLL);
+  SendMessageW(list, CB_SHOWDROPDOWN, FALSE, 0);
+  Pump(form_);
+}
+
+// The controls the narrow view hides are made once the window, first
+// painted, waits for input. The wide view asked for before that (a key
+// pressed while the window appears) has every one in its place and in the
+// table's order, which Tab follows, as a window made at once has them; so
+// has the narrow view again.
+TEST(StartTest, WideViewBeforeTheWindowIsIdleHasEveryControlInPlaceAndOrder) {
+  HWND form = CreateForm1(GetModuleHandleW(nullptr));
+  ASSERT_NE(form, nullptr);
+  ShowWindow(form, SW_SHOW);
+  UpdateWindow(form);
+  SendMessageW(form, WM_COMMAND, MAKEWPARAM(CommandId(Command::AllSystems), 0), 0);
+  EXPECT_EQ(ClientSize(form).cx, ScaleForDpi(536, ExpectedDpi()));
+  SendMessageW(form, WM_COMMAND, MAKEWPARAM(CommandId(Command::MainSystems), 0), 0);
+  ExpectLaidOutFor(form, ExpectedDpi());
+  HWND previous = nullptr;
+  for (const ControlEntry& entry : kControls) {
+    HWND control = Control(form, entry.name);
+    ASSERT_NE(control, nullptr) << std::string(entry.name.begin(), entry.name.end());
+    EXPECT_EQ(GetWindow(control, GW_HWNDPREV), previous) << std::string(entry.name.begin(), entry.name.end());
+    previous = control;
+  }
+  EXPECT_FALSE(MakeWhatWaitedForThePaint(form));
+  DestroyWindow(form);
+  Pump(form);
 }
 
 // Windows sends WM_DPICHANGED when the window moves to a screen of another

@@ -241,22 +241,24 @@ inline std::vector<HWND>& DialogsSeen() {
   return seen;
 }
 
+// EnumWindows' callback: stops at a shown dialog of this program and puts
+// it into the HWND at Data.
+inline BOOL CALLBACK MatchShownDialog(HWND window, LPARAM data) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // A timer's callback: Escape to the dialog this program shows, if any.
 inline void CALLBACK EscapeFromDialog(HWND, UINT, UINT_PTR, DWORD) {
   HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[32] = {};
-        GetClassNameW(window, name, 32);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && std::wstring_view(name) == L"#32770") {
-          *reinterpret_cast<HWND*>(data) = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumWindows(MatchShownDialog, reinterpret_cast<LPARAM>(&found));
   if (found == nullptr) return;
   std::vector<HWND>& seen = DialogsSeen();
   if (std::find(seen.begin(), seen.end(), found) == seen.end()) seen.push_back(found);

@@ -57,24 +57,28 @@ bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit
   return true;
 }
 
+struct DialogSearch {
+  std::wstring title;
+  HWND found = nullptr;
+};
+
+// EnumWindows' callback: stops at a shown window of this process titled as
+// the DialogSearch at Data asks.
+BOOL CALLBACK MatchDialog(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<DialogSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && Text(window) == search.title) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The shown save dialog of this process, found by its title.
 HWND FindSaveDialog() {
-  struct Search {
-    std::wstring title;
-    HWND found = nullptr;
-  } search{ToWide(texts::kSaveDialogTitle)};
-  EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(window) && Text(window) == s.title) {
-          s.found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  DialogSearch search{ToWide(texts::kSaveDialogTitle)};
+  EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -283,7 +283,7 @@ TEST_F(StepsWindowTest, TheContextMenuCopiesThePlainTextToo) {
   SetFocus(TextControl());
   SendMessageW(TextControl(), EM_SETSEL, term, term + 6);
   PutOnClipboard(form_, L"before");
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   PressTogether({VK_DOWN});
   PressTogether({VK_RETURN});
@@ -368,7 +368,7 @@ TEST_F(StepsWindowTest, AccessibilityNamesTheListAndReadsTheText) {
 TEST_F(StepsWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenWith(10, L"");
   HWND steps = Steps();
-  ASSERT_EQ(GetDpiForWindow(steps), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(steps), ExpectedDpi());
   EXPECT_EQ(ClientSize(steps).cx, ScaleForDpi(540, ExpectedDpi()));
   EXPECT_EQ(ClientSize(steps).cy, ScaleForDpi(367, ExpectedDpi()));
   const auto expectAt = [&](int width, int height) {
@@ -639,7 +639,7 @@ TEST_F(StepsSaveTest, TheContextMenuSavesToo) {
   Answer(L"menu", false);
   SetFocus(TextControl());
   SendMessageW(TextControl(), EM_SETSEL, 0, 4);
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
   PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
   PressTogether({VK_DOWN});
   PressTogether({VK_DOWN});

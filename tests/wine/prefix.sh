@@ -10,7 +10,11 @@ set -eu
 dir=$1
 dpi=${2:-}
 scheme=${3:-}
-command -v wine >/dev/null || { echo "prefix.sh: wine is not installed" >&2; exit 1; }
+# Wine's 64-bit loader throughout (Debian keeps it off PATH): with Wine's
+# 32-bit side installed, wine would run the 32-bit tools. The prefix is a
+# 64-bit one either way.
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[ -x "$wine64" ] || { echo "prefix.sh: Wine's 64-bit loader is not installed" >&2; exit 1; }
 
 mkdir -p "$dir"
 WINEPREFIX=$(cd "$dir" && pwd)
@@ -21,7 +25,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 log="$WINEPREFIX/boot.log"
 
-if ! wineboot -i >"$log" 2>&1; then
+if ! "$wine64" wineboot -i >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi
@@ -33,15 +37,15 @@ if [ -d /usr/share/wine/fonts ]; then
 fi
 # The test display has no window manager: Wine draws the frames itself and
 # does not wait, on every window it destroys, for a manager to answer.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$log" 2>&1
+"$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$log" 2>&1
 if [ -n "$dpi" ]; then
   # Wine 8 reads the first; older releases read the second.
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
-  wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+  "$wine64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
+  "$wine64" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$log" 2>&1
 fi
 if [ -n "$scheme" ]; then
-  wine regedit /S "$(winepath -w "$scheme")" >>"$log" 2>&1
+  "$wine64" regedit /S "$("$wine64" winepath -w "$scheme")" >>"$log" 2>&1
 fi
 # The registry reaches disk only when the server ends.
 wineserver -w
