@@ -397,7 +397,7 @@ TEST_F(CodesWindowTest, AccessibilityNamesTheListsAndTheInput) {
 TEST_F(CodesWindowTest, PlacesItsControlsAsTheFormDescribes) {
   OpenCodes();
   HWND codes = Codes();
-  ASSERT_EQ(GetDpiForWindow(codes), ExpectedDpi());
+  ASSERT_EQ(SystemDpiOf(codes), ExpectedDpi());
   EXPECT_EQ(ClientSize(codes).cx, ScaleForDpi(kCodesForm.client.width, ExpectedDpi()));
   EXPECT_EQ(ClientSize(codes).cy, ScaleForDpi(kCodesForm.client.height, ExpectedDpi()));
   ExpectControlsAt(codes, kCodesForm, CodesControlId(0), kCodesForm.client.width, kCodesForm.client.height);
