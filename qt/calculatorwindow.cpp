@@ -72,6 +72,7 @@ void CalculatorWindow::Poll() {
     return;
   }
   if (started_.elapsed() < kProgressAfterMilliseconds) return;
+  errorAt_.reset();
   warning_->ShowWarning({});
   WorkedText().ShowSteps(SearchProgress(search_->Done(), search_->Total()));
 }
@@ -79,6 +80,7 @@ void CalculatorWindow::Poll() {
 void CalculatorWindow::Show(Calculation calculation) {
   // A mistake shows its line and nothing else: never the answer of the
   // expression as it stood before.
+  errorAt_ = calculation.errorAt;
   warning_->ShowWarning(ToQString(calculation.error));
   WorkedText().ShowSteps(std::move(calculation.steps));
 }
@@ -94,9 +96,13 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = watched == expression_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
   if (enter && (stopped_ || search_ != nullptr)) {
     UpdateNow();
+  } else if (enter && errorAt_) {
+    // Only here, never while typing: the caret stays where the user types.
+    expression_->setCursorPosition(static_cast<int>(*errorAt_));
   } else if (search_ != nullptr) {
     Stop();
     stopped_ = true;
+    errorAt_.reset();
     warning_->ShowWarning({});
     WorkedText().ShowSteps(SearchStopped());
   }

@@ -12,7 +12,9 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;
@@ -40,7 +42,8 @@ class CalculatorWindow final : public OwnedWindow {
 
  protected:
   // A key in any of the window's controls stops a running search; Enter
-  // in the expression starts it again, stopped or running.
+  // in the expression starts it again, stopped or running, or takes the
+  // caret to the mistake shown.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,4 +62,6 @@ class CalculatorWindow final : public OwnedWindow {
   QTimer* poll_ = nullptr;
   QElapsedTimer started_;
   bool stopped_ = false;
+  // Where the mistake shown stands in the expression.
+  std::optional<std::size_t> errorAt_;
 };

@@ -461,6 +461,27 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(!Warning()->isVisible());
   }
 
+  // Enter in the expression takes the caret to where the mistake stands;
+  // typing leaves it where the user types.
+  void enterTakesTheCaretToTheMistake_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("at");  // counted by hand: where the mistake's character stands
+    QTest::newRow("a digit its base lacks") << "1 + 12_2 + 3" << 5;
+    QTest::newRow("an unknown character") << "1 + 1 $ 2" << 6;
+  }
+
+  void enterTakesTheCaretToTheMistake() {
+    QFETCH(QString, typed);
+    QFETCH(int, at);
+    OpenWith(typed);
+    QTRY_VERIFY_WITH_TIMEOUT(Warning()->isVisible(), kSettle);
+    QCOMPARE(Expression()->cursorPosition(), typed.size());
+    QCOMPARE(Calculate(ToU16(typed), 10).errorAt, std::optional<std::size_t>(at));
+    Press(Qt::Key_Return);
+    QCOMPARE(Expression()->cursorPosition(), at);
+    QVERIFY(Calculator()->isVisible());
+  }
+
   // Esc closes it; opened again it has kept its expression and base.
   void escapeClosesItAndTheTextIsKept() {
     OpenWith(kExamTask);
