@@ -10,7 +10,7 @@
 //              before one operand. Spaces may stand between any two parts.
 #pragma once
 
-#include "integer.h"
+#include "machineinteger.h"
 #include "reading.h"
 
 #include <cstddef>

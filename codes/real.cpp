@@ -1,6 +1,6 @@
 #include "real.h"
 
-#include "cppint.h"
+#include "integer.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@ namespace codes {
 
 namespace {
 
-using Integer = boost::multiprecision::cpp_int;
+using numeral::Integer;
 
 // Returns Base^Exponent. One key asks for the same few powers of 5 and 10
 // several times over (the typed number's denominator, the code's, their
@@ -39,34 +39,13 @@ Integer PowerOf(unsigned base, std::size_t exponent) {
 
 std::size_t BitLength(const Integer& value) { return value == 0 ? 0 : boost::multiprecision::msb(value) + 1; }
 
-// The decimal digits of a non-negative Value. Boost's own str() writes
-// through a stream's locale, which alone would bring the locale machinery
-// into the Windows program, a tenth of its size; a machine word of 19
-// digits at a time serves the few hundred digits a code's exact value has.
-std::string Decimal(Integer value) {
-  constexpr std::uint64_t kWord = 10'000'000'000'000'000'000u;  // 10^19
-  std::vector<std::uint64_t> words;  // from the lowest
-  while (value >= kWord) {
-    words.push_back(static_cast<std::uint64_t>(boost::multiprecision::integer_modulus(value, kWord)));
-    value /= kWord;
-  }
-  std::string digits = std::to_string(static_cast<std::uint64_t>(value));
-  for (auto word = words.rbegin(); word != words.rend(); ++word) {
-    const std::string part = std::to_string(*word);
-    digits.append(19 - part.size(), '0');
-    digits += part;
-  }
-  return digits;
-}
+// The decimal digits of a non-negative Value, as every room writes them.
+std::string Decimal(const Integer& value) { return numeral::DigitsIn(value, 10); }
 
 // Value's binary digits, left-padded with zeros to Width.
 std::string BinaryDigits(const Integer& value, std::size_t width) {
-  std::string digits;
-  const std::size_t length = BitLength(value);
-  digits.reserve(std::max(width, length));
-  if (length < width) digits.assign(width - length, '0');
-  for (std::size_t i = length; i-- > 0;) digits += boost::multiprecision::bit_test(value, static_cast<unsigned>(i)) ? '1' : '0';
-  if (digits.empty()) digits.push_back('0');
+  std::string digits = numeral::DigitsIn(value, 2);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return digits;
 }
 

@@ -1,4 +1,4 @@
-#include "integer.h"
+#include "machineinteger.h"
 
 #include <bit>
 
