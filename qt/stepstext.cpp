@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -61,6 +64,48 @@ bool SameBreaks(const Layout& a, const Layout& b) {
   return a.width == b.width && a.headingWidth == b.headingWidth && a.words == b.words;
 }
 
+// A scroll bar that repaints only when what it draws changes. A key in
+// the main window changes the text's count of lines, and so the bar's
+// range, nearly every time, while its handle, at the least length a style
+// gives it or barely changed, stays where it stood. A bar is not opaque:
+// each repaint draws the window, the text's frame and the bar's container
+// beneath it as well, and a gradient as tall as the bar is filled in
+// pieces on Qt's worker threads, which cost as much as the lines' drawing.
+class SteadyScrollBar final : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    if (change == SliderOrientationChange || !painted_ || Shown() != *painted_) QScrollBar::sliderChange(change);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    painted_ = Shown();
+    QScrollBar::paintEvent(event);
+  }
+
+ private:
+  // Of a range, a value and a page step, what a style draws: the handle,
+  // and the arrows it may grey at either end.
+  struct Look {
+    QRect handle;
+    bool atMinimum = false;
+    bool atMaximum = false;
+
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
+  [[nodiscard]] Look Shown() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+            option.sliderValue == option.minimum, option.sliderValue == option.maximum};
+  }
+
+  std::optional<Look> painted_;
+};
+
 }  // namespace
 
 StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
@@ -73,6 +118,15 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
+  auto* bar = new SteadyScrollBar(Qt::Vertical);
+  setVerticalScrollBar(bar);
+  // Qt's text edit pages through its lines as the view shows them, by the
+  // bar it made itself; the bar that takes its place pages the same way.
+  // Where the handler has no name to connect by, the bar's own page step
+  // serves: with no line wrapped it is the lines in view.
+  if (metaObject()->indexOfSlot("_q_verticalScrollbarActionTriggered(int)") >= 0) {
+    connect(bar, SIGNAL(actionTriggered(int)), this, SLOT(_q_verticalScrollbarActionTriggered(int)));
+  }
   // The window's font, larger.
   QFont textFont = font();
   textFont.setPixelSize(kStepsTextPixelHeight);
