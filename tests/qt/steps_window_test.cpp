@@ -743,6 +743,69 @@ class StepsWindowTest : public QObject {
     QCOMPARE(changes.count(), 1);
   }
 
+  // The scroll bar the screen shows is the one the text has now, as lines
+  // come and go with each key, near the top and scrolled to the end; a
+  // click below its handle turns to the next page, which starts with the
+  // line the view cut at its foot.
+  void theScrollBarOnScreenFollowsTheText() {
+    Selector()->setCurrentIndex(BaseListIndex(16));
+    TypeInMain(QStringLiteral("123456789abcdef0"));
+    OpenSteps();
+    QWidget* steps = Steps();
+    QScrollBar* bar = Text()->verticalScrollBar();
+    // The bar's pixels on the screen, once what was asked is drawn, and
+    // the same drawn anew.
+    const auto shownAsDrawn = [&] {
+      QCoreApplication::processEvents();
+      const auto barPixels = [&] {
+        const QImage window = steps->screen()->grabWindow(steps->winId()).toImage();
+        const qreal ratio = window.devicePixelRatio();
+        return window.copy(QRect(bar->mapTo(steps, QPoint(0, 0)) * ratio, bar->size() * ratio));
+      };
+      const QImage shown = barPixels();
+      steps->repaint();
+      return !shown.isNull() && shown == barPixels();
+    };
+    // Types Key in the main window and waits for the steps to follow.
+    const auto typeAndFollow = [&](Qt::Key key) {
+      QTest::keyClick(form_->windowHandle(), key);
+      // The line after the heading starts with the number read.
+      const QString number = QStringLiteral("%1_{16} =").arg(Input()->text());
+      return QTest::qWaitFor([&] { return Drawn(*Text()->document()).section(u'\n', 1, 1).startsWith(number); });
+    };
+    // Shown a pass or two of the event loop after the lines it scrolls.
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(shownAsDrawn());
+    // Longer, the handle shorter until it is as short as it goes; shorter
+    // again, and at the end of the text.
+    const QList<Qt::Key> digits{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_F, Qt::Key_9, Qt::Key_8,
+                                Qt::Key_7, Qt::Key_6, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D};
+    ActivateMain();
+    for (const Qt::Key key : digits) {
+      QVERIFY(typeAndFollow(key));
+      QVERIFY2(shownAsDrawn(), qPrintable(Input()->text()));
+    }
+    for (int i = 0; i < 6; ++i) {
+      QVERIFY(typeAndFollow(Qt::Key_Backspace));
+      QVERIFY2(shownAsDrawn(), qPrintable(Input()->text()));
+    }
+    bar->setValue(bar->maximum());
+    QVERIFY(shownAsDrawn());
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Backspace}) {
+      QVERIFY(typeAndFollow(key));
+      QVERIFY2(shownAsDrawn(), qPrintable(Input()->text()));
+    }
+
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QTextBlock cut = Text()->document()->firstBlock();
+    while (Text()->cursorRect(QTextCursor(cut)).bottom() < Text()->viewport()->height()) cut = cut.next();
+    QVERIFY(cut.isValid() && cut.blockNumber() > 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    QCOMPARE(Text()->cursorForPosition(QPoint(4, 1)).blockNumber(), cut.blockNumber());
+    QVERIFY(shownAsDrawn());
+  }
+
   // Every line drawn fits the window at its first size: no line reaches
   // past the view, nothing to scroll sideways. Measured on the laid-out
   // text; QT_SCALE_FACTOR=2 runs it at twice the pixels.
