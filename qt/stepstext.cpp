@@ -34,14 +34,24 @@ constexpr int kSmallPixelHeight = kStepsTextPixelHeight * 2 / 3;
 constexpr qreal kIndexOffset = -100.0 / 6;
 constexpr qreal kExponentOffset = 50;
 
-// Returns Text with the characters that would end a block of the document
-// as spaces: each drawn line is one block, which the copy maps back to its
-// line.
-QString OneBlock(QString text) {
-  for (QChar& c : text) {
-    if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
-  }
-  return text;
+// Whether C would end a block of the document: each drawn line is one
+// block, which the copy maps back to its line.
+bool EndsBlock(char16_t c) {
+  return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Returns Text with the characters that would end a block as spaces.
+QString OneBlock(std::u16string_view text) {
+  QString block = ToQString(text);
+  std::replace_if(block.begin(), block.end(), [](QChar c) { return EndsBlock(c.unicode()); }, u' ');
+  return block;
+}
+
+// The same, for text that outlives the QString: one that ends no block is
+// not copied, as the document copies what it is given.
+QString OneBlockView(const std::u16string& text) {
+  if (std::any_of(text.begin(), text.end(), EndsBlock)) return OneBlock(text);
+  return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 // Returns the part of Line's copied text that its characters From to To,
@@ -170,7 +180,7 @@ Layout StepsText::LayoutFor(bool words) const {
 void StepsText::Draw(QTextCursor& cursor, const DrawnLine& line) {
   const bool heading = line.kind == DrawnKind::Heading;
   for (const StepRun& run : line.runs) {
-    cursor.insertText(OneBlock(ToQString(run.text)),
+    cursor.insertText(OneBlockView(run.text),
                       heading ? headingFormat_ : runFormats_[static_cast<std::size_t>(run.kind)]);
   }
 }
@@ -287,8 +297,8 @@ const StepsText::Readable& StepsText::ReadableMap() const {
     // Run by run, as the core reads each: where one reads otherwise than
     // it is drawn, the offsets part.
     for (const StepRun& run : shownLines_[i].runs) {
-      const QString drawn = OneBlock(ToQString(run.text));
-      const QString read = OneBlock(ToQString(ReadableLineText({DrawnKind::Line, {run}, {}})));
+      const QString drawn = OneBlock(run.text);
+      const QString read = OneBlock(ReadableLineText({DrawnKind::Line, {run}, {}}));
       if (read != drawn) {
         readable_.spans.push_back({position, static_cast<int>(drawn.size()), static_cast<int>(readable_.text.size()),
                                    static_cast<int>(read.size())});
