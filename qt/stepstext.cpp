@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -178,11 +179,22 @@ Layout StepsText::LayoutFor(bool words) const {
 }
 
 void StepsText::Draw(QTextCursor& cursor, const DrawnLine& line) {
-  const bool heading = line.kind == DrawnKind::Heading;
+  // The line goes in as one piece of text, and its runs' formats are laid
+  // over it by the block's layout: in the document each run would be an
+  // edit of its own, with its bookkeeping, and a piece to take out again
+  // when the line changes.
+  QString text;
+  QList<QTextLayout::FormatRange> formats;
   for (const StepRun& run : line.runs) {
-    cursor.insertText(OneBlockView(run.text),
-                      heading ? headingFormat_ : runFormats_[static_cast<std::size_t>(run.kind)]);
+    const QString runText = OneBlockView(run.text);
+    if (run.kind != RunKind::Plain) {
+      formats.append({static_cast<int>(text.size()), static_cast<int>(runText.size()),
+                      runFormats_[static_cast<std::size_t>(run.kind)]});
+    }
+    text += runText;
   }
+  cursor.insertText(text, line.kind == DrawnKind::Heading ? headingFormat_ : QTextCharFormat());
+  cursor.block().layout()->setFormats(formats);
 }
 
 void StepsText::ShowSteps(Steps steps) {
@@ -250,10 +262,11 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   if (block.isValid()) {
     // Fewer lines than before: the rest goes, with the line end before it
     // (none before the first, when no line is left: a mistake in the
-    // calculations).
+    // calculations; the empty block left then keeps no formats).
     cursor.setPosition(std::max(block.position() - 1, 0));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    if (shownLines_.empty()) cursor.block().layout()->clearFormats();
   }
   cursor.endEditBlock();
   // The caret at the start: a screen reader that comes to the text reads

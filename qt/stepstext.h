@@ -24,7 +24,10 @@ QT_END_NAMESPACE
 // the core's drawn lines as read-only rich text that can be selected,
 // scrolled and copied. Headings are bold; indices and exponents are
 // lowered and raised by the text layout itself, so no font needs special
-// digits for them.
+// digits for them. A block of the document holds one line's text; the
+// formats of its indices, exponents and monospaced runs are its layout's
+// (QTextLayout::formats), not the document's, which holds only the bold of
+// a heading.
 // The core breaks the lines to the width the text has, in characters of
 // its font, and breaks them again when that width changes; the widget
 // itself never wraps a line. With Words on, each line shows its words
@@ -125,7 +128,9 @@ class StepsText final : public QPlainTextEdit {
   [[nodiscard]] static int Carry(const std::vector<ReadSpan>& spans, int place, int ReadSpan::*fromStart,
                                  int ReadSpan::*fromLength, int ReadSpan::*toStart, int ReadSpan::*toLength);
 
-  // By RunKind; made once, as each run of every redraw takes one.
+  // By RunKind, the formats a block's layout lays over its text; made
+  // once, as each run of every redraw takes one. A heading is bold in the
+  // document itself.
   std::array<QTextCharFormat, 4> runFormats_;
   QTextCharFormat headingFormat_;
   // The widths, in pixels, of a digit and of the average bold Russian

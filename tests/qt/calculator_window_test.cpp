@@ -8,6 +8,7 @@
 #include "active_window_keys.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
+#include "drawn_blocks.h"
 #include "drawn.h"
 #include "file_helpers.h"
 #include "form.h"
@@ -52,24 +53,7 @@ constexpr int kSettle = 500;
 // each raised one as ^{…}, each bold one as *…*.
 QStringList DrawnLinesOf(const QTextDocument& document) {
   QStringList lines;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    QString line;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      const QString text = it.fragment().text();
-      // Lowered or raised by an alignment or by a moved baseline.
-      if (format.verticalAlignment() == QTextCharFormat::AlignSubScript || format.baselineOffset() < 0) {
-        line += QStringLiteral("_{%1}").arg(text);
-      } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript || format.baselineOffset() > 0) {
-        line += QStringLiteral("^{%1}").arg(text);
-      } else if (format.fontWeight() >= QFont::Bold) {
-        line += QStringLiteral("*%1*").arg(text);
-      } else {
-        line += text;
-      }
-    }
-    lines << line;
-  }
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines << DrawnBlock(block);
   return lines;
 }
 

@@ -8,6 +8,7 @@
 //                               a resize)
 //   RADIXON_PRINT_DIR=DIR       where the print tests keep their PDF files
 #include "accessibility.h"
+#include "drawn_blocks.h"
 #include "file_helpers.h"
 #include "filestore.h"
 #include "form.h"
@@ -69,24 +70,7 @@ const QString kSteps1aTo2 = QStringLiteral(
 // raised one as ^{…}, each bold one as *…*, lines ended by LF.
 QString Drawn(const QTextDocument& document) {
   QStringList lines;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    QString line;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      const QString text = it.fragment().text();
-      // Lowered or raised by an alignment or by a moved baseline.
-      if (format.verticalAlignment() == QTextCharFormat::AlignSubScript || format.baselineOffset() < 0) {
-        line += QStringLiteral("_{%1}").arg(text);
-      } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript || format.baselineOffset() > 0) {
-        line += QStringLiteral("^{%1}").arg(text);
-      } else if (format.fontWeight() >= QFont::Bold) {
-        line += QStringLiteral("*%1*").arg(text);
-      } else {
-        line += text;
-      }
-    }
-    lines << line;
-  }
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines << DrawnBlock(block);
   return lines.join(u'\n');
 }
 
@@ -475,10 +459,10 @@ class StepsWindowTest : public QObject {
     QCOMPARE(QFontInfo(document.defaultFont()).family(), QStringLiteral("Liberation Sans"));
     int checked = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-      for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QFont font = it.fragment().charFormat().font().resolve(document.defaultFont());
+      for (const auto& [text, format] : DrawnStretches(block)) {
+        const QFont font = format.font().resolve(document.defaultFont());
         const QFontMetrics metrics(font);
-        for (const char32_t c : it.fragment().text().toUcs4()) {
+        for (const char32_t c : text.toUcs4()) {
           QVERIFY2(metrics.inFontUcs4(c), qPrintable(QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0'))));
           ++checked;
         }
