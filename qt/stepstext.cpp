@@ -3,6 +3,7 @@
 #include "qtext.h"
 #include "texts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QMenu>
@@ -146,6 +147,10 @@ StepsText::StepsText(QWidget* parent) : QPlainTextEdit(parent) {
   textFont.setStyleStrategy(QFont::PreferNoShaping);
   setFont(textFont);
   MeasureCharacters();
+  // Every font of the text is sized in pixels, which no device's DPI
+  // changes; given the view as its device, the layout would ask the view
+  // its DPI for every run it lays out or draws.
+  document()->documentLayout()->setPaintDevice(nullptr);
 
   QTextCharFormat& index = runFormats_[static_cast<std::size_t>(RunKind::Index)];
   index.setProperty(QTextFormat::FontPixelSize, kSmallPixelHeight);
