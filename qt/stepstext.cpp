@@ -237,6 +237,9 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   const std::vector<DrawnLine> shown = std::exchange(shownLines_, std::move(lines));
   readable_.made = false;
   QTextCursor cursor(document());
+  // Set, not moved: a cursor that moves lays out the block it stands in
+  // first, which is about to change.
+  const auto end = [this] { return document()->characterCount() - 1; };
   // In one edit: the document never stands empty, which would hide the
   // scroll bars, and the layout hears of the change once. It forgets the
   // layout of every line from the first changed one on; those in view are
@@ -248,7 +251,7 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   for (std::size_t i = 0; i < shownLines_.size(); ++i) {
     const bool changed = i >= shown.size() || !(shownLines_[i] == shown[i]);
     if (i >= blocks) {
-      cursor.movePosition(QTextCursor::End);
+      cursor.setPosition(end());
       cursor.insertBlock();
       block = cursor.block();
     } else if (changed) {
@@ -269,7 +272,7 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
     // (none before the first, when no line is left: a mistake in the
     // calculations; the empty block left then keeps no formats).
     cursor.setPosition(std::max(block.position() - 1, 0));
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.setPosition(end(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     if (shownLines_.empty()) cursor.block().layout()->clearFormats();
   }
@@ -277,7 +280,7 @@ void StepsText::ShowLines(std::vector<DrawnLine> lines) {
   // The caret at the start: a screen reader that comes to the text reads
   // the first line, not the answer's.
   if (textCursor().position() != 0 || textCursor().hasSelection()) {
-    cursor.movePosition(QTextCursor::Start);
+    cursor.setPosition(0);
     setTextCursor(cursor);
   }
   verticalScrollBar()->setValue(scrolled);
