@@ -3,9 +3,10 @@
 // QLineEdit, a key to the steps drawn while their window is shown (the
 // key in the main window, to its own fields drawn, with the steps window
 // closed, shown, or closed with the same work between keys; the steps' own
-// work after it; both together), and the cost of building and showing the
-// window beside a bare QMainWindow holding the same widgets. The key and
-// the steps' work are timed by the clock around each alone.
+// work after it; both together), a resize of the steps window that breaks
+// its lines again, and the cost of building and showing the window beside
+// a bare QMainWindow holding the same widgets. The key and the steps' work
+// are timed by the clock around each alone.
 #include "bare_windows.h"
 #include "display.h"
 #include "drawn.h"
@@ -198,6 +199,19 @@ class StepsScene {
     if (steps_->document()->revision() == revision) followed_ = false;
   }
 
+  // Makes the steps window narrower by Narrower pixels, or gives it the
+  // width it opened with back, and draws it: its lines broken again to the
+  // width.
+  [[gnu::noinline]] void Resize(int narrower) {
+    QWidget* window = steps_->window();
+    if (opened_.isEmpty()) opened_ = window->size();
+    narrow_ = !narrow_;
+    window->resize(opened_.width() - (narrow_ ? narrower : 0), opened_.height());
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+  }
+
+  [[nodiscard]] const StepsText& ShownSteps() const { return *steps_; }
+
   // Anything else the event loop holds, outside every time.
   static void Settle() { QCoreApplication::processEvents(); }
 
@@ -221,6 +235,8 @@ class StepsScene {
   std::unique_ptr<StepsText> twin_;
   bool digit_ = true;
   bool followed_ = true;
+  bool narrow_ = false;
+  QSize opened_;
 };
 
 // Times Work alone, by the clock: pausing Google Benchmark's own timer
@@ -270,6 +286,31 @@ void BM_KeyToStepsShown(benchmark::State& state) {
   scene.Check(state);
 }
 
+// A resize of the steps window by a few digits' width and back, each to
+// the window drawn: the lines broken again to the new width and replaced,
+// once, and the window's controls laid out and drawn anew. To set beside
+// BM_StepsAfterKey, which works the same lines out, replaces and draws them
+// after a key.
+void BM_StepsResized(benchmark::State& state) {
+  StepsScene scene(state, Beside::StepsShown);
+  const QTextDocument& document = *scene.ShownSteps().document();
+  std::size_t changes = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&document, &QTextDocument::contentsChanged, [&changes] { ++changes; });
+  std::size_t resizes = 0;
+  std::size_t width = scene.ShownSteps().LineLayout().width;
+  for (auto _ : state) {
+    TimeIteration(state, [&] { scene.Resize(40); });
+    StepsScene::Settle();
+    const std::size_t now = scene.ShownSteps().LineLayout().width;
+    if (now == width) state.SkipWithError("the width in digits did not change");
+    width = now;
+    ++resizes;
+  }
+  QObject::disconnect(counting);
+  if (changes != resizes) state.SkipWithError("a resize that did not change the text once");
+}
+
 // What the line edit alone costs for the same keys and text.
 void BM_StepsInputBareLineEdit(benchmark::State& state) { TypeInBareLineEdit(state, StepsInput(state)); }
 
@@ -278,6 +319,7 @@ void StepsArguments(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_KeyToStepsShown)->Apply(StepsArguments)->UseManualTime();
 BENCHMARK(BM_StepsAfterKey)->Apply(StepsArguments)->UseManualTime();
+BENCHMARK(BM_StepsResized)->Apply(StepsArguments)->UseManualTime();
 BENCHMARK(BM_KeyInMainWindow)
     ->ArgsProduct({{64, 32'767}, {0, 1, 2}})
     ->ArgNames({"length", "steps"})
