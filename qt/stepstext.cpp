@@ -78,11 +78,12 @@ bool SameBreaks(const Layout& a, const Layout& b) {
 
 // A scroll bar that repaints only when what it draws changes. A key in
 // the main window changes the text's count of lines, and so the bar's
-// range, nearly every time, while its handle, at the least length a style
-// gives it or barely changed, stays where it stood. A bar is not opaque:
-// each repaint draws the window, the text's frame and the bar's container
-// beneath it as well, and a gradient as tall as the bar is filled in
-// pieces on Qt's worker threads, which cost as much as the lines' drawing.
+// range, nearly every time, while its handle, as short as the style lets
+// it be over a long text, stays as it was drawn. A bar is not opaque: each
+// repaint draws the window, the text's frame and the bar's container
+// beneath it as well, and Qt's own style fills a gradient as tall as the
+// bar in pieces on Qt's worker threads; all of it took about as long as
+// drawing the lines.
 class SteadyScrollBar final : public QScrollBar {
  public:
   using QScrollBar::QScrollBar;
