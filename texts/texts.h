@@ -65,11 +65,50 @@ inline constexpr std::u16string_view kPrintFailed = u"Не удалось нап
 inline constexpr std::u16string_view kPrintFailedBefore = u"Не удалось напечатать на «";
 inline constexpr std::u16string_view kPrintNoPrinter = u"»: принтер недоступен.";
 inline constexpr std::u16string_view kPrintNoFile = u"»: файл нельзя записать.";
+// A save or a print of a text that holds no result, in place of its
+// dialog: the reason follows (the calculations' and the codes' below).
+inline constexpr std::u16string_view kNothingToSave = u"Сохранять нечего: ";
+inline constexpr std::u16string_view kNothingToPrint = u"Печатать нечего: ";
 
 // The window of calculations.
 inline constexpr std::u16string_view kCalculatorTitle = u"Вычисления";
 inline constexpr std::u16string_view kExpressionCaption = u"Выражение:";
 inline constexpr std::u16string_view kAnswerBaseCaption = u"Ответ в системе:";
+// The empty window's one line: what may be typed, each kind with its
+// example between quotes. Every example calculates as it stands.
+inline constexpr std::u16string_view kCalcHintLead = u"Введите выражение или задачу, например: ";
+inline constexpr std::u16string_view kCalcHintKinds[][2] = {
+    {u"числа в разных системах", u"1101_2 + 777_8"},
+    {u"дроби с периодом", u"0,1(6) + 1/3"},
+    {u"основания до 256", u"1[40]3_44"},
+    {u"задачу с неизвестной цифрой", u"123x5_15 + 1x233_15; кратно 14"},
+    {u"с неизвестным числом", u"7^170 + 7^100 - x; x <= 2030; цифр 0 в системе 7 = 71"},
+    {u"с неизвестным основанием", u"23_p + 12_p = 101_p"},
+};
+// Why the window has nothing to save or print (after kNothingToSave): the
+// mistake's own line follows the lead.
+inline constexpr std::u16string_view kCalcNotTyped = u"выражение не введено.";
+inline constexpr std::u16string_view kCalcMistakeLead = u"в выражении ошибка.";
+inline constexpr std::u16string_view kSolveUnderWay = u"перебор ещё не закончен.";
+inline constexpr std::u16string_view kSolveStoppedReason = u"перебор прерван; Enter в выражении запустит его снова.";
+// The short help of the syntax (F1), in a message box of its own.
+inline constexpr std::u16string_view kCalcHelpTitle = u"Вычисления: как записать выражение";
+inline constexpr std::u16string_view kCalcHelp =
+    u"Число — цифры 0–9 и буквы a–z (10–35), основание от 2 до 256 — после «_» или индексом: 1101_2, 1101₂, "
+    u"1H7_45. Число без основания — десятичное.\n"
+    u"Любая цифра пишется и своим значением в квадратных скобках ([10] — это a), цифра от 36 — только так: "
+    u"1[40]3_44.\n"
+    u"Дробная часть — после «,» или «.», период — в скобках: 0,1(6), 0,(3)_8.\n"
+    u"Действия: + и -, * (·, ×), / (:, ÷; деление точное: 1/3 = 0,(3)), ^ (**) с целым показателем: 2^-3, 4²⁰¹⁴.\n"
+    u"Порядок: сначала скобки, потом ^ (справа налево), потом * и /, потом + и -; −2^2 = −4.\n"
+    u"Неизвестные цифры — x и y, а z и w там, где они не цифры основания: 123x5_15 + 1x233_15.\n"
+    u"Неизвестное число — x отдельным числом: 7^170 + 7^100 - x.\n"
+    u"Неизвестное основание — буква после «_»: 23_p + 12_p = 101_p.\n"
+    u"Условия — после «;»: сравнение (=, !=, <, >, <=, >=; 1 <= x <= 2030), кратно 14 (делится на 14).\n"
+    u"Подсчёт цифр ответа: цифр 0 = 71, нулей < 5, цифр = 12, сумма цифр = 30, цифр 0 = max; в другой системе — "
+    u"цифр 0 в системе 7 = 71.\n"
+    u"Ответ пишется в системе из списка «Ответ в системе:». Enter переводит курсор к ошибке, следующая клавиша "
+    u"прерывает долгий перебор.";
 
 // The window of the codes of numbers: its lists (their items are the kinds
 // and widths below) and what is typed, whichever the kind.
@@ -464,6 +503,10 @@ inline constexpr std::u16string_view kCodesRealHelp =
 inline constexpr std::u16string_view kCodesIpHelp =
     u"Адрес с маской (192.168.32.160 255.255.255.240) или префиксом (/28). Поиск маски по условиям через «;»: "
     u"«A в N» (адрес в сети), «A и B» (одна сеть), «узлов N» (не меньше N узлов).";
+// Why the window has nothing to save or print (after kNothingToSave): the
+// mistake's own line follows the lead.
+inline constexpr std::u16string_view kCodesNotTyped = u"ничего не введено.";
+inline constexpr std::u16string_view kCodesMistakeLead = u"во вводе ошибка.";
 // The printed page's title: "Коды: 65 + 97, Целые, 8 бит".
 inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
 

@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "core_helpers.h"
 #include "drawn.h"
+#include "noresult.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,13 @@ const std::u16string kOver1019 = LongDivision(1, 1019, 10, 1000);
 CalcCase Among(std::string name, std::u16string expression, Radix target, std::vector<std::u16string> lines) {
   return {std::move(name), std::move(expression), target, u"", std::move(lines)};
 }
+
+// The empty window's line, as it reads.
+const std::u16string kWhatMayBeTyped =
+    u"Введите выражение или задачу, например: числа в разных системах «1101_2 + 777_8», дроби с периодом "
+    u"«0,1(6) + 1/3», основания до 256 «1[40]3_44», задачу с неизвестной цифрой «123x5_15 + 1x233_15; кратно 14», "
+    u"с неизвестным числом «7^170 + 7^100 - x; x <= 2030; цифр 0 в системе 7 = 71», с неизвестным основанием "
+    u"«23_p + 12_p = 101_p».";
 
 CalcCase Mistake(std::string name, std::u16string expression, std::u16string error, std::size_t at) {
   return {std::move(name), std::move(expression), 10, u"", {}, std::move(error), at};
@@ -362,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
         // mistake stands: by the reader, and by the working out.
         Mistake("PlaceCountedAcrossALineBreak", u"12\n  #", u"Неизвестный символ «#» (символ 6)", 5),
         Mistake("OperatorPlaceAcrossALineBreak", u"1 +\n    + 2 / 0", u"Деление на ноль (символ 13)", 12),
-        CalcCase{"EmptyExpression", u"", 10, u""},
-        CalcCase{"OnlySpaces", u"   ", 10, u""}),
+        // Nothing typed: the one line of what may be.
+        CalcCase{"EmptyExpression", u"", 10, kWhatMayBeTyped},
+        CalcCase{"OnlySpaces", u"   ", 10, kWhatMayBeTyped}),
     CaseName<CalcCase>);
 
 // Faults of the reading and the limits, each worked out by hand.
@@ -643,6 +652,85 @@ TEST(BackgroundCalculationTest, GivesTheSameCalculationOrStops) {
   EXPECT_TRUE(PosesTask(task));
   EXPECT_TRUE(PosesTask(u"12x"));
   EXPECT_FALSE(PosesTask(u"1H7_45 + [40]3_45"));
+}
+
+// Every example the empty window shows calculates as it stands, with an
+// answer or solutions, in the first base of the list and in others: the
+// line never offers what the window refuses.
+TEST(WhatMayBeTypedTest, EveryExampleShownCalculates) {
+  const Calculation empty = Calculate(u"", 10);
+  ASSERT_EQ(empty.steps.parts.size(), 1u);
+  ASSERT_EQ(empty.steps.parts[0].lines.size(), 1u);
+  const std::u16string line = PlainLineText(empty.steps.parts[0].lines[0]);
+  std::vector<std::u16string> examples;
+  for (std::size_t open = line.find(u'«'); open != std::u16string::npos; open = line.find(u'«', open + 1)) {
+    const std::size_t close = line.find(u'»', open);
+    ASSERT_NE(close, std::u16string::npos);
+    examples.push_back(line.substr(open + 1, close - open - 1));
+  }
+  ASSERT_EQ(examples.size(), 6u);
+  for (const std::u16string& example : examples) {
+    for (const Radix target : {Radix{10}, Radix{2}, Radix{16}}) {
+      SCOPED_TRACE(testing::PrintToString(example) + " in base " + std::to_string(target));
+      const Calculation calculation = Calculate(example, target);
+      EXPECT_EQ(calculation.error, u"");
+      EXPECT_EQ(calculation.steps.noResult, u"");
+      const std::vector<std::u16string> drawn = DrawnLineTexts(calculation.steps);
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_TRUE(drawn[0].starts_with(u"Ответ: ") || drawn[0].starts_with(u"Подход")) << testing::PrintToString(drawn[0]);
+    }
+  }
+  // Each echoed as typed, so that a window's narrow lines never break one
+  // at its signs.
+  std::size_t echoed = 0;
+  for (const StepRun& run : empty.steps.parts[0].lines[0]) {
+    if (std::find(examples.begin(), examples.end(), run.text) != examples.end() && run.spoken == run.text) ++echoed;
+  }
+  EXPECT_EQ(echoed, examples.size());
+}
+
+// What Ctrl+S and Ctrl+P say in place of their dialog, for each text that
+// holds no result; a result is saved and printed.
+struct NothingCase {
+  std::string name;
+  std::u16string expression;
+  std::optional<std::u16string> reason;  // after «Сохранять нечего: », «Печатать нечего: »
+};
+
+class NothingToSaveTest : public testing::TestWithParam<NothingCase> {};
+
+TEST_P(NothingToSaveTest, SaysWhy) {
+  const NothingCase& c = GetParam();
+  const Steps shown = Calculate(c.expression, 10).steps;
+  if (!c.reason) {
+    EXPECT_EQ(NothingToSave(shown), std::nullopt);
+    EXPECT_EQ(NothingToPrint(shown), std::nullopt);
+    return;
+  }
+  EXPECT_EQ(NothingToSave(shown), u"Сохранять нечего: " + *c.reason);
+  EXPECT_EQ(NothingToPrint(shown), u"Печатать нечего: " + *c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NothingToSaveTest,
+    testing::Values(
+        NothingCase{"Empty", u"", u"выражение не введено."},
+        NothingCase{"OnlySpaces", u"  ", u"выражение не введено."},
+        // The mistake's own line, with where it stands: "2" is character 6.
+        NothingCase{"ADigitItsBaseLacks", u"1 + 12_2",
+                    u"в выражении ошибка. Цифра «2» не может стоять в записи числа с основанием 2 (символ 6)."},
+        NothingCase{"ATasksMistake", u"x + 1/0; x <= 3", u"в выражении ошибка. Деление на ноль (символ 6)."},
+        NothingCase{"AnAnswer", u"2+2", std::nullopt},
+        NothingCase{"ASolvedTask", u"23_p + 12_p = 101_p", std::nullopt},
+        NothingCase{"ATaskNothingSatisfies", u"x + 1; x <= 3; кратно 100", std::nullopt}),
+    CaseName<NothingCase>);
+
+// A search not done holds no result: neither its progress nor its stop,
+// nor the last text a window still shows before the progress.
+TEST(NothingToSaveTest, ASearchNotDone) {
+  EXPECT_EQ(NothingToSave(SearchProgress(10, 100)), u"Сохранять нечего: перебор ещё не закончен.");
+  EXPECT_EQ(SearchUnderWay(), u"перебор ещё не закончен.");
+  EXPECT_EQ(NothingToPrint(SearchStopped()), u"Печатать нечего: перебор прерван; Enter в выражении запустит его снова.");
 }
 
 TEST(CalculationTitleTest, NamesExpressionAndBase) {

@@ -1,0 +1,26 @@
+#include "noresult.h"
+
+#include "texts.h"
+
+namespace {
+
+std::optional<std::u16string> Refused(std::u16string_view command, const Steps& shown) {
+  if (shown.noResult.empty()) return std::nullopt;
+  return std::u16string(command) + shown.noResult;
+}
+
+}  // namespace
+
+std::u16string MistakeReason(std::u16string_view lead, std::u16string_view mistake) {
+  std::u16string reason(lead);
+  reason += u' ';
+  reason += mistake;
+  // A mistake's line stands alone without a full stop; here a sentence
+  // follows it in the same message.
+  if (!reason.ends_with(u'.')) reason += u'.';
+  return reason;
+}
+
+std::optional<std::u16string> NothingToSave(const Steps& shown) { return Refused(texts::kNothingToSave, shown); }
+
+std::optional<std::u16string> NothingToPrint(const Steps& shown) { return Refused(texts::kNothingToPrint, shown); }
