@@ -4,9 +4,9 @@
 
 namespace {
 
-std::optional<std::u16string> Refused(std::u16string_view command, const Steps& shown) {
-  if (shown.noResult.empty()) return std::nullopt;
-  return std::u16string(command) + shown.noResult;
+std::optional<std::u16string> Refused(std::u16string_view command, std::u16string_view noResult) {
+  if (noResult.empty()) return std::nullopt;
+  return std::u16string(command) + std::u16string(noResult);
 }
 
 }  // namespace
@@ -21,6 +21,10 @@ std::u16string MistakeReason(std::u16string_view lead, std::u16string_view mista
   return reason;
 }
 
-std::optional<std::u16string> NothingToSave(const Steps& shown) { return Refused(texts::kNothingToSave, shown); }
+std::optional<std::u16string> NothingToSave(std::u16string_view noResult) {
+  return Refused(texts::kNothingToSave, noResult);
+}
 
-std::optional<std::u16string> NothingToPrint(const Steps& shown) { return Refused(texts::kNothingToPrint, shown); }
+std::optional<std::u16string> NothingToPrint(std::u16string_view noResult) {
+  return Refused(texts::kNothingToPrint, noResult);
+}

@@ -5,8 +5,6 @@
 // every window asks here before it asks for a file or a printer.
 #pragma once
 
-#include "worked.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +13,11 @@
 // ошибка.») and the mistake's own line, as a sentence of its own.
 [[nodiscard]] std::u16string MistakeReason(std::u16string_view lead, std::u16string_view mistake);
 
-// Returns what the save command says in place of its dialog when Shown holds
-// no result, «Сохранять нечего: » and why; nothing when it holds one.
-[[nodiscard]] std::optional<std::u16string> NothingToSave(const Steps& shown);
+// Returns what the save command says in place of its dialog for a text
+// that holds no result for NoResult (Steps::noResult, or why a window's
+// text waits on work in hand): «Сохранять нечего: » and why; nothing when
+// NoResult is empty, for a result.
+[[nodiscard]] std::optional<std::u16string> NothingToSave(std::u16string_view noResult);
 
 // The same for the print command: «Печатать нечего: » and why.
-[[nodiscard]] std::optional<std::u16string> NothingToPrint(const Steps& shown);
+[[nodiscard]] std::optional<std::u16string> NothingToPrint(std::u16string_view noResult);

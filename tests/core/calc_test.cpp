@@ -701,14 +701,14 @@ class NothingToSaveTest : public testing::TestWithParam<NothingCase> {};
 
 TEST_P(NothingToSaveTest, SaysWhy) {
   const NothingCase& c = GetParam();
-  const Steps shown = Calculate(c.expression, 10).steps;
+  const std::u16string why = Calculate(c.expression, 10).steps.noResult;
   if (!c.reason) {
-    EXPECT_EQ(NothingToSave(shown), std::nullopt);
-    EXPECT_EQ(NothingToPrint(shown), std::nullopt);
+    EXPECT_EQ(NothingToSave(why), std::nullopt);
+    EXPECT_EQ(NothingToPrint(why), std::nullopt);
     return;
   }
-  EXPECT_EQ(NothingToSave(shown), u"Сохранять нечего: " + *c.reason);
-  EXPECT_EQ(NothingToPrint(shown), u"Печатать нечего: " + *c.reason);
+  EXPECT_EQ(NothingToSave(why), u"Сохранять нечего: " + *c.reason);
+  EXPECT_EQ(NothingToPrint(why), u"Печатать нечего: " + *c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -728,9 +728,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A search not done holds no result: neither its progress nor its stop,
 // nor the last text a window still shows before the progress.
 TEST(NothingToSaveTest, ASearchNotDone) {
-  EXPECT_EQ(NothingToSave(SearchProgress(10, 100)), u"Сохранять нечего: перебор ещё не закончен.");
-  EXPECT_EQ(SearchUnderWay(), u"перебор ещё не закончен.");
-  EXPECT_EQ(NothingToPrint(SearchStopped()), u"Печатать нечего: перебор прерван; Enter в выражении запустит его снова.");
+  EXPECT_EQ(NothingToSave(SearchProgress(10, 100).noResult), u"Сохранять нечего: перебор ещё не закончен.");
+  EXPECT_EQ(NothingToSave(SearchUnderWay()), u"Сохранять нечего: перебор ещё не закончен.");
+  EXPECT_EQ(NothingToPrint(SearchStopped().noResult),
+            u"Печатать нечего: перебор прерван; Enter в выражении запустит его снова.");
 }
 
 TEST(CalculationTitleTest, NamesExpressionAndBase) {

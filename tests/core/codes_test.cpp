@@ -99,11 +99,11 @@ TEST(CodesTest, SpacesShowTheKindsHelp) {
 // The help of an empty input and a mistake hold nothing to save or print,
 // and say why; codes do.
 TEST(CodesTest, NothingToSaveButCodes) {
-  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Real, 32, u" ").steps), u"Сохранять нечего: ничего не введено.");
+  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Real, 32, u" ").steps.noResult), u"Сохранять нечего: ничего не введено.");
   const Codes mistake = CodesShown(CodeKind::Integer, 8, u"65 +");
   // The number is missing past the fourth character.
-  EXPECT_EQ(NothingToPrint(mistake.steps), u"Печатать нечего: во вводе ошибка. После «+» не хватает числа (символ 5).");
-  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Integer, 8, u"-94").steps), std::nullopt);
+  EXPECT_EQ(NothingToPrint(mistake.steps.noResult), u"Печатать нечего: во вводе ошибка. После «+» не хватает числа (символ 5).");
+  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Integer, 8, u"-94").steps.noResult), std::nullopt);
 }
 
 // The window's width list and the printed page's title name the widths

@@ -441,6 +441,38 @@ class CodesWindowTest : public QObject {
     QVERIFY2(squeezed(pages).contains(QStringLiteral("со знаком -94").remove(u' ')), qPrintable(pages));
   }
 
+  // Ctrl+S and Ctrl+P with the kind's help shown or a mistake: no dialog,
+  // no file, but the reason.
+  void nothingToSaveOrPrintSaysWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing typed") << "" << "ничего не введено.";
+    // The number is missing past the fourth character.
+    QTest::newRow("a mistake") << "65 +" << "во вводе ошибка. После «+» не хватает числа (символ 5).";
+  }
+
+  void nothingToSaveOrPrintSaysWhy() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Answers answers;
+    answers.fileName = folder.filePath(QStringLiteral("ничего"));
+    OpenCodes();
+    Codes()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    auto prompt = std::make_unique<PdfPrompt>(folder.filePath(QStringLiteral("pages.pdf")));
+    PdfPrompt* printed = prompt.get();
+    Codes()->SetPrintPrompt(std::move(prompt));
+    Type(typed);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(answers.askedFileName, 0);
+    QCOMPARE(answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
+    QCOMPARE(printed->asked, 0);
+    QCOMPARE(printed->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+  }
+
   // What a screen reader is given: each list by its caption, the input by
   // its caption, the text named by the window.
   void screenReaderFindsTheCaptions() {
