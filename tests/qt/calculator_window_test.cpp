@@ -1,9 +1,11 @@
 // Tests of the window "Вычисления" through real key events: where F8 opens
-// it, how it follows its own expression and base, what it shows for a
-// mistake, and what a copy, a save and a print give.
+// it, how it follows its own expression and base, what it shows empty and
+// for a mistake, what a copy, a save and a print give or why they refuse,
+// and what F1 shows.
 //   RADIXON_SCREENSHOT_DIR=FOLDER  where the screenshot function keeps its
 //                                  pictures (calculator-qt-exam.png,
-//                                  calculator-qt-fraction.png)
+//                                  calculator-qt-fraction.png,
+//                                  calculator-qt-empty.png)
 #include "accessibility.h"
 #include "active_window_keys.h"
 #include "calculation.h"
