@@ -8,6 +8,7 @@
 //                                  calculator-qt-empty.png)
 #include "accessibility.h"
 #include "active_window_keys.h"
+#include "answered_commands.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
 #include "drawn.h"
@@ -81,29 +82,6 @@ QStringList DrawnLinesOf(const QTextDocument& document) {
 QString CoreText(const QString& expression, Radix target, const Layout& layout) {
   return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps, layout), u"\n", layout.words));
 }
-
-struct Answers {
-  QString fileName;
-  int askedFileName = 0;
-  QStringList errors;
-};
-
-// Answers the save dialog with a path, as a user would type it.
-class ScriptedPrompts final : public SavePrompts {
- public:
-  explicit ScriptedPrompts(Answers& answers) : answers_(answers) {}
-
-  std::optional<std::u16string> AskFileName() override {
-    ++answers_.askedFileName;
-    if (answers_.fileName.isEmpty()) return std::nullopt;
-    return ToU16(answers_.fileName);
-  }
-  bool ConfirmReplace(std::u16string_view) override { return true; }
-  void ReportError(std::u16string_view message) override { answers_.errors << ToQString(message); }
-
- private:
-  Answers& answers_;
-};
 
 // Records what the window's help was shown with, in place of its message
 // box.
@@ -572,15 +550,9 @@ class CalculatorWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(bool, contextMenu);
     QFETCH(QString, reason);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Answers answers;
-    answers.fileName = folder.filePath(QStringLiteral("ничего"));
     OpenCalculator();
-    Calculator()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
-    auto made = std::make_unique<PdfPrompt>(folder.filePath(QStringLiteral("pages.pdf")));
-    PdfPrompt* prompt = made.get();
-    Calculator()->SetPrintPrompt(std::move(made));
+    AnsweredCommands commands(*Calculator(), QStringLiteral("ничего"));
+    QVERIFY(commands.folder.isValid());
     Type(typed);
     // At once after the last key, and again once the text shows it.
     const auto run = [&](const QString& command, Qt::Key key) {
@@ -588,19 +560,18 @@ class CalculatorWindowTest : public QObject {
         Press(key, Qt::ControlModifier);
         return;
       }
-      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
-      for (QAction* action : menu->actions()) {
-        if (action->text() == command) action->trigger();
-      }
+      QAction* action = MenuCommand(*Text(), command);
+      QVERIFY(action != nullptr);
+      action->trigger();
     };
     run(QStringLiteral("Сохранить…"), Qt::Key_S);
-    QCOMPARE(answers.askedFileName, 0);
-    QCOMPARE(answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
+    QCOMPARE(commands.answers.askedFileName, 0);
+    QCOMPARE(commands.answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
     QTRY_VERIFY_WITH_TIMEOUT(Warning()->isVisible() || Calculator()->Searching() || !Answered(), kSettle);
     run(QStringLiteral("Печать…"), Qt::Key_P);
-    QCOMPARE(prompt->asked, 0);
-    QCOMPARE(prompt->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(commands.print->asked, 0);
+    QCOMPARE(commands.print->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
+    QCOMPARE(commands.Files(), QStringList());
   }
 
   // F1 in the window shows the short help of the syntax, from any of its
@@ -727,22 +698,16 @@ class CalculatorWindowTest : public QObject {
   void savesTheCoresText() {
     QFETCH(bool, contextMenu);
     QFETCH(bool, words);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Answers answers;
-    answers.fileName = folder.filePath(QStringLiteral("сумма"));
     OpenCalculator();
-    Calculator()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    AnsweredCommands commands(*Calculator(), QStringLiteral("сумма"));
+    QVERIFY(commands.folder.isValid());
+    const Answers& answers = commands.answers;
     Words()->setChecked(words);
     Expression()->setFocus();
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
-      QAction* save = nullptr;
-      for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Сохранить…")) save = action;
-      }
+      QAction* save = MenuCommand(*Text(), QStringLiteral("Сохранить…"));
       QVERIFY(save != nullptr);
       QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
       save->trigger();
@@ -752,7 +717,7 @@ class CalculatorWindowTest : public QObject {
     }
     QCOMPARE(answers.askedFileName, 1);
     QCOMPARE(answers.errors, QStringList());
-    const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("сумма.txt")));
+    const QByteArray saved = ReadAll(commands.Path(QStringLiteral("сумма.txt")));
     QVERIFY(saved.startsWith(words ? "Ответ: 1039 по основанию 10\n" : "Ответ: 1039₁₀\n"));
     // Broken at the file's width, whatever the window's.
     QCOMPARE(saved, CoreText(kExamTask, 10, {kFileLineWidth, words}).toUtf8());
@@ -794,11 +759,7 @@ class CalculatorWindowTest : public QObject {
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
-      QAction* print = nullptr;
-      for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Печать…")) print = action;
-      }
+      QAction* print = MenuCommand(*Text(), QStringLiteral("Печать…"));
       QVERIFY(print != nullptr);
       QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
       print->trigger();

@@ -431,6 +431,19 @@ class SaveTextTest : public CalculatorWindowTest {
     SetOwnedSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(path, true, log_));
   }
 
+  // The context menu's "Сохранить…", from the keyboard: the menu runs a
+  // loop of its own that takes the keys queued before it opens, up from
+  // the bottom: "Печать…", then "Сохранить…".
+  void SaveFromTheContextMenu() {
+    const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
+    PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+    PressTogether({VK_UP});
+    PressTogether({VK_UP});
+    PressTogether({VK_RETURN});
+    Pump(form_);
+    KillTimer(nullptr, guard);
+  }
+
   TempFolder folder_;
   std::vector<std::u16string> log_;
 };
@@ -456,20 +469,11 @@ TEST_F(SaveTextTest, CtrlSWritesTheCoresTextAsUtf8WithCrLf) {
   EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
 }
 
-// The context menu's "Сохранить…", from the keyboard: the menu runs a loop
-// of its own that takes the keys queued before it opens.
 TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   OpenWith(L"2+2");
   UsePrompts(L"four.txt");
   SetFocus(TextControl());
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
-  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
-  // Up from the bottom: "Печать…", then "Сохранить…".
-  PressTogether({VK_UP});
-  PressTogether({VK_UP});
-  PressTogether({VK_RETURN});
-  Pump(form_);
-  KillTimer(nullptr, guard);
+  SaveFromTheContextMenu();
   EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
   const std::string bytes = folder_.Bytes(L"four.txt");
   const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 4\xE2\x82\x81\xE2\x82\x80\r\n";
@@ -535,13 +539,7 @@ TEST_F(SaveTextTest, ASearchNotDoneHasNothingToSave) {
   ClearExpression();
   TypeExpression(L"x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
   UsePrompts(L"nothing");
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
-  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
-  PressTogether({VK_UP});
-  PressTogether({VK_UP});
-  PressTogether({VK_RETURN});
-  Pump(form_);
-  KillTimer(nullptr, guard);
+  SaveFromTheContextMenu();
   EXPECT_EQ(log_, std::vector<std::u16string>{u"Сохранять нечего: перебор ещё не закончен."});
   ASSERT_TRUE(PumpUntilFirstLine(L"Идёт перебор: ")) << FirstLine();
   PressTogether({VK_CONTROL, 'S'});
@@ -552,8 +550,8 @@ TEST_F(SaveTextTest, ASearchNotDoneHasNothingToSave) {
   EXPECT_TRUE(folder_.Files().empty());
 }
 
-// F1 in the window shows the short help of the syntax, from any of its
-// controls; the main window's F1 stays free.
+// Records what the window's help was shown with, in place of its message
+// box.
 class RecordedHelp final : public HelpPrompt {
  public:
   explicit RecordedHelp(std::vector<std::u16string>& shown) : shown_(shown) {}
@@ -566,6 +564,8 @@ class RecordedHelp final : public HelpPrompt {
   std::vector<std::u16string>& shown_;
 };
 
+// F1 in the window shows the short help of the syntax, from any of its
+// controls; the main window's F1 stays free.
 TEST_F(CalculatorWindowTest, F1ShowsTheHelpHereAndNotInTheMainWindow) {
   OpenWith(L"2+2");
   std::vector<std::u16string> shown;
