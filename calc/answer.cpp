@@ -49,11 +49,9 @@ StepLine CutNote(const Expansion& e) {
   return {{RunKind::Plain, text}};
 }
 
+// "1 раз", "3 раза", "5 раз": the one form differs as the few.
 std::u16string Times(std::size_t count) {
-  const std::size_t last = count % 10;
-  const std::size_t lastTwo = count % 100;
-  const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-  return Cat({Decimal(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
+  return Cat({Decimal(count), runs::CountForm(count) == 1 ? texts::kCalcTimesFew : texts::kCalcTimes});
 }
 
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013."; in a base above 10 also

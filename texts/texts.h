@@ -237,6 +237,9 @@ inline constexpr std::array<std::u16string_view, 10> kSaidTens{
 inline constexpr std::array<std::u16string_view, 10> kSaidHundreds{
     u"", u"сто", u"двести", u"триста", u"четыреста", u"пятьсот", u"шестьсот", u"семьсот", u"восемьсот",
     u"девятьсот"};
+// A count of places, in the form the count takes: "1 разряд", "3 разряда",
+// "5 разрядов".
+inline constexpr std::array<std::u16string_view, 3> kSaidPlaces{u" разряд", u" разряда", u" разрядов"};
 
 // The calculations ("Вычисления"). A mistake is one line: what, then where
 // (" (символ 5)", counted from 1). Numbers, bases and exponents stand
@@ -469,8 +472,6 @@ inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
 
 // «Целые»: the width in words.
 inline constexpr std::u16string_view kCodesInWidths[] = {u"в 8 битах", u"в 16 битах", u"в 32 битах", u"в 64 битах"};
-// "1 разряд", "3 разряда", "5 разрядов".
-inline constexpr std::u16string_view kCodesPlaces[] = {u" разряд", u" разряда", u" разрядов"};
 // Mistakes: "Число 300 не помещается в 8 бит: в эту ширину входят числа от -128 до 255".
 inline constexpr std::u16string_view kCodesTooBig =
     u"Модуль числа больше 18446744073709551615, наибольшего числа в 64 битах";
