@@ -298,6 +298,9 @@ inline constexpr std::u16string_view kCalcPeriodLonger = u" Период дли�
 // How the answer's period and its cut are read aloud: "0,0, период 0011".
 inline constexpr std::u16string_view kCalcSpokenPeriod = u", период ";
 inline constexpr std::u16string_view kCalcSpokenMore = u" и так далее";
+// "Ответ:" on a line of its own, over the notes on an answer whose digits
+// run on over many lines, and then the digits.
+inline constexpr std::u16string_view kCalcAnswerAbove = kStepsAnswer.substr(0, kStepsAnswer.size() - 1);
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013.", read aloud as
 // "... цифра 0 встречается 2016 раз, ...".
 inline constexpr std::u16string_view kCalcDigitCount = u"Цифр в записи: ";

@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The same, as typed without subscripts and with spaces dropped.
         Among("BasesWithUnderscore", u"10111101_2+1101_8+111_16", 10, {u"Ответ: 1039₁₀", u"766 + 273 = 1039"}),
         Among("FinalExamPowersOfTwo", u"4^2014 + 2^2015 − 8", 2,
-              {u"Ответ: " + kExamBinary + u"₂",
+              {u"Ответ:",
                u"Цифр в записи: 4029. «0» — 2016, «1» — 2013.",
+               kExamBinary + u"₂",
                u"Действия в десятичной системе",
                u"4²⁰¹⁴ = 353852716921…047139475456",
                u"2²⁰¹⁵ = 376219466227…451394592768",
@@ -213,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Дробная часть 1/7 уже была в начале, поэтому повторяются все цифры: период 142857.\n"
                  u"Цифры сверху вниз: 0,(142857)₁₀"},
         Among("PeriodLongerThanShown", u"1/1019", 10,
-              {u"Ответ: 0,(" + kOver1019 + u"…)₁₀ = 1/1019",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000. Цифр в периоде: 1018.",
+               u"0,(" + kOver1019 + u"…)₁₀ = 1/1019",
                u"1/1019 · 10 = 10/1019 — цифра 0",
                u"… (пропущено умножений: 1002) …",
                u"Дробная часть 1/1019 уже была в начале, поэтому повторяются все цифры: "
@@ -222,13 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
                u"Цифры сверху вниз: 0,(000981354268891069676153…)₁₀"}),
         // A prime denominator wider than a word, with a period far longer.
         Among("PeriodNotFound", u"1/1152921504606846883", 10,
-              {u"Ответ: 0,(" + LongDivision(1, 1152921504606846883, 10, 1000) +
-                   u"…)₁₀ = 1/1152921504606846883",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000. Период длиннее показанного.",
+               u"0,(" + LongDivision(1, 1152921504606846883, 10, 1000) + u"…)₁₀ = 1/1152921504606846883",
                u"Период длиннее показанных цифр."}),
         Among("LongFractionThatEnds", u"2^-2000", 2,
-              {u"Ответ: 0," + std::u16string(1000, u'0') + u"…₂ = 1/114813069527…851149029376",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000 из 2000.",
+               u"0," + std::u16string(1000, u'0') + u"…₂ = 1/114813069527…851149029376",
                u"… (пропущено умножений: 1984) …",
                u"0,5 · 2 = 1 — цифра 1",
                u"Дробная часть стала равна 0, перевод закончен."}),
@@ -467,6 +470,37 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("BracketOfALetter", u"[4a]", u"В скобках «[ ]» пишется значение цифры десятичными цифрами (символ 3)",
                 2)),
     CaseName<CalcCase>);
+
+// An answer too long for a line, as the window draws it: "Ответ:", the
+// counts of its digits, then the digits, from a full first line.
+struct LongAnswerCase {
+  std::string name;
+  std::u16string expression;
+  Radix target;
+  std::vector<std::u16string> head;  // the first lines drawn
+};
+
+class LongAnswerTest : public testing::TestWithParam<LongAnswerCase> {};
+
+TEST_P(LongAnswerTest, CountsStandBeforeTheDigits) {
+  const LongAnswerCase& c = GetParam();
+  const std::vector<DrawnLine> drawn = DrawnLines(Calculate(c.expression, c.target).steps);
+  ASSERT_GT(drawn.size(), c.head.size());
+  for (std::size_t i = 0; i < c.head.size(); ++i) EXPECT_EQ(PlainLineText(drawn[i].runs), c.head[i]) << i;
+}
+
+// 3^1000 in base 7 by Python: d = []; n = 3**1000; while n: d.append(n % 7);
+// n //= 7 (565 digits, the last 4, as 3^1000 = (3^6)^166 · 3^4 = 81 = 4 mod 7).
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LongAnswerTest,
+    testing::Values(LongAnswerCase{"FinalExamPowersOfTwo", u"4^2014 + 2^2015 − 8", 2,
+                                   {u"Ответ:", u"Цифр в записи: 4029. «0» — 2016, «1» — 2013.",
+                                    u"1" + std::u16string(57, u'0')}},
+                    LongAnswerCase{"PowerOfThreeInBase7", u"3^1000", 7,
+                                   {u"Ответ:", u"Цифр в записи: 565. «0» — 81, «1» — 93, «2» — 81,",
+                                    u"    «3» — 85, «4» — 72, «5» — 75, «6» — 78.",
+                                    u"3030104612203362516040522536565623645453651455406141461455"}}),
+    CaseName<LongAnswerCase>);
 
 // A digit in brackets is read aloud as its value.
 TEST(CalcWordsTest, BracketedDigitIsReadAsItsValue) {
@@ -732,7 +766,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An answer wider than a line, cut inside its number, as Windows
         // copies it.
         PasteCase{"AnswerBrokenInsideTheNumber", u"2^100", 2, u"\r\n",
-                  u"1" + std::u16string(50, u'0') + u"\r\n    " + std::u16string(50, u'0') + u"₂"},
+                  u"1" + std::u16string(57, u'0') + u"\r\n    " + std::u16string(43, u'0') + u"₂"},
         // A step broken at a sign, which the next line repeats.
         PasteCase{"StepBrokenAtASign", u"10111101₂", 10, u"\n",
                   u"1·2⁷ + 0·2⁶ + 1·2⁵ + 1·2⁴ + 1·2³ + 1·2² +\n    + 0·2¹ + 1·2⁰"}),
