@@ -349,13 +349,22 @@ inline constexpr std::u16string_view kCalcCarriesNote = u"Над цифрами 
 inline constexpr std::u16string_view kCalcBorrowsNote = u"Точкой отмечены разряды, у которых занимали единицу.";
 inline constexpr std::u16string_view kCalcPartialsNote =
     u"Каждое следующее неполное произведение сдвинуто на разряд влево.";
+// The carries read aloud with the place each goes into, counted from the
+// right from 1: "переносы: 1 во 2-й разряд, 1 в 4-й разряд" ("во" before
+// "второй", as it is said).
 inline constexpr std::u16string_view kCalcSpokenCarries = u"переносы: ";
+inline constexpr std::u16string_view kCalcSpokenCarryInto = u" в ";
+inline constexpr std::u16string_view kCalcSpokenCarryIntoSecond = u" во ";
+inline constexpr std::u16string_view kCalcSpokenCarryPlace = u"-й разряд";
 inline constexpr std::u16string_view kCalcSpokenBorrows = u"занимали у разрядов справа: ";
 inline constexpr std::u16string_view kCalcSpokenPlus = u"плюс ";
 inline constexpr std::u16string_view kCalcSpokenMinus = u"минус ";
 inline constexpr std::u16string_view kCalcSpokenTimes = u"умножить на ";
 inline constexpr std::u16string_view kCalcSpokenRule = u"черта";
 inline constexpr std::u16string_view kCalcSpokenPartial = u"неполное произведение ";
+// After each partial product but the first: ", сдвинуто на 1 разряд влево".
+inline constexpr std::u16string_view kCalcSpokenShiftedBefore = u", сдвинуто на ";
+inline constexpr std::u16string_view kCalcSpokenShiftedAfter = u" влево";
 inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
 inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
 inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
