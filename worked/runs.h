@@ -44,6 +44,10 @@ void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string Decimal(std::uint64_t value);
 
+// Returns "U+200B": a code point as Unicode names it, in capitals and at
+// least four digits; what a message shows for a character it cannot draw.
+[[nodiscard]] std::u16string CodeName(char32_t point);
+
 // Returns Value (below 1000) in Russian words: 40 "сорок", 255 "двести
 // пятьдесят пять".
 [[nodiscard]] std::u16string DecimalWords(unsigned value);
