@@ -276,6 +276,9 @@ inline constexpr std::array<std::u16string_view, 10> kSaidTens{
 inline constexpr std::array<std::u16string_view, 10> kSaidHundreds{
     u"", u"сто", u"двести", u"триста", u"четыреста", u"пятьсот", u"шестьсот", u"семьсот", u"восемьсот",
     u"девятьсот"};
+// A count of places, in the form the count takes: "1 разряд", "3 разряда",
+// "5 разрядов".
+inline constexpr std::array<std::u16string_view, 3> kSaidPlaces{u" разряд", u" разряда", u" разрядов"};
 
 // The calculations ("Вычисления"). A mistake is one line: what, then where
 // (" (символ 5)", counted from 1). Numbers, bases and exponents stand
@@ -334,6 +337,9 @@ inline constexpr std::u16string_view kCalcPeriodLonger = u" Период дли�
 // How the answer's period and its cut are read aloud: "0,0, период 0011".
 inline constexpr std::u16string_view kCalcSpokenPeriod = u", период ";
 inline constexpr std::u16string_view kCalcSpokenMore = u" и так далее";
+// "Ответ:" on a line of its own, over the notes on an answer whose digits
+// run on over many lines, and then the digits.
+inline constexpr std::u16string_view kCalcAnswerAbove = kStepsAnswer.substr(0, kStepsAnswer.size() - 1);
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013.", read aloud as
 // "... цифра 0 встречается 2016 раз, ...".
 inline constexpr std::u16string_view kCalcDigitCount = u"Цифр в записи: ";
@@ -382,13 +388,22 @@ inline constexpr std::u16string_view kCalcCarriesNote = u"Над цифрами 
 inline constexpr std::u16string_view kCalcBorrowsNote = u"Точкой отмечены разряды, у которых занимали единицу.";
 inline constexpr std::u16string_view kCalcPartialsNote =
     u"Каждое следующее неполное произведение сдвинуто на разряд влево.";
+// The carries read aloud with the place each goes into, counted from the
+// right from 1: "переносы: 1 во 2-й разряд, 1 в 4-й разряд" ("во" before
+// "второй", as it is said).
 inline constexpr std::u16string_view kCalcSpokenCarries = u"переносы: ";
+inline constexpr std::u16string_view kCalcSpokenCarryInto = u" в ";
+inline constexpr std::u16string_view kCalcSpokenCarryIntoSecond = u" во ";
+inline constexpr std::u16string_view kCalcSpokenCarryPlace = u"-й разряд";
 inline constexpr std::u16string_view kCalcSpokenBorrows = u"занимали у разрядов справа: ";
 inline constexpr std::u16string_view kCalcSpokenPlus = u"плюс ";
 inline constexpr std::u16string_view kCalcSpokenMinus = u"минус ";
 inline constexpr std::u16string_view kCalcSpokenTimes = u"умножить на ";
 inline constexpr std::u16string_view kCalcSpokenRule = u"черта";
 inline constexpr std::u16string_view kCalcSpokenPartial = u"неполное произведение ";
+// After each partial product but the first: ", сдвинуто на 1 разряд влево".
+inline constexpr std::u16string_view kCalcSpokenShiftedBefore = u", сдвинуто на ";
+inline constexpr std::u16string_view kCalcSpokenShiftedAfter = u" влево";
 inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
 inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
 inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
@@ -512,8 +527,6 @@ inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
 
 // «Целые»: the width in words.
 inline constexpr std::u16string_view kCodesInWidths[] = {u"в 8 битах", u"в 16 битах", u"в 32 битах", u"в 64 битах"};
-// "1 разряд", "3 разряда", "5 разрядов".
-inline constexpr std::u16string_view kCodesPlaces[] = {u" разряд", u" разряда", u" разрядов"};
 // Mistakes: "Число 300 не помещается в 8 бит: в эту ширину входят числа от -128 до 255".
 inline constexpr std::u16string_view kCodesTooBig =
     u"Модуль числа больше 18446744073709551615, наибольшего числа в 64 битах";

@@ -61,9 +61,10 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
     }
   }
   const StepLine& answer = c.steps.parts.front().lines.front();
-  // A task's answer says how many values fit, or that none does.
-  Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text.starts_with(u"Подход") ||
-        answer.front().text.starts_with(u"Ни один"));
+  // A task's answer says how many values fit, or that none does; an answer
+  // wider than a line has "Ответ:" alone over its notes and digits.
+  Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text == u"Ответ:" ||
+        answer.front().text.starts_with(u"Подход") || answer.front().text.starts_with(u"Ни один"));
   std::size_t characters = 0;
   std::size_t lines = 0;
   for (const StepPart& part : c.steps.parts) {
