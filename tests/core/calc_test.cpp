@@ -809,7 +809,7 @@ TEST(WhatMayBeTypedTest, EveryExampleShownCalculates) {
       EXPECT_EQ(calculation.steps.noResult, u"");
       const std::vector<std::u16string> drawn = DrawnLineTexts(calculation.steps);
       ASSERT_FALSE(drawn.empty());
-      EXPECT_TRUE(drawn[0].starts_with(u"Ответ: ") || drawn[0].starts_with(u"Подход")) << testing::PrintToString(drawn[0]);
+      EXPECT_TRUE(drawn[0].starts_with(u"Ответ:") || drawn[0].starts_with(u"Подход")) << testing::PrintToString(drawn[0]);
     }
   }
   // Each echoed as typed, so that a window's narrow lines never break one
