@@ -52,9 +52,10 @@ inline constexpr std::u16string_view kStepsTarget = u"Перевести в си
 inline constexpr std::u16string_view kHornerCheck = u"По схеме Горнера";
 inline constexpr std::u16string_view kWordsCheck = u"Словами";
 // The commands of a window of worked text ("Ход решения", "Вычисления"), in
-// its context menu and on its keys.
-inline constexpr std::u16string_view kSaveTextCommand = u"Сохранить…";
-inline constexpr std::u16string_view kPrintCommand = u"Печать…";
+// its context menu and on its keys. The "&" marks the access key both
+// toolkits underline; the menu bar's captions carry none.
+inline constexpr std::u16string_view kSaveTextCommand = u"&Сохранить…";
+inline constexpr std::u16string_view kPrintCommand = u"&Печать…";
 // A printed page's number at its foot: "Страница 2 из 3".
 inline constexpr std::u16string_view kPageBefore = u"Страница ";
 inline constexpr std::u16string_view kPageOf = u" из ";
@@ -118,8 +119,8 @@ inline constexpr std::u16string_view kCodesWidthCaption = u"Разрядност
 inline constexpr std::u16string_view kCodesInputCaption = u"Число, код или адрес:";
 // The context menu of the steps text in the Windows edition, whose RichEdit
 // has none of its own.
-inline constexpr std::u16string_view kCopyTextCommand = u"Копировать";
-inline constexpr std::u16string_view kSelectAllCommand = u"Выделить все";
+inline constexpr std::u16string_view kCopyTextCommand = u"&Копировать";
+inline constexpr std::u16string_view kSelectAllCommand = u"Выделить &все";
 
 // The warning line: a character that is not a digit of the base is named
 // between the quotes, then the base follows.

@@ -564,11 +564,11 @@ class CalculatorWindowTest : public QObject {
       QVERIFY(action != nullptr);
       action->trigger();
     };
-    run(QStringLiteral("Сохранить…"), Qt::Key_S);
+    run(QStringLiteral("&Сохранить…"), Qt::Key_S);
     QCOMPARE(commands.answers.askedFileName, 0);
     QCOMPARE(commands.answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
     QTRY_VERIFY_WITH_TIMEOUT(Warning()->isVisible() || Calculator()->Searching() || !Answered(), kSettle);
-    run(QStringLiteral("Печать…"), Qt::Key_P);
+    run(QStringLiteral("&Печать…"), Qt::Key_P);
     QCOMPARE(commands.print->asked, 0);
     QCOMPARE(commands.print->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
     QCOMPARE(commands.Files(), QStringList());
@@ -707,7 +707,7 @@ class CalculatorWindowTest : public QObject {
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      QAction* save = MenuCommand(*Text(), QStringLiteral("Сохранить…"));
+      QAction* save = MenuCommand(*Text(), QStringLiteral("&Сохранить…"));
       QVERIFY(save != nullptr);
       QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
       save->trigger();
@@ -759,7 +759,7 @@ class CalculatorWindowTest : public QObject {
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      QAction* print = MenuCommand(*Text(), QStringLiteral("Печать…"));
+      QAction* print = MenuCommand(*Text(), QStringLiteral("&Печать…"));
       QVERIFY(print != nullptr);
       QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
       print->trigger();
