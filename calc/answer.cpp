@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "chains.h"
+#include "drawn.h"
 #include "integer.h"
 #include "listed.h"
 #include "runs.h"
@@ -49,11 +50,9 @@ StepLine CutNote(const Expansion& e) {
   return {{RunKind::Plain, text}};
 }
 
+// "1 раз", "3 раза", "5 раз": the one form differs as the few.
 std::u16string Times(std::size_t count) {
-  const std::size_t last = count % 10;
-  const std::size_t lastTwo = count % 100;
-  const bool few = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
-  return Cat({Decimal(count), few ? texts::kCalcTimesFew : texts::kCalcTimes});
+  return Cat({Decimal(count), runs::CountForm(count) == 1 ? texts::kCalcTimesFew : texts::kCalcTimes});
 }
 
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013."; in a base above 10 also
@@ -226,14 +225,29 @@ std::u16string ShortNotationText(const Expansion& e, bool withSign) {
 }
 
 StepPart AnswerPart(const Fraction& value, const Expansion& e, Radix target) {
-  StepPart part;
+  const auto addAnswer = [&](StepLine& line) {
+    AddNotation(line, e, target, true, true);
+    if (!value.IsWhole()) Plain(line, Cat({u" = ", OrdinaryText(value)}));
+  };
   StepLine answer;
   Plain(answer, texts::kStepsAnswer);
-  AddNotation(answer, e, target, true, true);
-  if (!value.IsWhole()) Plain(answer, Cat({u" = ", OrdinaryText(value)}));
-  part.lines.push_back(std::move(answer));
-  if (e.cut) part.lines.push_back(CutNote(e));
-  if (value.IsWhole()) part.lines.push_back(DigitCounts(e.whole, target));
+  addAnswer(answer);
+  std::vector<StepLine> notes;
+  if (e.cut) notes.push_back(CutNote(e));
+  if (value.IsWhole()) notes.push_back(DigitCounts(e.whole, target));
+  StepPart part;
+  if (PlainLineText(answer).size() <= kStepsLineWidth) {
+    part.lines.push_back(std::move(answer));
+    part.lines.insert(part.lines.end(), notes.begin(), notes.end());
+    return part;
+  }
+  // Digits that run on over many lines would push the notes on them out of
+  // sight: those stand under "Ответ:", and the digits after them.
+  part.lines.push_back({{RunKind::Plain, std::u16string(texts::kCalcAnswerAbove)}});
+  part.lines.insert(part.lines.end(), notes.begin(), notes.end());
+  StepLine digits;
+  addAnswer(digits);
+  part.lines.push_back(std::move(digits));
   return part;
 }
 

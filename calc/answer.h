@@ -19,7 +19,8 @@ namespace calc {
 [[nodiscard]] std::u16string ShortNotationText(const Expansion& e, bool withSign);
 
 // "Ответ: 0,0(0011)₂ = 1/10", a note where the digits are cut short, and
-// for a whole answer the counts of its digits.
+// for a whole answer the counts of its digits; for an answer wider than a
+// line, "Ответ:", the notes, then its digits.
 [[nodiscard]] StepPart AnswerPart(const Fraction& value, const Expansion& e, Radix target);
 
 // The parts that take Value out of decimal into Target; none for a decimal

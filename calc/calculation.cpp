@@ -4,6 +4,7 @@
 #include "arithmetic.h"
 #include "columns.h"
 #include "expansion.h"
+#include "noresult.h"
 #include "numbers.h"
 #include "operations.h"
 #include "reader.h"
@@ -13,6 +14,7 @@
 #include "valuetext.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -43,9 +45,25 @@ Calculation Failed(std::u16string_view expression, const calc::Mistake& mistake)
   return calc::MistakeShown(expression, mistake);
 }
 
-}  // namespace
+// What the window shows before anything is typed: one line of what may be,
+// an example of each kind, each echoed as typed so that no break at its
+// signs changes what a copy of it gives.
+Calculation NothingTyped() {
+  StepLine line;
+  runs::Plain(line, texts::kCalcHintLead);
+  const std::size_t count = std::size(texts::kCalcHintKinds);
+  for (std::size_t i = 0; i < count; ++i) {
+    runs::Plain(line, calc::Cat({texts::kCalcHintKinds[i][0], u" «"}));
+    runs::Verbatim(line, texts::kCalcHintKinds[i][1]);
+    runs::Plain(line, i + 1 < count ? u"», " : u"».");
+  }
+  Calculation calculation;
+  calculation.steps.parts.push_back({std::u16string(), {std::move(line)}});
+  calculation.steps.noResult = texts::kCalcNotTyped;
+  return calculation;
+}
 
-Calculation Calculate(std::u16string_view expression, Radix target, const SearchControl& control) {
+Calculation Worked(std::u16string_view expression, Radix target, const SearchControl& control) {
   target = std::clamp(target, calc::kBases.least, calc::kBases.greatest);
   if (expression.size() > kMaxExpressionLength) {
     return Failed(expression, {std::u16string(texts::kCalcTooManyCharacters), kMaxExpressionLength});
@@ -58,8 +76,8 @@ Calculation Calculate(std::u16string_view expression, Radix target, const Search
   }
   if (const auto* mistake = std::get_if<calc::Mistake>(&read)) return Failed(expression, *mistake);
   const calc::Expression& parsed = std::get<calc::Expression>(read);
+  if (parsed.nodes.empty()) return NothingTyped();
   Calculation calculation;
-  if (parsed.nodes.empty()) return calculation;
   const calc::Program program = calc::ProgramOf(parsed);
   calc::Trace trace = calc::ListedTrace(program);
   auto worked = calc::ValueOf(program, &trace);
@@ -79,6 +97,14 @@ Calculation Calculate(std::u16string_view expression, Radix target, const Search
   return calculation;
 }
 
+}  // namespace
+
+Calculation Calculate(std::u16string_view expression, Radix target, const SearchControl& control) {
+  Calculation calculation = Worked(expression, target, control);
+  if (!calculation.error.empty()) calculation.steps.noResult = MistakeReason(texts::kCalcMistakeLead, calculation.error);
+  return calculation;
+}
+
 bool PosesTask(std::u16string_view expression) {
   if (expression.size() > kMaxExpressionLength) return false;
   if (calc::PosesTask(expression)) return true;
@@ -90,10 +116,16 @@ bool PosesTask(std::u16string_view expression) {
 Steps SearchProgress(std::uint64_t done, std::uint64_t total) {
   return {{{std::u16string(),
             {{{RunKind::Plain, calc::Cat({texts::kSolveProgressBefore, runs::Decimal(done), texts::kSolveProgressOf,
-                                          runs::Decimal(total), texts::kSolveProgressAfter})}}}}}};
+                                          runs::Decimal(total), texts::kSolveProgressAfter})}}}}},
+          SearchUnderWay()};
 }
 
-Steps SearchStopped() { return {{{std::u16string(), {{{RunKind::Plain, std::u16string(texts::kSolveStopped)}}}}}}; }
+std::u16string SearchUnderWay() { return std::u16string(texts::kSolveUnderWay); }
+
+Steps SearchStopped() {
+  return {{{std::u16string(), {{{RunKind::Plain, std::u16string(texts::kSolveStopped)}}}}},
+          std::u16string(texts::kSolveStoppedReason)};
+}
 
 std::u16string PastedExpression(std::u16string_view text) { return calc::UnbrokenLines(text); }
 

@@ -25,7 +25,9 @@ struct Calculation {
   // window to put the caret there.
   std::optional<std::size_t> errorAt;
   // The answer, the counts of its digits, then the steps, each part under
-  // its heading; no parts for an error or an empty expression.
+  // its heading; no parts for an error; for an empty expression one line
+  // of what may be typed. Steps.noResult says why there is nothing to
+  // save for an error or an empty expression.
   Steps steps;
 };
 
@@ -43,9 +45,10 @@ struct SearchControl {
   std::atomic<std::uint64_t>* total = nullptr;
 };
 
-// Returns the calculation of Expression with its answer in Target; a task's
-// search is told by Control, and a cancelled one returns no parts and no
-// mistake.
+// Returns the calculation of Expression with its answer in Target; an
+// expression of nothing but spaces gives the line of what may be typed. A
+// task's search is told by Control, and a cancelled one returns no parts
+// and no mistake.
 [[nodiscard]] Calculation Calculate(std::u16string_view expression, Radix target, const SearchControl& control = {});
 
 // Whether Expression poses a task (conditions after ";", a relation or an
@@ -55,6 +58,10 @@ struct SearchControl {
 // Returns what a window shows while a search runs: how many candidates of
 // all are done, and that the next key stops it.
 [[nodiscard]] Steps SearchProgress(std::uint64_t done, std::uint64_t total);
+
+// Returns why a window has nothing to save or print while a search runs,
+// before it says how far it is, when it still shows the last text.
+[[nodiscard]] std::u16string SearchUnderWay();
 
 // Returns what a window shows once the user has stopped a search.
 [[nodiscard]] Steps SearchStopped();

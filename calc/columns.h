@@ -1,7 +1,9 @@
 // The column layout of a notebook, for an expression that is one addition,
 // subtraction or multiplication of two whole numbers written in the
 // answer's base: the carries over the digits, the digits borrowed from, or
-// the partial products, right-aligned in a monospaced block.
+// the partial products, right-aligned in a monospaced block, each digit in
+// a cell as wide as the widest ("[40]" in a base above 36), the signs in a
+// column of their own on the left.
 #pragma once
 
 #include "conversion.h"

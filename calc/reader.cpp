@@ -9,7 +9,6 @@
 #include "word.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -477,12 +476,7 @@ std::u16string CharacterName(std::u16string_view character) {
   const auto after = std::upper_bound(kInvisibleRanges.begin(), kInvisibleRanges.end(), code,
                                       [](char32_t c, const auto& range) { return c < range.first; });
   const bool invisible = after != kInvisibleRanges.begin() && code <= std::prev(after)->second;
-  if (!invisible) return std::u16string(character);
-  std::string hex;
-  numeral::AppendWord(hex, code, 16, 4);
-  std::u16string name = u"U+";
-  for (const char digit : hex) name += static_cast<char16_t>(std::toupper(static_cast<unsigned char>(digit)));
-  return name;
+  return invisible ? runs::CodeName(code) : std::u16string(character);
 }
 
 std::u16string UnbrokenLines(std::u16string_view text) { return Unbreak(text).text; }

@@ -8,6 +8,7 @@
 #include "valuetext.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,11 +20,8 @@ using runs::Decimal, runs::Numeral, runs::Plain, runs::Spoken;
 namespace {
 
 std::u16string Plural(std::uint64_t count, std::u16string_view one, std::u16string_view few, std::u16string_view many) {
-  const std::uint64_t last = count % 10;
-  const std::uint64_t lastTwo = count % 100;
-  if (last == 1 && lastTwo != 11) return std::u16string(one);
-  if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return std::u16string(few);
-  return std::u16string(many);
+  const std::array forms{one, few, many};
+  return std::u16string(forms[runs::CountForm(count)]);
 }
 
 // The names and values of one candidate, each "x = 4" as one term: the

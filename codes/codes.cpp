@@ -5,6 +5,7 @@
 #include "ipinput.h"
 #include "iptext.h"
 #include "lines.h"
+#include "noresult.h"
 #include "realinput.h"
 #include "realtext.h"
 #include "reading.h"
@@ -76,8 +77,11 @@ std::span<const std::u16string_view> CodeWidthNames(CodeKind kind) noexcept {
 
 Codes CodesShown(CodeKind kind, unsigned widthBits, std::u16string_view input) {
   Codes codes = CodesFor(kind, widthBits, input);
-  if (codes.error.empty() && codes.steps.parts.empty()) {
+  if (!codes.error.empty()) {
+    codes.steps.noResult = MistakeReason(texts::kCodesMistakeLead, codes.error);
+  } else if (codes.steps.parts.empty()) {
     codes.steps.parts.push_back({{}, {{StepRun{RunKind::Plain, std::u16string(CodesHelp(kind))}}}});
+    codes.steps.noResult = texts::kCodesNotTyped;
   }
   return codes;
 }

@@ -43,7 +43,8 @@ struct Codes {
 
 // What the window shows for Input: its codes, or, for an input of only
 // spaces, the kind's help line as the text, so that the empty window says
-// what it reads.
+// what it reads. Steps.noResult says why there is nothing to save for a
+// mistake or an empty input.
 [[nodiscard]] Codes CodesShown(CodeKind kind, unsigned widthBits, std::u16string_view input);
 
 // The help line under the input: the syntax the kind reads.

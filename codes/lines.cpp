@@ -36,14 +36,6 @@ std::u16string_view InWidth(unsigned width) { return texts::kCodesInWidths[Width
 
 std::u16string_view OfWidth(unsigned width) { return texts::kStepsWidths[WidthIndex(width)]; }
 
-std::u16string Places(std::uint64_t count) {
-  // Russian counts agree with the last digit, except 11 to 14.
-  const std::uint64_t last = count % 10;
-  const bool teen = count % 100 >= 11 && count % 100 <= 14;
-  const std::size_t form = teen || last == 0 || last >= 5 ? 2 : last == 1 ? 0 : 1;
-  return Decimal(count) + std::u16string(texts::kCodesPlaces[form]);
-}
-
 std::u16string Nibbles(std::uint64_t value, unsigned width) { return Grouped(DigitsOf(value, 2, width)); }
 
 std::u16string Grouped(std::u16string_view bits) {

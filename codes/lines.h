@@ -19,6 +19,7 @@ namespace codes {
 using runs::Add;
 using runs::Decimal;
 using runs::Numeral;
+using runs::Places;
 using runs::Plain;
 using runs::Power;
 using runs::Spoken;
@@ -39,9 +40,6 @@ using runs::Widen;
 // The width in words: "в 8 битах" and "8 бит" (for 8, 16, 32 and 64).
 [[nodiscard]] std::u16string_view InWidth(unsigned width);
 [[nodiscard]] std::u16string_view OfWidth(unsigned width);
-
-// A count of places with its word: "1 разряд", "3 разряда", "5 разрядов".
-[[nodiscard]] std::u16string Places(std::uint64_t count);
 
 // Width bits of Value, in groups of four from the right: "1010 0010".
 [[nodiscard]] std::u16string Nibbles(std::uint64_t value, unsigned width);

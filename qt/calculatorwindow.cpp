@@ -42,6 +42,8 @@ CalculatorWindow::CalculatorWindow(QWidget* owner) : OwnedWindow(owner, kCalcula
                            static_cast<QObject*>(&WorkedText())}) {
     control->installEventFilter(this);
   }
+  // The line of what may be typed, before anything is.
+  UpdateNow();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -61,6 +63,10 @@ void CalculatorWindow::Update() {
     return;
   }
   Show(Calculate(expression, ListBase()));
+}
+
+std::u16string CalculatorWindow::NoResult() const {
+  return search_ != nullptr ? SearchUnderWay() : OwnedWindow::NoResult();
 }
 
 void CalculatorWindow::Poll() {

@@ -50,6 +50,9 @@ class CalculatorWindow final : public OwnedWindow {
   // Works out the expression as it is now and shows it, or starts its
   // search.
   void Update() override;
+  // A search under way holds no result, though the last text still shows
+  // until it says how far it is.
+  [[nodiscard]] std::u16string NoResult() const override;
   // Shows the search's result once it is done, and how far it is while it
   // runs longer than a moment.
   void Poll();

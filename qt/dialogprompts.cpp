@@ -41,11 +41,29 @@ class DialogPrompts final : public SavePrompts {
   QWidget* parent_;
 };
 
+class HelpBox final : public HelpPrompt {
+ public:
+  explicit HelpBox(QWidget* parent) : parent_(parent) {}
+
+  void ShowHelp(std::u16string_view title, std::u16string_view text) override {
+    QMessageBox box(QMessageBox::Information, ToQString(title), ToQString(text), QMessageBox::Ok, parent_);
+    box.setObjectName(QStringLiteral("HelpBox"));
+    // Plain, so that "<=" and "<" stay as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+
+ private:
+  QWidget* parent_;
+};
+
 }  // namespace
 
 std::unique_ptr<SavePrompts> MakeDialogPrompts(QWidget* parent) {
   return std::make_unique<DialogPrompts>(parent);
 }
+
+std::unique_ptr<HelpPrompt> MakeHelpBox(QWidget* parent) { return std::make_unique<HelpBox>(parent); }
 
 CommandSeams::CommandSeams(QWidget* window)
     : savePrompts(MakeDialogPrompts(window)), fileStore(MakeFileStore()), printPrompt(MakePrintDialog(window)) {}

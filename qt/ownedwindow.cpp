@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dialogprompts.h"
+#include "noresult.h"
 #include "qtext.h"
 #include "stepstext.h"
 #include "textprint.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -148,6 +150,12 @@ OwnedWindow::OwnedWindow(QWidget* owner, const OwnedForm& form, CommandSeams* sh
   text_->AddMenuCommands({save, print});
   connect(save, &QAction::triggered, this, &OwnedWindow::Save);
   connect(print, &QAction::triggered, this, &OwnedWindow::Print);
+  if (!form.help.key.Empty()) {
+    help_ = MakeHelpBox(this);
+    QAction* help = WindowCommand(*this, form.help.title, "Help",
+                                  QKeySequence(ToQString(ShortcutText(form.help.key)), QKeySequence::PortableText));
+    connect(help, &QAction::triggered, this, &OwnedWindow::ShowHelp);
+  }
 }
 
 OwnedWindow::~OwnedWindow() = default;
@@ -200,14 +208,32 @@ std::vector<DrawnLine> OwnedWindow::FileLines() const {
   return DrawnLines(text_->ShownSteps(), {kFileLineWidth, text_->Words()});
 }
 
+void OwnedWindow::SetHelpPrompt(std::unique_ptr<HelpPrompt> prompt) {
+  if (help_) help_ = std::move(prompt);
+}
+
+std::u16string OwnedWindow::NoResult() const { return text_->ShownSteps().noResult; }
+
 void OwnedWindow::Save() {
   if (update_->isActive()) UpdateNow();
+  if (const std::optional<std::u16string> refused = NothingToSave(NoResult())) {
+    seams_.savePrompts->ReportError(*refused);
+    return;
+  }
   SaveText(DrawnText(FileLines(), u"\n", text_->Words()), *seams_.savePrompts, *seams_.fileStore);
 }
 
 void OwnedWindow::Print() {
   if (update_->isActive()) UpdateNow();
+  if (const std::optional<std::u16string> refused = NothingToPrint(NoResult())) {
+    seams_.printPrompt->ReportError(ToQString(*refused));
+    return;
+  }
   PrintText(*seams_.printPrompt, Title(), FileLines(), text_->Words());
+}
+
+void OwnedWindow::ShowHelp() {
+  if (help_) help_->ShowHelp(form_.help.title, form_.help.text);
 }
 
 void OwnedWindow::UpdateLater() { update_->start(); }

@@ -6,7 +6,9 @@
 // closes with it; its controls grow with it as the form says; «Словами»
 // switches its worked text to words; its text follows a burst of changes
 // once, after the last; Ctrl+S and Ctrl+P save and print the text as it is
-// shown, its lines broken at the file's width whatever the window's.
+// shown, its lines broken at the file's width whatever the window's, or
+// say why there is nothing to (noresult.h); its help key, where its form
+// has one, shows its short help.
 //
 // Use: a window derives from OwnedWindow, gives it its form, and says what
 // it shows (Update) and the title its pages print under (Title).
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -27,6 +30,7 @@ class QTimer;
 QT_END_NAMESPACE
 
 class FileStore;
+class HelpPrompt;
 class PrintPrompt;
 class SavePrompts;
 class StepsText;
@@ -67,13 +71,18 @@ class OwnedWindow : public QWidget {
   void SetSavePrompts(std::unique_ptr<SavePrompts> prompts);
   void SetFileStore(std::unique_ptr<FileStore> store);
   void SetPrintPrompt(std::unique_ptr<PrintPrompt> prompt);
+  // Replaces the message box of the window's help, for a form with one.
+  void SetHelpPrompt(std::unique_ptr<HelpPrompt> prompt);
 
   // "Сохранить…" (Ctrl+S): FileLines through the save command, as they
-  // stand even right after a change.
+  // stand even right after a change; for a text that holds no result, no
+  // dialog but the message why.
   void Save();
   // "Печать…" (Ctrl+P): FileLines as drawn, under its title, on the
-  // printer the user chooses.
+  // printer the user chooses; or, as for the save, why not.
   void Print();
+  // The help key: the form's help through the help prompt.
+  void ShowHelp();
 
  protected:
   // Makes the window of Form owned by Owner, not modal, hidden. Its save
@@ -83,6 +92,10 @@ class OwnedWindow : public QWidget {
 
   // Shows what the window shows now.
   virtual void Update() = 0;
+  // Why what the window holds is no result to save or print, as the
+  // text shown says (Steps::noResult); a window whose text waits on work in
+  // hand says so in its place.
+  [[nodiscard]] virtual std::u16string NoResult() const;
   // Asks for an update once the events at hand are handled: a burst of
   // keys already queued is handled first, and then one update shows the
   // last state.
@@ -110,6 +123,8 @@ class OwnedWindow : public QWidget {
   QTimer* update_ = nullptr;
   std::unique_ptr<CommandSeams> ownSeams_;
   CommandSeams& seams_;
+  // Null for a form without help.
+  std::unique_ptr<HelpPrompt> help_;
   std::uint64_t opening_ = 0;
 };
 

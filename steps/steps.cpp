@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 
 namespace {
@@ -245,17 +244,6 @@ void AddHornerLines(std::vector<StepLine>& lines, const Reading& r, const Horner
          c == 0x3000 || c == 0x3164 || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0xFE00 && c <= 0xFE0F) ||
          c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A) ||
          (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
-// "U+200B": a code point as Unicode names it.
-[[nodiscard]] std::u16string CodeName(char32_t c) {
-  std::array<char, 8> chars{};
-  const auto result = std::to_chars(chars.data(), chars.data() + chars.size(), static_cast<std::uint32_t>(c), 16);
-  std::u16string digits = Widen({chars.data(), static_cast<std::size_t>(result.ptr - chars.data())});
-  for (char16_t& digit : digits) {
-    if (digit >= u'a') digit = static_cast<char16_t>(digit - u'a' + u'A');
-  }
-  return u"U+" + std::u16string(digits.size() < 4 ? 4 - digits.size() : 0, u'0') + digits;
 }
 
 // "Символ «g» не является цифрой системы счисления с основанием 16; он

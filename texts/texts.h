@@ -52,9 +52,10 @@ inline constexpr std::u16string_view kStepsTarget = u"Перевести в си
 inline constexpr std::u16string_view kHornerCheck = u"По схеме Горнера";
 inline constexpr std::u16string_view kWordsCheck = u"Словами";
 // The commands of a window of worked text ("Ход решения", "Вычисления"), in
-// its context menu and on its keys.
-inline constexpr std::u16string_view kSaveTextCommand = u"Сохранить…";
-inline constexpr std::u16string_view kPrintCommand = u"Печать…";
+// its context menu and on its keys. The "&" marks the access key both
+// toolkits underline; the menu bar's captions carry none.
+inline constexpr std::u16string_view kSaveTextCommand = u"&Сохранить…";
+inline constexpr std::u16string_view kPrintCommand = u"&Печать…";
 // A printed page's number at its foot: "Страница 2 из 3".
 inline constexpr std::u16string_view kPageBefore = u"Страница ";
 inline constexpr std::u16string_view kPageOf = u" из ";
@@ -65,11 +66,50 @@ inline constexpr std::u16string_view kPrintFailed = u"Не удалось нап
 inline constexpr std::u16string_view kPrintFailedBefore = u"Не удалось напечатать на «";
 inline constexpr std::u16string_view kPrintNoPrinter = u"»: принтер недоступен.";
 inline constexpr std::u16string_view kPrintNoFile = u"»: файл нельзя записать.";
+// A save or a print of a text that holds no result, in place of its
+// dialog: the reason follows (the calculations' and the codes' below).
+inline constexpr std::u16string_view kNothingToSave = u"Сохранять нечего: ";
+inline constexpr std::u16string_view kNothingToPrint = u"Печатать нечего: ";
 
 // The window of calculations.
 inline constexpr std::u16string_view kCalculatorTitle = u"Вычисления";
 inline constexpr std::u16string_view kExpressionCaption = u"Выражение:";
 inline constexpr std::u16string_view kAnswerBaseCaption = u"Ответ в системе:";
+// The empty window's one line: what may be typed, each kind with its
+// example between quotes. Every example calculates as it stands.
+inline constexpr std::u16string_view kCalcHintLead = u"Введите выражение или задачу, например: ";
+inline constexpr std::u16string_view kCalcHintKinds[][2] = {
+    {u"числа в разных системах", u"1101_2 + 777_8"},
+    {u"дроби с периодом", u"0,1(6) + 1/3"},
+    {u"основания до 256", u"1[40]3_44"},
+    {u"задачу с неизвестной цифрой", u"123x5_15 + 1x233_15; кратно 14"},
+    {u"с неизвестным числом", u"7^170 + 7^100 - x; x <= 2030; цифр 0 в системе 7 = 71"},
+    {u"с неизвестным основанием", u"23_p + 12_p = 101_p"},
+};
+// Why the window has nothing to save or print (after kNothingToSave): the
+// mistake's own line follows the lead.
+inline constexpr std::u16string_view kCalcNotTyped = u"выражение не введено.";
+inline constexpr std::u16string_view kCalcMistakeLead = u"в выражении ошибка.";
+inline constexpr std::u16string_view kSolveUnderWay = u"перебор ещё не закончен.";
+inline constexpr std::u16string_view kSolveStoppedReason = u"перебор прерван; Enter в выражении запустит его снова.";
+// The short help of the syntax (F1), in a message box of its own.
+inline constexpr std::u16string_view kCalcHelpTitle = u"Вычисления: как записать выражение";
+inline constexpr std::u16string_view kCalcHelp =
+    u"Число — цифры 0–9 и буквы a–z (10–35), основание от 2 до 256 — после «_» или индексом: 1101_2, 1101₂, "
+    u"1H7_45. Число без основания — десятичное.\n"
+    u"Любая цифра пишется и своим значением в квадратных скобках ([10] — это a), цифра от 36 — только так: "
+    u"1[40]3_44.\n"
+    u"Дробная часть — после «,» или «.», период — в скобках: 0,1(6), 0,(3)_8.\n"
+    u"Действия: + и -, * (·, ×), / (:, ÷; деление точное: 1/3 = 0,(3)), ^ (**) с целым показателем: 2^-3, 4²⁰¹⁴.\n"
+    u"Порядок: сначала скобки, потом ^ (справа налево), потом * и /, потом + и -; −2^2 = −4.\n"
+    u"Неизвестные цифры — x и y, а z и w там, где они не цифры основания: 123x5_15 + 1x233_15.\n"
+    u"Неизвестное число — x отдельным числом: 7^170 + 7^100 - x.\n"
+    u"Неизвестное основание — буква после «_»: 23_p + 12_p = 101_p.\n"
+    u"Условия — после «;»: сравнение (=, !=, <, >, <=, >=; 1 <= x <= 2030), кратно 14 (делится на 14).\n"
+    u"Подсчёт цифр ответа: цифр 0 = 71, нулей < 5, цифр = 12, сумма цифр = 30, цифр 0 = max; в другой системе — "
+    u"цифр 0 в системе 7 = 71.\n"
+    u"Ответ пишется в системе из списка «Ответ в системе:». Enter переводит курсор к ошибке, следующая клавиша "
+    u"прерывает долгий перебор.";
 
 // The window of the codes of numbers: its lists (their items are the kinds
 // and widths below) and what is typed, whichever the kind.
@@ -79,8 +119,8 @@ inline constexpr std::u16string_view kCodesWidthCaption = u"Разрядност
 inline constexpr std::u16string_view kCodesInputCaption = u"Число, код или адрес:";
 // The context menu of the steps text in the Windows edition, whose RichEdit
 // has none of its own.
-inline constexpr std::u16string_view kCopyTextCommand = u"Копировать";
-inline constexpr std::u16string_view kSelectAllCommand = u"Выделить все";
+inline constexpr std::u16string_view kCopyTextCommand = u"&Копировать";
+inline constexpr std::u16string_view kSelectAllCommand = u"Выделить &все";
 
 // The warning line: a character that is not a digit of the base is named
 // between the quotes, then the base follows.
@@ -237,6 +277,9 @@ inline constexpr std::array<std::u16string_view, 10> kSaidTens{
 inline constexpr std::array<std::u16string_view, 10> kSaidHundreds{
     u"", u"сто", u"двести", u"триста", u"четыреста", u"пятьсот", u"шестьсот", u"семьсот", u"восемьсот",
     u"девятьсот"};
+// A count of places, in the form the count takes: "1 разряд", "3 разряда",
+// "5 разрядов".
+inline constexpr std::array<std::u16string_view, 3> kSaidPlaces{u" разряд", u" разряда", u" разрядов"};
 
 // The calculations ("Вычисления"). A mistake is one line: what, then where
 // (" (символ 5)", counted from 1). Numbers, bases and exponents stand
@@ -295,6 +338,9 @@ inline constexpr std::u16string_view kCalcPeriodLonger = u" Период дли�
 // How the answer's period and its cut are read aloud: "0,0, период 0011".
 inline constexpr std::u16string_view kCalcSpokenPeriod = u", период ";
 inline constexpr std::u16string_view kCalcSpokenMore = u" и так далее";
+// "Ответ:" on a line of its own, over the notes on an answer whose digits
+// run on over many lines, and then the digits.
+inline constexpr std::u16string_view kCalcAnswerAbove = kStepsAnswer.substr(0, kStepsAnswer.size() - 1);
 // "Цифр в записи: 4029. «0» — 2016, «1» — 2013.", read aloud as
 // "... цифра 0 встречается 2016 раз, ...".
 inline constexpr std::u16string_view kCalcDigitCount = u"Цифр в записи: ";
@@ -343,13 +389,22 @@ inline constexpr std::u16string_view kCalcCarriesNote = u"Над цифрами 
 inline constexpr std::u16string_view kCalcBorrowsNote = u"Точкой отмечены разряды, у которых занимали единицу.";
 inline constexpr std::u16string_view kCalcPartialsNote =
     u"Каждое следующее неполное произведение сдвинуто на разряд влево.";
+// The carries read aloud with the place each goes into, counted from the
+// right from 1: "переносы: 1 во 2-й разряд, 1 в 4-й разряд" ("во" before
+// "второй", as it is said).
 inline constexpr std::u16string_view kCalcSpokenCarries = u"переносы: ";
+inline constexpr std::u16string_view kCalcSpokenCarryInto = u" в ";
+inline constexpr std::u16string_view kCalcSpokenCarryIntoSecond = u" во ";
+inline constexpr std::u16string_view kCalcSpokenCarryPlace = u"-й разряд";
 inline constexpr std::u16string_view kCalcSpokenBorrows = u"занимали у разрядов справа: ";
 inline constexpr std::u16string_view kCalcSpokenPlus = u"плюс ";
 inline constexpr std::u16string_view kCalcSpokenMinus = u"минус ";
 inline constexpr std::u16string_view kCalcSpokenTimes = u"умножить на ";
 inline constexpr std::u16string_view kCalcSpokenRule = u"черта";
 inline constexpr std::u16string_view kCalcSpokenPartial = u"неполное произведение ";
+// After each partial product but the first: ", сдвинуто на 1 разряд влево".
+inline constexpr std::u16string_view kCalcSpokenShiftedBefore = u", сдвинуто на ";
+inline constexpr std::u16string_view kCalcSpokenShiftedAfter = u" влево";
 inline constexpr std::u16string_view kCalcSpokenSum = u"сумма ";
 inline constexpr std::u16string_view kCalcSpokenDifference = u"разность ";
 inline constexpr std::u16string_view kCalcSpokenProduct = u"произведение ";
@@ -464,13 +519,15 @@ inline constexpr std::u16string_view kCodesRealHelp =
 inline constexpr std::u16string_view kCodesIpHelp =
     u"Адрес с маской (192.168.32.160 255.255.255.240) или префиксом (/28). Поиск маски по условиям через «;»: "
     u"«A в N» (адрес в сети), «A и B» (одна сеть), «узлов N» (не меньше N узлов).";
+// Why the window has nothing to save or print (after kNothingToSave): the
+// mistake's own line follows the lead.
+inline constexpr std::u16string_view kCodesNotTyped = u"ничего не введено.";
+inline constexpr std::u16string_view kCodesMistakeLead = u"во вводе ошибка.";
 // The printed page's title: "Коды: 65 + 97, Целые, 8 бит".
 inline constexpr std::u16string_view kCodesPageTitle = u"Коды: ";
 
 // «Целые»: the width in words.
 inline constexpr std::u16string_view kCodesInWidths[] = {u"в 8 битах", u"в 16 битах", u"в 32 битах", u"в 64 битах"};
-// "1 разряд", "3 разряда", "5 разрядов".
-inline constexpr std::u16string_view kCodesPlaces[] = {u" разряд", u" разряда", u" разрядов"};
 // Mistakes: "Число 300 не помещается в 8 бит: в эту ширину входят числа от -128 до 255".
 inline constexpr std::u16string_view kCodesTooBig =
     u"Модуль числа больше 18446744073709551615, наибольшего числа в 64 битах";

@@ -56,6 +56,12 @@ struct CalculatorState final : OwnedWindowState {
     Show(Calculate(typed, target));
   }
 
+  // A search under way holds no result, though the last text still shows
+  // until it says how far it is.
+  [[nodiscard]] std::u16string NoResult() const override {
+    return search != nullptr ? SearchUnderWay() : OwnedWindowState::NoResult();
+  }
+
   void Show(Calculation calculation) {
     errorAt = calculation.errorAt;
     ShowWarning(calculation.error);

@@ -146,6 +146,22 @@ class DialogPrompts final : public SavePrompts {
   HWND owner_;
 };
 
+// A message box, which every Windows from 7 on shows alike and a screen
+// reader reads whole; its lines are the help's own.
+class HelpBox final : public HelpPrompt {
+ public:
+  explicit HelpBox(HWND owner) : owner_(owner) {}
+
+  void ShowHelp(std::u16string_view title, std::u16string_view text) override {
+    MessageBoxW(owner_, ToWide(text).c_str(), ToWide(title).c_str(), MB_OK | MB_ICONINFORMATION);
+  }
+
+ private:
+  HWND owner_;
+};
+
 }  // namespace
 
 std::unique_ptr<SavePrompts> MakeDialogPrompts(HWND owner) { return std::make_unique<DialogPrompts>(owner); }
+
+std::unique_ptr<HelpPrompt> MakeHelpBox(HWND owner) { return std::make_unique<HelpBox>(owner); }

@@ -4,6 +4,7 @@
 #include "dialogprompts.h"
 #include "formcontrols.h"
 #include "layout.h"
+#include "noresult.h"
 #include "shortcuts.h"
 #include "steptext.h"
 #include "textprint.h"
@@ -15,6 +16,7 @@
 
 #include <windowsx.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,6 +26,9 @@ constexpr DWORD kOwnedExStyle = 0;
 
 // Posted for a refresh, once however many changes come before it.
 constexpr UINT kRefreshMessage = WM_APP + 1;
+// The command the help's key sends: below the menu's, above Enter's and
+// Escape's.
+constexpr int kHelpCommandId = CommandId(Command::None) - 1;
 // The refresh waits behind keys still queued, for their last.
 constexpr UINT_PTR kRefreshTimer = 1;
 
@@ -57,21 +62,39 @@ void SetFonts(OwnedWindowState& state) {
   if (old != nullptr) DeleteObject(old);
 }
 
-// Saves or prints the text as shown, in words when they are; with no text
-// (a mistake, an empty expression) nothing is asked.
 // The lines of a file and of a page, broken at one width whatever the
 // window's, drawn or in words as the window shows them.
 std::vector<DrawnLine> FileLines(const OwnedWindowState& state) {
   return DrawnLines(StepsOf(state.text), {kFileLineWidth, StepWordsOf(state.text)});
 }
 
+// The text of what the window holds now, even right after a key, in place
+// of the refresh still waiting.
+void RefreshNow(OwnedWindowState& state) {
+  if (!state.refreshPending) return;
+  KillTimer(state.window, kRefreshTimer);
+  state.refreshPending = false;
+  state.Refresh();
+}
+
+// Saves or prints the text as shown, in words when they are; for a text
+// that holds no result, nothing is asked, and a message says why: for the
+// print too through the save's prompts, the window's one message box.
 void Save(OwnedWindowState& state) {
-  if (StepLinesOf(state.text).empty()) return;
+  RefreshNow(state);
+  if (const std::optional<std::u16string> refused = NothingToSave(state.NoResult())) {
+    state.savePrompts->ReportError(*refused);
+    return;
+  }
   SaveText(DrawnText(FileLines(state), u"\n", StepWordsOf(state.text)), *state.savePrompts, *state.fileStore);
 }
 
 void Print(OwnedWindowState& state) {
-  if (StepLinesOf(state.text).empty()) return;
+  RefreshNow(state);
+  if (const std::optional<std::u16string> refused = NothingToPrint(state.NoResult())) {
+    state.savePrompts->ReportError(*refused);
+    return;
+  }
   state.printer(state.window, state.Title(), FileLines(state), StepWordsOf(state.text));
 }
 
@@ -88,6 +111,10 @@ bool MakeControls(HWND window, const CREATESTRUCTW& create, OwnedWindowState& st
   state.savePrompts = MakeDialogPrompts(window);
   state.fileStore = MakeFileStore();
   state.printer = PrintWithDialog;
+  if (!state.form.help.key.Empty()) {
+    state.help = MakeHelpBox(window);
+    state.helpShortcut = CreateShortcut(state.form.help.key, kHelpCommandId);
+  }
   const std::span<const ControlEntry> entries = state.form.controls;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ControlEntry& entry = entries[i];
@@ -154,6 +181,10 @@ void RunRefresh(OwnedWindowState& state) {
 void OnCommand(OwnedWindowState& state, int id, HWND control, UINT code) {
   if (id == IDCANCEL) {
     ShowWindow(state.window, SW_HIDE);
+    return;
+  }
+  if (id == kHelpCommandId && control == nullptr) {
+    if (state.help) state.help->ShowHelp(state.form.help.title, state.form.help.text);
     return;
   }
   if (control != nullptr && control == state.list && code == CBN_SELCHANGE) {
@@ -246,9 +277,12 @@ OwnedWindowState::~OwnedWindowState() {
   if (warningMarked) ClearLiveRegion(warning);
   if (font != nullptr) DeleteObject(font);
   if (ownerShortcuts != nullptr) DestroyAcceleratorTable(ownerShortcuts);
+  if (helpShortcut != nullptr) DestroyAcceleratorTable(helpShortcut);
 }
 
 void OwnedWindowState::ShowWarning(std::u16string_view shown) { ShowWarningLine(warning, shown, warningMarked); }
+
+std::u16string OwnedWindowState::NoResult() const { return StepsOf(text).noResult; }
 
 OwnedWindowState* OwnedStateOf(HWND window) {
   if (window == nullptr || GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(OwnedWindowProc)) {
@@ -293,6 +327,7 @@ bool TranslateOwnedWindowMessage(HWND window, MSG& message) {
   if (state == nullptr) return false;
   if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) state->KeyDown(message);
   if (TranslateStepTextKeys(state->text, message)) return true;
+  if (state->helpShortcut != nullptr && TranslateAcceleratorW(window, state->helpShortcut, &message) != 0) return true;
   if (TranslateOwnerShortcuts(window, state->ownerShortcuts, message)) return true;
   return IsDialogMessageW(window, &message) != 0;
 }
@@ -307,4 +342,9 @@ void SetOwnedFileStore(HWND window, std::unique_ptr<FileStore> store) {
 
 void SetOwnedPrinter(HWND window, TextPrinter printer) {
   if (OwnedWindowState* state = OwnedStateOf(window)) state->printer = std::move(printer);
+}
+
+void SetOwnedHelpPrompt(HWND window, std::unique_ptr<HelpPrompt> prompt) {
+  OwnedWindowState* state = OwnedStateOf(window);
+  if (state != nullptr && state->help) state->help = std::move(prompt);
 }

@@ -6,7 +6,9 @@
 // opened where the placement rule puts them (windowplace.h); hidden, not destroyed, by Escape and the close box, so that they
 // keep what they hold while the program runs; the main window's keys acting
 // in them; their text following a burst of changes once, after the last
-// key; their saves and prints behind seams, so that tests can answer them.
+// key; their saves and prints behind seams, so that tests can answer them,
+// and neither asking anything for a text that holds no result but saying
+// why (noresult.h); a form's help on its key, behind a seam too.
 //
 // Use: a window's state derives from OwnedWindowState, gives it its form
 // (form.h) and says what the window does of its own; CreateOwnedWindow
@@ -16,6 +18,7 @@
 #include "drawn.h"
 #include "filestore.h"
 #include "form.h"
+#include "helpprompt.h"
 #include "savecommand.h"
 #include "windowstate.h"
 #include "wintext.h"
@@ -59,6 +62,10 @@ struct OwnedWindowState : WindowState {
   virtual void KeyDown(const MSG&) {}
   // Shows Text in the mistake's line, hidden when it is empty.
   void ShowWarning(std::u16string_view text);
+  // Why what the window holds is no result to save or print, as the text
+  // shown says (Steps::noResult); a window whose text waits on work in
+  // hand says so in its place.
+  [[nodiscard]] virtual std::u16string NoResult() const;
 
   const OwnedForm& form;
   // The window class, named as the form.
@@ -86,6 +93,9 @@ struct OwnedWindowState : WindowState {
   std::unique_ptr<SavePrompts> savePrompts;
   std::unique_ptr<FileStore> fileStore;
   TextPrinter printer;
+  // The form's help and its key: null for a form without one.
+  std::unique_ptr<HelpPrompt> help;
+  HACCEL helpShortcut = nullptr;
 };
 
 // The state of an owned window, or nullptr for another window.
@@ -109,7 +119,8 @@ void ScheduleRefresh(OwnedWindowState& state);
 void ShowOwnedWindow(HWND window);
 
 // Handles Message if it is for the window and is one of its keys: Ctrl+S,
-// Ctrl+P, the main window's keys that act here too, Tab, Enter and Escape.
+// Ctrl+P, its help's key, the main window's keys that act here too, Tab,
+// Enter and Escape.
 // Returns whether it did, so the loop does not dispatch it again.
 bool TranslateOwnedWindowMessage(HWND window, MSG& message);
 
@@ -117,3 +128,5 @@ bool TranslateOwnedWindowMessage(HWND window, MSG& message);
 void SetOwnedSavePrompts(HWND window, std::unique_ptr<SavePrompts> prompts);
 void SetOwnedFileStore(HWND window, std::unique_ptr<FileStore> store);
 void SetOwnedPrinter(HWND window, TextPrinter printer);
+// Replaces the message box of the window's help, for a form with one.
+void SetOwnedHelpPrompt(HWND window, std::unique_ptr<HelpPrompt> prompt);

@@ -21,6 +21,8 @@
 // Only.
 [[nodiscard]] HACCEL CreateShortcuts();
 [[nodiscard]] HACCEL CreateShortcuts(std::span<const Command> only);
+// The accelerator table of one key, Key, that sends the command id Id.
+[[nodiscard]] HACCEL CreateShortcut(Shortcut key, int id);
 
 // Runs the command of Shortcuts that Message is, if Message is a key for
 // Window or one of its controls, in Window's owner (the main window);

@@ -243,7 +243,7 @@ inline constexpr MenuItem kViewItems[] = {
     {u"N13", texts::kCalculatorCommand, Command::ShowCalculator, {8}},
     {u"N14", texts::kCodesCommand, Command::ShowCodes, {9}},
 };
-// No shortcut: F1 stays free for a help of its own.
+// No shortcut: F1 stays free for a window's help of its own (kHelpKey).
 inline constexpr MenuItem kHelpItems[] = {
     {u"N12", texts::kAboutCommand, Command::About},
 };
@@ -281,6 +281,33 @@ inline constexpr Command kOwnedWindowCommands[] = {Command::Save, Command::ShowS
 // Returns Text without the characters a paste may not bring.
 [[nodiscard]] std::u16string SingleLine(std::u16string_view text);
 
+// A window's short help: the key that shows it, its title and its text;
+// a window without one has no key.
+struct FormHelp {
+  Shortcut key = {};
+  std::u16string_view title = {};
+  std::u16string_view text = {};
+};
+
+// The key of a window's help, F1, as in every program; no menu item takes
+// it (the main window's F1 stays free).
+inline constexpr Shortcut kHelpKey{1};
+
+// Whether a menu item has the shortcut Key.
+[[nodiscard]] constexpr bool MenuHasShortcut(Shortcut key) noexcept {
+  for (const MenuEntry& menu : kMenus) {
+    for (const MenuItem& item : menu.items) {
+      const Shortcut& own = item.shortcut;
+      if (own.functionKey == key.functionKey && own.letter == key.letter && own.ctrl == key.ctrl &&
+          own.shift == key.shift) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+static_assert(!MenuHasShortcut(kHelpKey));
+
 // A width and a height in pixels, here at 96 DPI: the one size the
 // placement rule measures windows in.
 using Size = placement::Size;
@@ -303,6 +330,8 @@ struct OwnedForm {
   // The base its list is on when it first opens, and the last it lists.
   Radix firstBase = kDefaultBase;
   Radix lastBase = kMaxRadix;
+  // What its help key shows, where it has one.
+  FormHelp help = {};
 };
 
 // Returns the key that opens Form: the shortcut of its menu item.
@@ -378,7 +407,8 @@ inline constexpr OwnedForm kCalculatorForm{.name = u"TCalcForm", .title = texts:
                                            .client = form_detail::kCalculatorClient, .minimum = {258, 220},
                                            .opens = Command::ShowCalculator, .controls = kCalculatorControls,
                                            .focus = ControlIndex(kCalculatorControls, u"Edit20"), .firstBase = 10,
-                                           .lastBase = kAnswerLastBase};
+                                           .lastBase = kAnswerLastBase,
+                                           .help = {kHelpKey, texts::kCalcHelpTitle, texts::kCalcHelp}};
 
 // The smallest window of codes still holds both lists side by side.
 inline constexpr OwnedForm kCodesForm{.name = u"TCodesForm", .title = texts::kCodesTitle,

@@ -75,6 +75,25 @@ std::u16string DecimalWords(unsigned value) {
   return words;
 }
 
+std::size_t CountForm(std::uint64_t count) {
+  const std::uint64_t last = count % 10;
+  const std::uint64_t lastTwo = count % 100;
+  if (lastTwo >= 11 && lastTwo <= 14) return 2;
+  return last == 1 ? 0 : last >= 2 && last <= 4 ? 1 : 2;
+}
+
+std::u16string Places(std::uint64_t count) {
+  return Decimal(count) + std::u16string(texts::kSaidPlaces[CountForm(count)]);
+}
+
+std::u16string CodeName(char32_t point) {
+  std::string hex;
+  numeral::AppendWord(hex, point, 16, 4);
+  std::u16string name = u"U+";
+  for (const char digit : hex) name += static_cast<char16_t>(digit >= 'a' ? digit - 'a' + 'A' : digit);
+  return name;
+}
+
 std::u16string SpokenDigit(unsigned digit, Radix base) {
   if (digit >= 10 && numeral::WritesBrackets(base)) return DecimalWords(digit);
   return Widen(numeral::DigitText(digit, base));

@@ -44,9 +44,21 @@ void AppendUnsigned(std::u16string& text, std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string UnsignedText(std::uint64_t value, Radix radix);
 [[nodiscard]] std::u16string Decimal(std::uint64_t value);
 
+// Returns "U+200B": a code point as Unicode names it, in capitals and at
+// least four digits; what a message shows for a character it cannot draw.
+[[nodiscard]] std::u16string CodeName(char32_t point);
+
 // Returns Value (below 1000) in Russian words: 40 "сорок", 255 "двести
 // пятьдесят пять".
 [[nodiscard]] std::u16string DecimalWords(unsigned value);
+
+// Returns which of a Russian noun's three forms goes after Count: 0 after
+// 1, 21, 101 ("1 разряд"), 1 after 2 to 4, 22 ("3 разряда"), 2 after the
+// rest, 11 to 14 among them ("5 разрядов", "12 разрядов").
+[[nodiscard]] std::size_t CountForm(std::uint64_t count);
+
+// Returns a count of places with its word: "1 разряд", "3 разряда".
+[[nodiscard]] std::u16string Places(std::uint64_t count);
 
 // Returns how Digit of Base is read aloud after "цифра": as written ("7",
 // "f"), or where the base brackets it, its value in words ("сорок").

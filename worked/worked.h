@@ -54,6 +54,10 @@ struct StepPart {
 // The parts in the order shown; the writer decides which appear.
 struct Steps {
   std::vector<StepPart> parts;
+  // Why the text is no result to save or print, as the user is told in
+  // place of the save or print dialog: nothing typed (the text only says
+  // what may be), a mistake, a search not done; empty for a result.
+  std::u16string noResult = {};
 
   friend bool operator==(const Steps&, const Steps&) = default;
 };

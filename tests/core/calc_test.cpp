@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "core_helpers.h"
 #include "drawn.h"
+#include "noresult.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,13 @@ CalcCase Among(std::string name, std::u16string expression, Radix target, std::v
   return {std::move(name), std::move(expression), target, u"", std::move(lines)};
 }
 
+// The empty window's line, as it reads.
+const std::u16string kWhatMayBeTyped =
+    u"Введите выражение или задачу, например: числа в разных системах «1101_2 + 777_8», дроби с периодом "
+    u"«0,1(6) + 1/3», основания до 256 «1[40]3_44», задачу с неизвестной цифрой «123x5_15 + 1x233_15; кратно 14», "
+    u"с неизвестным числом «7^170 + 7^100 - x; x <= 2030; цифр 0 в системе 7 = 71», с неизвестным основанием "
+    u"«23_p + 12_p = 101_p».";
+
 CalcCase Mistake(std::string name, std::u16string expression, std::u16string error, std::size_t at) {
   return {std::move(name), std::move(expression), 10, u"", {}, std::move(error), at};
 }
@@ -138,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The same, as typed without subscripts and with spaces dropped.
         Among("BasesWithUnderscore", u"10111101_2+1101_8+111_16", 10, {u"Ответ: 1039₁₀", u"766 + 273 = 1039"}),
         Among("FinalExamPowersOfTwo", u"4^2014 + 2^2015 − 8", 2,
-              {u"Ответ: " + kExamBinary + u"₂",
+              {u"Ответ:",
                u"Цифр в записи: 4029. «0» — 2016, «1» — 2013.",
+               kExamBinary + u"₂",
                u"Действия в десятичной системе",
                u"4²⁰¹⁴ = 353852716921…047139475456",
                u"2²⁰¹⁵ = 376219466227…451394592768",
@@ -213,8 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Дробная часть 1/7 уже была в начале, поэтому повторяются все цифры: период 142857.\n"
                  u"Цифры сверху вниз: 0,(142857)₁₀"},
         Among("PeriodLongerThanShown", u"1/1019", 10,
-              {u"Ответ: 0,(" + kOver1019 + u"…)₁₀ = 1/1019",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000. Цифр в периоде: 1018.",
+               u"0,(" + kOver1019 + u"…)₁₀ = 1/1019",
                u"1/1019 · 10 = 10/1019 — цифра 0",
                u"… (пропущено умножений: 1002) …",
                u"Дробная часть 1/1019 уже была в начале, поэтому повторяются все цифры: "
@@ -222,13 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                u"Цифры сверху вниз: 0,(000981354268891069676153…)₁₀"}),
         // A prime denominator wider than a word, with a period far longer.
         Among("PeriodNotFound", u"1/1152921504606846883", 10,
-              {u"Ответ: 0,(" + LongDivision(1, 1152921504606846883, 10, 1000) +
-                   u"…)₁₀ = 1/1152921504606846883",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000. Период длиннее показанного.",
+               u"0,(" + LongDivision(1, 1152921504606846883, 10, 1000) + u"…)₁₀ = 1/1152921504606846883",
                u"Период длиннее показанных цифр."}),
         Among("LongFractionThatEnds", u"2^-2000", 2,
-              {u"Ответ: 0," + std::u16string(1000, u'0') + u"…₂ = 1/114813069527…851149029376",
+              {u"Ответ:",
                u"Показано цифр дробной части: 1000 из 2000.",
+               u"0," + std::u16string(1000, u'0') + u"…₂ = 1/114813069527…851149029376",
                u"… (пропущено умножений: 1984) …",
                u"0,5 · 2 = 1 — цифра 1",
                u"Дробная часть стала равна 0, перевод закончен."}),
@@ -288,37 +299,37 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Остатки снизу вверх: 10010₂\n"
                  u"\n"
                  u"Вычисление столбиком в системе с основанием 2\n"
-                 u"1111 \n"
-                 u" 1011\n"
-                 u"+ 111\n"
-                 u"-----\n"
-                 u"10010\n"
+                 u"  1111 \n"
+                 u"   1011\n"
+                 u"+   111\n"
+                 u"  -----\n"
+                 u"  10010\n"
                  u"Над цифрами записаны переносы из младшего разряда.\n"
                  u"1011₂ + 111₂ = 10010₂"},
         Among("ColumnsWithBorrows", u"10000₂ - 1", 2,
               {u"Ответ: 1111₂",
                u"Вычисление столбиком в системе с основанием 2",
-               u"···· ",
-               u"10000",
-               u"-   1",
-               u"-----",
-               u" 1111",
+               u"  ···· ",
+               u"  10000",
+               u"-     1",
+               u"  -----",
+               u"   1111",
                u"Точкой отмечены разряды, у которых занимали единицу.",
                u"10000₂ - 1₂ = 1111₂"}),
         Among("ColumnsWithPartialProducts", u"101₂ · 11₂", 2,
               {u"Ответ: 1111₂",
                u"Вычисление столбиком в системе с основанием 2",
-               u"  101",
-               u"·  11",
-               u"-----",
-               u"  101",
-               u"+101 ",
-               u"-----",
-               u" 1111",
+               u"   101",
+               u"·   11",
+               u"  ----",
+               u"   101",
+               u"+ 101 ",
+               u"  ----",
+               u"  1111",
                u"Каждое следующее неполное произведение сдвинуто на разряд влево.",
                u"101₂ · 11₂ = 1111₂"}),
         Among("HexColumnsCarryDigitsAbove", u"ff₁₆ + 1₁₆", 16,
-              {u"Вычисление столбиком в системе с основанием 16", u"11 ", u" ff", u"+ 1", u"---", u"100"}),
+              {u"Вычисление столбиком в системе с основанием 16", u"  11 ", u"   ff", u"+   1", u"  ---", u"  100"}),
         Among("NoColumnsOutsideTheAnswersBase", u"1011₂ + 111₂", 10, {u"Ответ: 18₁₀", u"11 + 7 = 18"}),
         // At the limit: 65,536 binary digits are worked out, one more is not.
         Among("AtTheSizeLimit", u"2^65535", 2,
@@ -362,8 +373,9 @@ INSTANTIATE_TEST_SUITE_P(
         // mistake stands: by the reader, and by the working out.
         Mistake("PlaceCountedAcrossALineBreak", u"12\n  #", u"Неизвестный символ «#» (символ 6)", 5),
         Mistake("OperatorPlaceAcrossALineBreak", u"1 +\n    + 2 / 0", u"Деление на ноль (символ 13)", 12),
-        CalcCase{"EmptyExpression", u"", 10, u""},
-        CalcCase{"OnlySpaces", u"   ", 10, u""}),
+        // Nothing typed: the one line of what may be.
+        CalcCase{"EmptyExpression", u"", 10, kWhatMayBeTyped},
+        CalcCase{"OnlySpaces", u"   ", 10, kWhatMayBeTyped}),
     CaseName<CalcCase>);
 
 // Faults of the reading and the limits, each worked out by hand.
@@ -413,10 +425,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"7 - 5 = 2\n"
                  u"\n"
                  u"Вычисление столбиком в системе с основанием 10\n"
-                 u" 7\n"
-                 u"-5\n"
-                 u"--\n"
-                 u" 2\n"
+                 u"  7\n"
+                 u"- 5\n"
+                 u"  -\n"
+                 u"  2\n"
                  u"7₁₀ - 5₁₀ = 2₁₀"},
         CalcCase{"ColumnsWithoutCarries", u"3+4", 10,
                  u"Ответ: 7₁₀\n"
@@ -426,10 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"3 + 4 = 7\n"
                  u"\n"
                  u"Вычисление столбиком в системе с основанием 10\n"
-                 u" 3\n"
-                 u"+4\n"
-                 u"--\n"
-                 u" 7\n"
+                 u"  3\n"
+                 u"+ 4\n"
+                 u"  -\n"
+                 u"  7\n"
                  u"3₁₀ + 4₁₀ = 7₁₀"}),
     CaseName<CalcCase>);
 
@@ -467,6 +479,135 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake("BracketOfALetter", u"[4a]", u"В скобках «[ ]» пишется значение цифры десятичными цифрами (символ 3)",
                 2)),
     CaseName<CalcCase>);
+
+// An answer too long for a line, as the window draws it: "Ответ:", the
+// counts of its digits, then the digits, from a full first line.
+struct LongAnswerCase {
+  std::string name;
+  std::u16string expression;
+  Radix target;
+  std::vector<std::u16string> head;  // the first lines drawn
+};
+
+class LongAnswerTest : public testing::TestWithParam<LongAnswerCase> {};
+
+TEST_P(LongAnswerTest, CountsStandBeforeTheDigits) {
+  const LongAnswerCase& c = GetParam();
+  const std::vector<DrawnLine> drawn = DrawnLines(Calculate(c.expression, c.target).steps);
+  ASSERT_GT(drawn.size(), c.head.size());
+  for (std::size_t i = 0; i < c.head.size(); ++i) EXPECT_EQ(PlainLineText(drawn[i].runs), c.head[i]) << i;
+}
+
+// 3^1000 in base 7 by Python: d = []; n = 3**1000; while n: d.append(n % 7);
+// n //= 7 (565 digits, the last 4, as 3^1000 = (3^6)^166 · 3^4 = 81 = 4 mod 7).
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LongAnswerTest,
+    testing::Values(LongAnswerCase{"FinalExamPowersOfTwo", u"4^2014 + 2^2015 − 8", 2,
+                                   {u"Ответ:", u"Цифр в записи: 4029. «0» — 2016, «1» — 2013.",
+                                    u"1" + std::u16string(57, u'0')}},
+                    LongAnswerCase{"PowerOfThreeInBase7", u"3^1000", 7,
+                                   {u"Ответ:", u"Цифр в записи: 565. «0» — 81, «1» — 93, «2» — 81,",
+                                    u"    «3» — 85, «4» — 72, «5» — 75, «6» — 78.",
+                                    u"3030104612203362516040522536565623645453651455406141461455"}}),
+    CaseName<LongAnswerCase>);
+
+// The column layout, from its heading to the line of the whole
+// calculation, as drawn, and each row of the columns in words, as the words
+// mode shows it and a screen reader is given it.
+struct ColumnsCase {
+  std::string name;
+  std::u16string expression;
+  Radix target;
+  std::u16string block;
+  std::vector<std::u16string> said;
+};
+
+class ColumnsTest : public testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(ColumnsTest, DrawsAndReadsTheRows) {
+  const ColumnsCase& c = GetParam();
+  const Steps steps = Calculate(c.expression, c.target).steps;
+  ASSERT_FALSE(steps.parts.empty());
+  const Steps columns{{steps.parts.back()}};
+  EXPECT_EQ(Joined(DrawnLineTexts(columns)), c.block);
+  std::vector<std::u16string> said;
+  for (const DrawnLine& line : DrawnLines(columns)) {
+    if (!line.runs.empty() && line.runs.front().kind == RunKind::Monospace) said.push_back(line.spoken);
+  }
+  EXPECT_EQ(said, c.said);
+}
+
+// Each worked out by hand: 958 + 67 = 1025; 5203 - 1878 = 3325;
+// 123 · 102 = 246 + 0·10 + 12300 = 12546. In base 60, 1·3600 + 45·60 + 30 =
+// 6330 and 20·60 + 40 = 1240, their sum 7570 = 2·3600 + 6·60 + 10, with a
+// carry out of 30 + 40 and of 45 + 20 + 1. In base 44, 40·44 + 3 = 1763
+// and 1·44 + 2 = 46: 1763·2 = 3526 = 1·1936 + 36·44 + 6, and 1763·46 =
+// 81098 = 41·1936 + 39·44 + 6.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ColumnsTest,
+    testing::Values(
+        ColumnsCase{"CarryOutOfTheTopDigit", u"958 + 67", 10,
+                    u"Вычисление столбиком в системе с основанием 10\n"
+                    u"  111 \n"
+                    u"   958\n"
+                    u"+   67\n"
+                    u"  ----\n"
+                    u"  1025\n"
+                    u"Над цифрами записаны переносы из младшего разряда.\n"
+                    u"958₁₀ + 67₁₀ = 1025₁₀",
+                    {u"переносы: 1 во 2-й разряд, 1 в 3-й разряд, 1 в 4-й разряд", u"958", u"плюс 67", u"черта",
+                     u"сумма 1025"}},
+        ColumnsCase{"BorrowsAcrossAZero", u"5203 - 1878", 10,
+                    u"Вычисление столбиком в системе с основанием 10\n"
+                    u"  ··· \n"
+                    u"  5203\n"
+                    u"- 1878\n"
+                    u"  ----\n"
+                    u"  3325\n"
+                    u"Точкой отмечены разряды, у которых занимали единицу.\n"
+                    u"5203₁₀ - 1878₁₀ = 3325₁₀",
+                    {u"занимали у разрядов справа: 4, 3, 2", u"5203", u"минус 1878", u"черта", u"разность 3325"}},
+        ColumnsCase{"PartialProductOfAZero", u"123 · 102", 10,
+                    u"Вычисление столбиком в системе с основанием 10\n"
+                    u"    123\n"
+                    u"·   102\n"
+                    u"  -----\n"
+                    u"    246\n"
+                    u"+  000 \n"
+                    u"  123  \n"
+                    u"  -----\n"
+                    u"  12546\n"
+                    u"Каждое следующее неполное произведение сдвинуто на разряд влево.\n"
+                    u"123₁₀ · 102₁₀ = 12546₁₀",
+                    {u"123", u"умножить на 102", u"черта", u"неполное произведение 246",
+                     u"неполное произведение 000, сдвинуто на 1 разряд влево",
+                     u"неполное произведение 123, сдвинуто на 2 разряда влево", u"черта", u"произведение 12546"}},
+        ColumnsCase{"SumInBase60", u"1[45][30]_60 + [20][40]_60", 60,
+                    u"Вычисление столбиком в системе с основанием 60\n"
+                    u"     1    1     \n"
+                    u"     1 [45] [30]\n"
+                    u"+      [20] [40]\n"
+                    u"  --------------\n"
+                    u"     2    6 [10]\n"
+                    u"Над цифрами записаны переносы из младшего разряда.\n"
+                    u"1[45][30]₆₀ + [20][40]₆₀ = 26[10]₆₀",
+                    {u"переносы: 1 во 2-й разряд, 1 в 3-й разряд", u"1, цифра сорок пять, цифра тридцать",
+                     u"плюс цифра двадцать, цифра сорок", u"черта", u"сумма 26, цифра десять"}},
+        ColumnsCase{"ProductInBase44", u"[40]3_44 · 12_44", 44,
+                    u"Вычисление столбиком в системе с основанием 44\n"
+                    u"       [40]    3\n"
+                    u"·         1    2\n"
+                    u"  --------------\n"
+                    u"     1 [36]    6\n"
+                    u"+ [40]    3     \n"
+                    u"  --------------\n"
+                    u"  [41] [39]    6\n"
+                    u"Каждое следующее неполное произведение сдвинуто на разряд влево.\n"
+                    u"[40]3₄₄ · 12₄₄ = [41][39]6₄₄",
+                    {u"цифра сорок, 3", u"умножить на 12", u"черта", u"неполное произведение 1, цифра тридцать шесть, 6",
+                     u"неполное произведение цифра сорок, 3, сдвинуто на 1 разряд влево", u"черта",
+                     u"произведение цифра сорок один, цифра тридцать девять, 6"}}),
+    CaseName<ColumnsCase>);
 
 // A digit in brackets is read aloud as its value.
 TEST(CalcWordsTest, BracketedDigitIsReadAsItsValue) {
@@ -645,6 +786,86 @@ TEST(BackgroundCalculationTest, GivesTheSameCalculationOrStops) {
   EXPECT_FALSE(PosesTask(u"1H7_45 + [40]3_45"));
 }
 
+// Every example the empty window shows calculates as it stands, with an
+// answer or solutions, in the first base of the list and in others: the
+// line never offers what the window refuses.
+TEST(WhatMayBeTypedTest, EveryExampleShownCalculates) {
+  const Calculation empty = Calculate(u"", 10);
+  ASSERT_EQ(empty.steps.parts.size(), 1u);
+  ASSERT_EQ(empty.steps.parts[0].lines.size(), 1u);
+  const std::u16string line = PlainLineText(empty.steps.parts[0].lines[0]);
+  std::vector<std::u16string> examples;
+  for (std::size_t open = line.find(u'«'); open != std::u16string::npos; open = line.find(u'«', open + 1)) {
+    const std::size_t close = line.find(u'»', open);
+    ASSERT_NE(close, std::u16string::npos);
+    examples.push_back(line.substr(open + 1, close - open - 1));
+  }
+  ASSERT_EQ(examples.size(), 6u);
+  for (const std::u16string& example : examples) {
+    for (const Radix target : {Radix{10}, Radix{2}, Radix{16}}) {
+      SCOPED_TRACE(testing::PrintToString(example) + " in base " + std::to_string(target));
+      const Calculation calculation = Calculate(example, target);
+      EXPECT_EQ(calculation.error, u"");
+      EXPECT_EQ(calculation.steps.noResult, u"");
+      const std::vector<std::u16string> drawn = DrawnLineTexts(calculation.steps);
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_TRUE(drawn[0].starts_with(u"Ответ:") || drawn[0].starts_with(u"Подход")) << testing::PrintToString(drawn[0]);
+    }
+  }
+  // Each echoed as typed, so that a window's narrow lines never break one
+  // at its signs.
+  std::size_t echoed = 0;
+  for (const StepRun& run : empty.steps.parts[0].lines[0]) {
+    if (std::find(examples.begin(), examples.end(), run.text) != examples.end() && run.spoken == run.text) ++echoed;
+  }
+  EXPECT_EQ(echoed, examples.size());
+}
+
+// What Ctrl+S and Ctrl+P say in place of their dialog, for each text that
+// holds no result; a result is saved and printed.
+struct NothingCase {
+  std::string name;
+  std::u16string expression;
+  std::optional<std::u16string> reason;  // after «Сохранять нечего: », «Печатать нечего: »
+};
+
+class NothingToSaveTest : public testing::TestWithParam<NothingCase> {};
+
+TEST_P(NothingToSaveTest, SaysWhy) {
+  const NothingCase& c = GetParam();
+  const std::u16string why = Calculate(c.expression, 10).steps.noResult;
+  if (!c.reason) {
+    EXPECT_EQ(NothingToSave(why), std::nullopt);
+    EXPECT_EQ(NothingToPrint(why), std::nullopt);
+    return;
+  }
+  EXPECT_EQ(NothingToSave(why), u"Сохранять нечего: " + *c.reason);
+  EXPECT_EQ(NothingToPrint(why), u"Печатать нечего: " + *c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NothingToSaveTest,
+    testing::Values(
+        NothingCase{"Empty", u"", u"выражение не введено."},
+        NothingCase{"OnlySpaces", u"  ", u"выражение не введено."},
+        // The mistake's own line, with where it stands: "2" is character 6.
+        NothingCase{"ADigitItsBaseLacks", u"1 + 12_2",
+                    u"в выражении ошибка. Цифра «2» не может стоять в записи числа с основанием 2 (символ 6)."},
+        NothingCase{"ATasksMistake", u"x + 1/0; x <= 3", u"в выражении ошибка. Деление на ноль (символ 6)."},
+        NothingCase{"AnAnswer", u"2+2", std::nullopt},
+        NothingCase{"ASolvedTask", u"23_p + 12_p = 101_p", std::nullopt},
+        NothingCase{"ATaskNothingSatisfies", u"x + 1; x <= 3; кратно 100", std::nullopt}),
+    CaseName<NothingCase>);
+
+// A search not done holds no result: neither its progress nor its stop,
+// nor the last text a window still shows before the progress.
+TEST(NothingToSaveTest, ASearchNotDone) {
+  EXPECT_EQ(NothingToSave(SearchProgress(10, 100).noResult), u"Сохранять нечего: перебор ещё не закончен.");
+  EXPECT_EQ(NothingToSave(SearchUnderWay()), u"Сохранять нечего: перебор ещё не закончен.");
+  EXPECT_EQ(NothingToPrint(SearchStopped().noResult),
+            u"Печатать нечего: перебор прерван; Enter в выражении запустит его снова.");
+}
+
 TEST(CalculationTitleTest, NamesExpressionAndBase) {
   EXPECT_EQ(CalculationTitle(u"1+1", 2), u"Вычисления: 1+1, ответ в системе 2");
 }
@@ -732,7 +953,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An answer wider than a line, cut inside its number, as Windows
         // copies it.
         PasteCase{"AnswerBrokenInsideTheNumber", u"2^100", 2, u"\r\n",
-                  u"1" + std::u16string(50, u'0') + u"\r\n    " + std::u16string(50, u'0') + u"₂"},
+                  u"1" + std::u16string(57, u'0') + u"\r\n    " + std::u16string(43, u'0') + u"₂"},
         // A step broken at a sign, which the next line repeats.
         PasteCase{"StepBrokenAtASign", u"10111101₂", 10, u"\n",
                   u"1·2⁷ + 0·2⁶ + 1·2⁵ + 1·2⁴ + 1·2³ + 1·2² +\n    + 0·2¹ + 1·2⁰"}),

@@ -6,6 +6,7 @@
 #include "codes.h"
 #include "codes_expected.h"
 #include "drawn.h"
+#include "noresult.h"
 #include "core_helpers.h"
 #include "real.h"
 
@@ -93,6 +94,16 @@ TEST(CodesTest, SpacesShowTheKindsHelp) {
   EXPECT_EQ(CodesShown(CodeKind::Integer, 8, u"-94").steps, CodesFor(CodeKind::Integer, 8, u"-94").steps);
   EXPECT_EQ(CodesShown(CodeKind::Integer, 8, u"65 +").error, CodesFor(CodeKind::Integer, 8, u"65 +").error);
   EXPECT_TRUE(CodesShown(CodeKind::Integer, 8, u"65 +").steps.parts.empty());
+}
+
+// The help of an empty input and a mistake hold nothing to save or print,
+// and say why; codes do.
+TEST(CodesTest, NothingToSaveButCodes) {
+  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Real, 32, u" ").steps.noResult), u"Сохранять нечего: ничего не введено.");
+  const Codes mistake = CodesShown(CodeKind::Integer, 8, u"65 +");
+  // The number is missing past the fourth character.
+  EXPECT_EQ(NothingToPrint(mistake.steps.noResult), u"Печатать нечего: во вводе ошибка. После «+» не хватает числа (символ 5).");
+  EXPECT_EQ(NothingToSave(CodesShown(CodeKind::Integer, 8, u"-94").steps.noResult), std::nullopt);
 }
 
 // The window's width list and the printed page's title name the widths

@@ -101,7 +101,9 @@ TEST_P(LayoutTest, BreaksToTheWindowsWidth) {
   // What the widget draws is what is copied: the runs are the words.
   EXPECT_EQ(DrawnText(lines, u"\n", false), c.expected);
   for (const DrawnLine& line : lines) {
-    if (!c.layout.words) EXPECT_TRUE(line.spoken.empty());
+    if (!c.layout.words) {
+      EXPECT_TRUE(line.spoken.empty());
+    }
     std::size_t width = 0;
     for (const StepRun& run : line.runs) width += run.text.size();
     // Every line here can be broken within the width.

@@ -3,8 +3,9 @@
 // character (ASCII as itself, the bytes above it as the expressions' and the
 // tasks' other characters: subscripts, superscripts, the signs outside
 // ASCII, the words of conditions) or pairs of bytes as any UTF-16 text.
-// Whatever the text, the result is an answer, a task's solutions, or one
-// line of a mistake that points inside the text; its steps stay bounded,
+// Whatever the text, the result is an answer, a task's solutions, one line
+// of a mistake that points inside the text, or for blanks the line of what
+// may be typed, the last two with nothing to save; its steps stay bounded,
 // and every character they add is one of Windows-1251. Any breach aborts.
 #include "calculation.h"
 #include "codepage.h"
@@ -35,12 +36,17 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
     Check(c.steps.parts.empty());
     Check(c.errorAt && *c.errorAt <= expression.size());
     Check(c.error.find(u'\n') == std::u16string::npos);
+    // Nothing to save, and why.
+    Check(!c.steps.noResult.empty());
     return;
   }
   Check(!c.errorAt);
-  if (c.steps.parts.empty()) {
-    // Only spaces, and line breaks, which a paste of copied steps may bring.
+  Check(!c.steps.parts.empty());
+  if (!c.steps.noResult.empty()) {
+    // Only spaces, and line breaks, which a paste of copied steps may bring:
+    // the one line of what may be typed.
     Check(expression.find_first_not_of(u" \t\u00A0\u2009\u202F\r\n") == std::u16string_view::npos);
+    Check(c.steps.parts.size() == 1 && c.steps.parts.front().lines.size() == 1);
     return;
   }
   // What the steps write of their own is in Windows-1251; the input's
@@ -55,9 +61,10 @@ void CheckCalculation(std::u16string_view expression, Radix target) {
     }
   }
   const StepLine& answer = c.steps.parts.front().lines.front();
-  // A task's answer says how many values fit, or that none does.
-  Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text.starts_with(u"Подход") ||
-        answer.front().text.starts_with(u"Ни один"));
+  // A task's answer says how many values fit, or that none does; an answer
+  // wider than a line has "Ответ:" alone over its notes and digits.
+  Check(answer.front().text.starts_with(u"Ответ: ") || answer.front().text == u"Ответ:" ||
+        answer.front().text.starts_with(u"Подход") || answer.front().text.starts_with(u"Ни один"));
   std::size_t characters = 0;
   std::size_t lines = 0;
   for (const StepPart& part : c.steps.parts) {

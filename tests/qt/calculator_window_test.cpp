@@ -1,17 +1,21 @@
 // Tests of the window "Вычисления" through real key events: where F8 opens
-// it, how it follows its own expression and base, what it shows for a
-// mistake, and what a copy, a save and a print give.
+// it, how it follows its own expression and base, what it shows empty and
+// for a mistake, what a copy, a save and a print give or why they refuse,
+// and what F1 shows.
 //   RADIXON_SCREENSHOT_DIR=FOLDER  where the screenshot function keeps its
 //                                  pictures (calculator-qt-exam.png,
-//                                  calculator-qt-fraction.png)
+//                                  calculator-qt-fraction.png,
+//                                  calculator-qt-empty.png)
 #include "accessibility.h"
 #include "active_window_keys.h"
+#include "answered_commands.h"
 #include "calculation.h"
 #include "calculatorwindow.h"
 #include "drawn_blocks.h"
 #include "drawn.h"
 #include "file_helpers.h"
 #include "form.h"
+#include "helpprompt.h"
 #include "qtext.h"
 #include "savecommand.h"
 #include "startup.h"
@@ -63,28 +67,33 @@ QString CoreText(const QString& expression, Radix target, const Layout& layout) 
   return ToQString(DrawnText(DrawnLines(Calculate(ToU16(expression), target).steps, layout), u"\n", layout.words));
 }
 
-struct Answers {
-  QString fileName;
-  int askedFileName = 0;
-  QStringList errors;
+// Records what the window's help was shown with, in place of its message
+// box.
+struct HelpShown {
+  QStringList titles;
+  QStringList texts;
 };
 
-// Answers the save dialog with a path, as a user would type it.
-class ScriptedPrompts final : public SavePrompts {
+class RecordedHelp final : public HelpPrompt {
  public:
-  explicit ScriptedPrompts(Answers& answers) : answers_(answers) {}
+  explicit RecordedHelp(HelpShown& shown) : shown_(shown) {}
 
-  std::optional<std::u16string> AskFileName() override {
-    ++answers_.askedFileName;
-    if (answers_.fileName.isEmpty()) return std::nullopt;
-    return ToU16(answers_.fileName);
+  void ShowHelp(std::u16string_view title, std::u16string_view text) override {
+    shown_.titles << ToQString(title);
+    shown_.texts << ToQString(text);
   }
-  bool ConfirmReplace(std::u16string_view) override { return true; }
-  void ReportError(std::u16string_view message) override { answers_.errors << ToQString(message); }
 
  private:
-  Answers& answers_;
+  HelpShown& shown_;
 };
+
+// The examples of the empty window's line, between its quotes.
+QStringList QuotedIn(const QString& text) {
+  QStringList quoted;
+  const QRegularExpression between(QStringLiteral("«([^»]*)»"));
+  for (auto it = between.globalMatch(text); it.hasNext();) quoted << it.next().captured(1);
+  return quoted;
+}
 
 }  // namespace
 
@@ -208,10 +217,11 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(screen.contains(placed));
     QCOMPARE(QApplication::focusWidget(), Expression());
     QCOMPARE(AnswerBase()->currentText(), QStringLiteral("10"));
-    // Nothing typed: no answer, no warning.
+    // Nothing typed: no answer, no warning, but what may be typed.
     QCOMPARE(Expression()->text(), QString());
     QVERIFY(!Answered());
     QVERIFY(!Warning()->isVisible());
+    QVERIFY(FirstLine().startsWith(QStringLiteral("Введите выражение или задачу, например: ")));
 
     // A window of the program, not a dialog that holds the main one.
     QCOMPARE(calculator->windowTitle(), QStringLiteral("Вычисления"));
@@ -466,6 +476,109 @@ class CalculatorWindowTest : public QObject {
     QVERIFY(Calculator()->isVisible());
   }
 
+  // The empty window: one line of what may be typed, broken to the window's
+  // width as every line is, each example whole on its line and each of
+  // them one the window works out; emptied again, the line is back.
+  void theEmptyWindowShowsWhatMayBeTyped() {
+    OpenCalculator();
+    const QString shown = Calculator()->Text();
+    QCOMPARE(shown, CoreText(QString(), 10, Text()->LineLayout()));
+    QVERIFY2(shown.count(u'\n') >= 2, qPrintable(shown));
+    const QStringList examples = QuotedIn(shown);
+    QCOMPARE(examples.size(), 6);
+    QCOMPARE(examples.constFirst(), QStringLiteral("1101_2 + 777_8"));
+    QCOMPARE(examples.constLast(), QStringLiteral("23_p + 12_p = 101_p"));
+    for (const QString& example : examples) {
+      Expression()->setFocus();
+      Expression()->clear();
+      Type(example);
+      QTRY_VERIFY2_WITH_TIMEOUT(Answered(), qPrintable(example + u'\n' + Text()->toPlainText()), 20000);
+      QVERIFY2(!Warning()->isVisible(), qPrintable(example + u'\n' + Warning()->text()));
+    }
+    // The window made narrower breaks the line again; an example wider
+    // than the narrowest line is cut, and copied, pastes back whole (but
+    // for a space at the cut, which the expression reads past).
+    Expression()->clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!Answered(), kSettle);
+    Calculator()->resize(kCalculatorForm.minimum.width, kCalculatorForm.client.height);
+    QTRY_VERIFY_WITH_TIMEOUT(Calculator()->Text().count(u'\n') > shown.count(u'\n'), kSettle);
+    QCOMPARE(Calculator()->Text(), CoreText(QString(), 10, Text()->LineLayout()));
+    const auto unspaced = [](QString text) { return text.remove(u' '); };
+    QStringList pasted;
+    QStringList wanted;
+    for (const QString& copied : QuotedIn(Calculator()->Text())) {
+      pasted << unspaced(ToQString(PastedExpression(ToU16(copied))));
+    }
+    for (const QString& example : examples) wanted << unspaced(example);
+    QCOMPARE(pasted, wanted);
+  }
+
+  // Ctrl+S and Ctrl+P, or the context menu's commands, with nothing typed,
+  // with a mistake or with a search under way: no dialog, no file, but the
+  // reason. A key stops the search first, as every key does.
+  void nothingToSaveOrPrintSaysWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("contextMenu");
+    QTest::addColumn<QString>("reason");
+    const QString search = QStringLiteral("x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
+    QTest::newRow("nothing typed") << "" << false << "выражение не введено.";
+    // "2" is the sixth character.
+    QTest::newRow("a mistake") << "1 + 12_2" << false
+                               << "в выражении ошибка. Цифра «2» не может стоять в записи числа с основанием 2 "
+                                  "(символ 6).";
+    QTest::newRow("a search, by the keys") << search << false << "перебор прерван; Enter в выражении запустит его снова.";
+    QTest::newRow("a search, from the menu") << search << true << "перебор ещё не закончен.";
+  }
+
+  void nothingToSaveOrPrintSaysWhy() {
+    QFETCH(QString, typed);
+    QFETCH(bool, contextMenu);
+    QFETCH(QString, reason);
+    OpenCalculator();
+    AnsweredCommands commands(*Calculator(), QStringLiteral("ничего"));
+    QVERIFY(commands.folder.isValid());
+    Type(typed);
+    // At once after the last key, and again once the text shows it.
+    const auto run = [&](const QString& command, Qt::Key key) {
+      if (!contextMenu) {
+        Press(key, Qt::ControlModifier);
+        return;
+      }
+      QAction* action = MenuCommand(*Text(), command);
+      QVERIFY(action != nullptr);
+      action->trigger();
+    };
+    run(QStringLiteral("&Сохранить…"), Qt::Key_S);
+    QCOMPARE(commands.answers.askedFileName, 0);
+    QCOMPARE(commands.answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
+    QTRY_VERIFY_WITH_TIMEOUT(Warning()->isVisible() || Calculator()->Searching() || !Answered(), kSettle);
+    run(QStringLiteral("&Печать…"), Qt::Key_P);
+    QCOMPARE(commands.print->asked, 0);
+    QCOMPARE(commands.print->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
+    QCOMPARE(commands.Files(), QStringList());
+  }
+
+  // F1 in the window shows the short help of the syntax, from any of its
+  // controls; the main window's F1 stays free.
+  void f1ShowsTheHelpHereAndNotInTheMainWindow() {
+    HelpShown shown;
+    OpenCalculator();
+    Calculator()->SetHelpPrompt(std::make_unique<RecordedHelp>(shown));
+    Press(Qt::Key_F1);
+    QCOMPARE(shown.titles, QStringList{QStringLiteral("Вычисления: как записать выражение")});
+    QCOMPARE(shown.texts, QStringList{ToQString(kCalculatorForm.help.text)});
+    const QStringList lines = shown.texts.constFirst().split(u'\n');
+    QVERIFY2(lines.size() >= 10 && lines.size() <= 14, qPrintable(shown.texts.constFirst()));
+    QVERIFY(lines.constFirst().startsWith(QStringLiteral("Число — цифры 0–9 и буквы a–z")));
+    Text()->setFocus();
+    Press(Qt::Key_F1);
+    QCOMPARE(shown.titles.size(), 2);
+    ActivateMain();
+    Press(Qt::Key_F1);
+    QCOMPARE(shown.titles.size(), 2);
+    QCOMPARE(QApplication::activeWindow(), form_);
+  }
+
   // Esc closes it; opened again it has kept its expression and base.
   void escapeClosesItAndTheTextIsKept() {
     OpenWith(kExamTask);
@@ -569,22 +682,16 @@ class CalculatorWindowTest : public QObject {
   void savesTheCoresText() {
     QFETCH(bool, contextMenu);
     QFETCH(bool, words);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Answers answers;
-    answers.fileName = folder.filePath(QStringLiteral("сумма"));
     OpenCalculator();
-    Calculator()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
+    AnsweredCommands commands(*Calculator(), QStringLiteral("сумма"));
+    QVERIFY(commands.folder.isValid());
+    const Answers& answers = commands.answers;
     Words()->setChecked(words);
     Expression()->setFocus();
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
-      QAction* save = nullptr;
-      for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Сохранить…")) save = action;
-      }
+      QAction* save = MenuCommand(*Text(), QStringLiteral("&Сохранить…"));
       QVERIFY(save != nullptr);
       QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
       save->trigger();
@@ -594,7 +701,7 @@ class CalculatorWindowTest : public QObject {
     }
     QCOMPARE(answers.askedFileName, 1);
     QCOMPARE(answers.errors, QStringList());
-    const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("сумма.txt")));
+    const QByteArray saved = ReadAll(commands.Path(QStringLiteral("сумма.txt")));
     QVERIFY(saved.startsWith(words ? "Ответ: 1039 по основанию 10\n" : "Ответ: 1039₁₀\n"));
     // Broken at the file's width, whatever the window's.
     QCOMPARE(saved, CoreText(kExamTask, 10, {kFileLineWidth, words}).toUtf8());
@@ -636,11 +743,7 @@ class CalculatorWindowTest : public QObject {
     Type(kExamTask);
     if (contextMenu) {
       QTRY_VERIFY_WITH_TIMEOUT(Answered(), kSettle);
-      const std::unique_ptr<QMenu> menu = Text()->ContextMenu(Text()->viewport()->rect().center());
-      QAction* print = nullptr;
-      for (QAction* action : menu->actions()) {
-        if (action->text() == QStringLiteral("Печать…")) print = action;
-      }
+      QAction* print = MenuCommand(*Text(), QStringLiteral("&Печать…"));
       QVERIFY(print != nullptr);
       QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
       print->trigger();
@@ -736,9 +839,9 @@ class CalculatorWindowTest : public QObject {
     QCOMPARE(Find<QLabel>(Calculator(), QStringLiteral("Label24"))->buddy(), Expression());
   }
 
-  // The screenshots for the README: the exam's sum, 0,1 in base 2 and a
-  // task with an unknown digit solved; and one of a mistake, kept in the
-  // build folder.
+  // The screenshots for the README: the exam's sum, 0,1 in base 2, a task
+  // with an unknown digit solved and the empty window's line of what may
+  // be typed; and one of a mistake, kept in the build folder.
   void screenshot_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<int>("base");
@@ -747,19 +850,24 @@ class CalculatorWindowTest : public QObject {
     QTest::newRow("fraction") << "0,1" << 2 << "calculator-qt-fraction";
     QTest::newRow("mistake") << "1 + 12_2" << 10 << "calculator-qt-mistake";
     QTest::newRow("task") << "123x5_15 + 1x233_15; кратно 14" << 10 << "calculator-qt-task";
+    QTest::newRow("empty") << "" << 10 << "calculator-qt-empty";
   }
 
   void screenshot() {
     QFETCH(QString, expression);
     QFETCH(int, base);
     QFETCH(QString, file);
-    OpenWith(expression);
+    if (expression.isEmpty()) {
+      OpenCalculator();
+    } else {
+      OpenWith(expression);
+    }
     AnswerBase()->setCurrentIndex(BaseListIndex(static_cast<Radix>(base)));
-    // The answer in the base chosen, a task's solutions, or the mistake's
-    // line, and drawn.
+    // The answer in the base chosen, a task's solutions, the mistake's line
+    // or the line of what may be typed, and drawn.
     const QString index = QStringLiteral("_{%1}").arg(base);
     QTRY_VERIFY_WITH_TIMEOUT(FirstLine().contains(index) || FirstLine().startsWith(QStringLiteral("Подходят")) ||
-                                 Warning()->isVisible(),
+                                 Warning()->isVisible() || FirstLine().startsWith(QStringLiteral("Введите")),
                              kSettle);
     Expression()->setFocus();
     QTest::qWait(100);

@@ -7,6 +7,7 @@
 //                                  pictures (codes-qt-*.png)
 #include "accessibility.h"
 #include "active_window_keys.h"
+#include "answered_commands.h"
 #include "codes.h"
 #include "codeswindow.h"
 #include "core/codes_expected.h"
@@ -406,22 +407,18 @@ class CodesWindowTest : public QObject {
   // Ctrl+S: the text as copied, in UTF-8; Ctrl+P: the pages, read back
   // from a PDF, under the title of the input, its kind and width.
   void savesAndPrintsTheText() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Answers answers;
-    answers.fileName = folder.filePath(QStringLiteral("коды"));
     OpenCodes();
-    Codes()->SetSavePrompts(std::make_unique<ScriptedPrompts>(answers));
-    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
-    auto prompt = std::make_unique<PdfPrompt>(pdf);
-    PdfPrompt* printed = prompt.get();
-    Codes()->SetPrintPrompt(std::move(prompt));
+    AnsweredCommands commands(*Codes(), QStringLiteral("коды"));
+    QVERIFY(commands.folder.isValid());
+    const Answers& answers = commands.answers;
+    const QString pdf = commands.Path(QStringLiteral("pages.pdf"));
+    const PdfPrompt* printed = commands.print;
     Type(QStringLiteral("65 + 97"));
     // At once after the last key.
     Press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(answers.askedFileName, 1);
     QCOMPARE(answers.errors, QStringList());
-    const QByteArray saved = ReadAll(folder.filePath(QStringLiteral("коды.txt")));
+    const QByteArray saved = ReadAll(commands.Path(QStringLiteral("коды.txt")));
     QCOMPARE(saved, Codes()->Text().toUtf8());
     const std::u16string missing =
         FirstLineNotShown(ToU16(QString::fromUtf8(saved)), CodesCaseNamed("Sum65Plus97").lines);
@@ -439,6 +436,32 @@ class CodesWindowTest : public QObject {
     const auto squeezed = [](QString text) { return text.remove(u' ').remove(u'\n'); };
     QVERIFY2(squeezed(pages).contains(QStringLiteral("Коды:65+97,Целые,8бит")), qPrintable(pages));
     QVERIFY2(squeezed(pages).contains(QStringLiteral("со знаком -94").remove(u' ')), qPrintable(pages));
+  }
+
+  // Ctrl+S and Ctrl+P with the kind's help shown or a mistake: no dialog,
+  // no file, but the reason.
+  void nothingToSaveOrPrintSaysWhy_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing typed") << "" << "ничего не введено.";
+    // The number is missing past the fourth character.
+    QTest::newRow("a mistake") << "65 +" << "во вводе ошибка. После «+» не хватает числа (символ 5).";
+  }
+
+  void nothingToSaveOrPrintSaysWhy() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    OpenCodes();
+    AnsweredCommands commands(*Codes(), QStringLiteral("ничего"));
+    QVERIFY(commands.folder.isValid());
+    Type(typed);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(commands.answers.askedFileName, 0);
+    QCOMPARE(commands.answers.errors, QStringList{QStringLiteral("Сохранять нечего: ") + reason});
+    QCOMPARE(commands.print->asked, 0);
+    QCOMPARE(commands.print->errors, QStringList{QStringLiteral("Печатать нечего: ") + reason});
+    QCOMPARE(commands.Files(), QStringList());
   }
 
   // What a screen reader is given: each list by its caption, the input by

@@ -878,7 +878,7 @@ class StepsWindowTest : public QObject {
     QCOMPARE(CopiedWhole(), kSteps1aTo2);
   }
 
-  // Ctrl+S anywhere in the window, or "Сохранить…" in the text's context
+  // Ctrl+S anywhere in the window, or "&Сохранить…" in the text's context
   // menu: the text as copied, but broken at the file's 72 characters
   // whatever the window's width, UTF-8 with LF, through the results' save
   // command: ".txt" added, one question before an existing file is replaced.
@@ -903,9 +903,18 @@ class StepsWindowTest : public QObject {
       if (contextMenu) {
         const std::unique_ptr<QMenu> menu = static_cast<StepsText*>(Text())->ContextMenu({});
         const QList<QAction*> commands = menu->actions();
-        QCOMPARE(commands.last()->text(), QStringLiteral("Печать…"));
+        QCOMPARE(commands.last()->text(), QStringLiteral("&Печать…"));
         QAction* command = commands[commands.size() - 2];
-        QCOMPARE(command->text(), QStringLiteral("Сохранить…"));
+        QCOMPARE(command->text(), QStringLiteral("&Сохранить…"));
+        // Each underlined letter chooses one command of the menu.
+        QList<QKeySequence> keys;
+        for (const QAction* action : commands) {
+          const QKeySequence key = QKeySequence::mnemonic(action->text());
+          if (key.isEmpty()) continue;
+          QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+          keys.append(key);
+        }
+        QVERIFY(keys.contains(QKeySequence(Qt::ALT | Qt::Key(u'С'))));
         QVERIFY(commands.contains(Find<QAction>(menu.get(), QStringLiteral("edit-copy"))));
         command->trigger();
       } else {

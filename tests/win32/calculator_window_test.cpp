@@ -10,6 +10,7 @@
 #include "calculatorwindow.h"
 #include "drawn.h"
 #include "filestore.h"
+#include "helpprompt.h"
 #include "owned_window_helpers.h"
 #include "steptext.h"
 #include "ownedwindow.h"
@@ -89,6 +90,10 @@ class CalculatorWindowTest : public OwnedWindowTest {
     return text.substr(0, text.find(L'\r'));
   }
 
+  // The whole text as copied, CR LF between lines, the focus left where
+  // it is.
+  std::u16string Copied() const { return StepTextCopied(TextControl(), 0, RichText(TextControl()).size()); }
+
   // The whole text as Ctrl+A, Ctrl+C copy it.
   std::wstring CopyAll() {
     SetFocus(TextControl());
@@ -142,8 +147,12 @@ TEST_F(CalculatorWindowTest, F8OpensItBesideTheMainWindowWithTheFocusOnTheExpres
   EXPECT_EQ(SendMessageW(List(), CB_GETCOUNT, 0, 0), 255);
   EXPECT_EQ(Text(Words()), L"Словами");
   EXPECT_FALSE(Checked(Words()));
-  // An empty expression: no answer and no mistake.
-  EXPECT_EQ(RichText(TextControl()), L"");
+  // An empty expression: no answer and no mistake, but the line of what
+  // may be typed, broken to the window's width.
+  EXPECT_EQ(FirstLine().substr(0, 40), L"Введите выражение или задачу, например: ");
+  EXPECT_EQ(ToWide(Copied()), CoreText(L"", 10, StepTextWidth(TextControl())));
+  const std::wstring shown = RichText(TextControl());
+  EXPECT_GE(std::count(shown.begin(), shown.end(), L'\r'), 2);
   EXPECT_FALSE(WarningShown());
   // Not modal, and resizable.
   EXPECT_TRUE(IsWindowEnabled(form_));
@@ -186,8 +195,9 @@ TEST_F(CalculatorWindowTest, TypingRecomputesOnceTheKeysAreHandled) {
   SendMessageW(Expression(), EM_UNDO, 0, 0);
   Pump(form_);
   EXPECT_EQ(FirstLine(), L"Ответ: 104010");
+  // Emptied: the line of what may be typed again.
   ClearExpression();
-  EXPECT_EQ(RichText(TextControl()), L"");
+  EXPECT_EQ(ToWide(Copied()), CoreText(L"", 10, StepTextWidth(TextControl())));
   PutOnClipboard(form_, kExamSumTyped + L"\r\n");
   SendMessageW(Expression(), WM_PASTE, 0, 0);
   Pump(form_);
@@ -421,6 +431,19 @@ class SaveTextTest : public CalculatorWindowTest {
     SetOwnedSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(path, true, log_));
   }
 
+  // The context menu's "Сохранить…", from the keyboard: the menu runs a
+  // loop of its own that takes the keys queued before it opens, up from
+  // the bottom: "Печать…", then "Сохранить…".
+  void SaveFromTheContextMenu() {
+    const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
+    PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+    PressTogether({VK_UP});
+    PressTogether({VK_UP});
+    PressTogether({VK_RETURN});
+    Pump(form_);
+    KillTimer(nullptr, guard);
+  }
+
   TempFolder folder_;
   std::vector<std::u16string> log_;
 };
@@ -446,20 +469,11 @@ TEST_F(SaveTextTest, CtrlSWritesTheCoresTextAsUtf8WithCrLf) {
   EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);
 }
 
-// The context menu's "Сохранить…", from the keyboard: the menu runs a loop
-// of its own that takes the keys queued before it opens.
 TEST_F(SaveTextTest, TheContextMenuSavesToo) {
   OpenWith(L"2+2");
   UsePrompts(L"four.txt");
   SetFocus(TextControl());
-  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
-  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
-  // Up from the bottom: "Печать…", then "Сохранить…".
-  PressTogether({VK_UP});
-  PressTogether({VK_UP});
-  PressTogether({VK_RETURN});
-  Pump(form_);
-  KillTimer(nullptr, guard);
+  SaveFromTheContextMenu();
   EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
   const std::string bytes = folder_.Bytes(L"four.txt");
   const std::string head = "\xEF\xBB\xBF\xD0\x9E\xD1\x82\xD0\xB2\xD0\xB5\xD1\x82: 4\xE2\x82\x81\xE2\x82\x80\r\n";
@@ -482,14 +496,96 @@ TEST_F(SaveTextTest, SavesTheWordsWhenShown) {
   EXPECT_EQ(bytes.find("\xE2\x82"), std::string::npos);
 }
 
-// Nothing to save for a mistake: no question is asked.
-TEST_F(SaveTextTest, AMistakeHasNothingToSave) {
-  OpenWith(L"1 +");
+struct NothingCase {
+  const char* name;
+  const wchar_t* typed;
+  const char16_t* reason;  // after «Сохранять нечего: », «Печатать нечего: »
+};
+
+class NothingToSaveTest : public SaveTextTest, public testing::WithParamInterface<NothingCase> {};
+
+// Nothing to save or print with nothing typed or a mistake: no question is
+// asked, no file written, nothing printed, but the message says why.
+TEST_P(NothingToSaveTest, SaysWhyAndAsksNothing) {
+  OpenWith(GetParam().typed);
   UsePrompts(L"nothing");
+  int printed = 0;
+  SetOwnedPrinter(Calculator(), [&](HWND, std::u16string_view, const std::vector<DrawnLine>&, bool) {
+    ++printed;
+    return true;
+  });
   PressTogether({VK_CONTROL, 'S'});
   Pump(form_);
-  EXPECT_TRUE(log_.empty());
+  PressTogether({VK_CONTROL, 'P'});
+  Pump(form_);
+  const std::u16string reason = GetParam().reason;
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"Сохранять нечего: " + reason, u"Печатать нечего: " + reason}));
   EXPECT_TRUE(folder_.Files().empty());
+  EXPECT_EQ(printed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NothingToSaveTest,
+    testing::Values(NothingCase{"NothingTyped", L"", u"выражение не введено."},
+                    // Placed at the sign that lacks its number, the third character.
+                    NothingCase{"AMistake", L"1 +", u"в выражении ошибка. После «+» не хватает числа (символ 3)."}),
+    [](const testing::TestParamInfo<NothingCase>& row) { return std::string(row.param.name); });
+
+// A search holds no result while it runs, whatever text still shows: the
+// context menu's "Сохранить…", whose keys the menu takes, leaves it
+// running; Ctrl+S stops it first, as every key does.
+TEST_F(SaveTextTest, ASearchNotDoneHasNothingToSave) {
+  OpenWith(L"2+2");
+  ClearExpression();
+  TypeExpression(L"x^5 + 1; 1 <= x <= 1000000; цифр 0 = max");
+  UsePrompts(L"nothing");
+  SaveFromTheContextMenu();
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"Сохранять нечего: перебор ещё не закончен."});
+  ASSERT_TRUE(PumpUntilFirstLine(L"Идёт перебор: ")) << FirstLine();
+  PressTogether({VK_CONTROL, 'S'});
+  Pump(form_);
+  EXPECT_TRUE(FirstLine().starts_with(L"Перебор прерван клавишей")) << FirstLine();
+  EXPECT_EQ(log_.back(), u"Сохранять нечего: перебор прерван; Enter в выражении запустит его снова.");
+  EXPECT_EQ(log_.size(), 2u);
+  EXPECT_TRUE(folder_.Files().empty());
+}
+
+// Records what the window's help was shown with, in place of its message
+// box.
+class RecordedHelp final : public HelpPrompt {
+ public:
+  explicit RecordedHelp(std::vector<std::u16string>& shown) : shown_(shown) {}
+  void ShowHelp(std::u16string_view title, std::u16string_view text) override {
+    shown_.emplace_back(title);
+    shown_.emplace_back(text);
+  }
+
+ private:
+  std::vector<std::u16string>& shown_;
+};
+
+// F1 in the window shows the short help of the syntax, from any of its
+// controls; the main window's F1 stays free.
+TEST_F(CalculatorWindowTest, F1ShowsTheHelpHereAndNotInTheMainWindow) {
+  OpenWith(L"2+2");
+  std::vector<std::u16string> shown;
+  SetOwnedHelpPrompt(Calculator(), std::make_unique<RecordedHelp>(shown));
+  Press(VK_F1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(ToWide(shown[0]), L"Вычисления: как записать выражение");
+  EXPECT_EQ(shown[1], kCalculatorForm.help.text);
+  EXPECT_EQ(ToWide(shown[1]).substr(0, 29), L"Число — цифры 0–9 и буквы a–z");
+  const auto lines = std::count(shown[1].begin(), shown[1].end(), u'\n') + 1;
+  EXPECT_GE(lines, 10);
+  EXPECT_LE(lines, 14);
+  SetFocus(List());
+  Press(VK_F1);
+  EXPECT_EQ(shown.size(), 4u);
+  EXPECT_TRUE(IsWindowVisible(Calculator()));
+  Activate();
+  Press(VK_F1);
+  EXPECT_EQ(shown.size(), 4u);
+  EXPECT_EQ(GetForegroundWindow(), form_);
 }
 
 
@@ -520,9 +616,12 @@ TEST_F(CalculatorWindowTest, CtrlPPrintsTheTextUnderItsTitle) {
   EXPECT_EQ(pages[0].foot, L"Страница 1 из 1");
   ClearExpression();
   TypeExpression(L"1 +");
+  std::vector<std::u16string> log;
+  SetOwnedSavePrompts(Calculator(), std::make_unique<AnsweringPrompts>(std::nullopt, false, log));
   PressTogether({VK_CONTROL, 'P'});
   Pump(form_);
   EXPECT_EQ(printed, 1);
+  EXPECT_EQ(log, std::vector<std::u16string>{u"Печатать нечего: в выражении ошибка. После «+» не хватает числа (символ 3)."});
 }
 
 TEST_F(CalculatorWindowTest, PrintsTheWordsWhenShown) {

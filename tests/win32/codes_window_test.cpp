@@ -378,6 +378,33 @@ TEST_F(CodesWindowTest, SavesAndPrintsTheText) {
   EXPECT_EQ(printed, 1);
 }
 
+// With the kind's help shown or a mistake, Ctrl+S and Ctrl+P ask nothing,
+// write and print nothing, and say why.
+TEST_F(CodesWindowTest, NothingToSaveOrPrintSaysWhy) {
+  OpenCodes();
+  TempFolder folder;
+  std::vector<std::u16string> log;
+  SetOwnedSavePrompts(Codes(), std::make_unique<AnsweringPrompts>(folder.Path(L"ничего"), true, log));
+  int printed = 0;
+  SetOwnedPrinter(Codes(), [&](HWND, std::u16string_view, const std::vector<DrawnLine>&, bool) {
+    ++printed;
+    return true;
+  });
+  Key({VK_CONTROL, 'S'});
+  Key({VK_CONTROL, 'P'});
+  EXPECT_EQ(log, (std::vector<std::u16string>{u"Сохранять нечего: ничего не введено.",
+                                              u"Печатать нечего: ничего не введено."}));
+  // The number is missing past the fourth character.
+  TypeKeys(L"65 +");
+  log.clear();
+  Key({VK_CONTROL, 'S'});
+  Key({VK_CONTROL, 'P'});
+  const std::u16string reason = u"во вводе ошибка. После «+» не хватает числа (символ 5).";
+  EXPECT_EQ(log, (std::vector<std::u16string>{u"Сохранять нечего: " + reason, u"Печатать нечего: " + reason}));
+  EXPECT_TRUE(folder.Files().empty());
+  EXPECT_EQ(printed, 0);
+}
+
 // Through oleacc, as a screen reader reads it: each list and the input by
 // the caption made right before it, the lists' choices as their values.
 TEST_F(CodesWindowTest, AccessibilityNamesTheListsAndTheInput) {

@@ -651,6 +651,22 @@ TEST_F(StepsSaveTest, TheContextMenuSavesToo) {
   EXPECT_EQ(folder_.Bytes(L"menu.txt"), "\xEF\xBB\xBF" + Utf8(kHexToBinary));
 }
 
+// Its underlined letter: "С" of "&Сохранить…", in either case, chooses it
+// at once.
+TEST_F(StepsSaveTest, TheContextMenusAccessKeySaves) {
+  OpenWith(16, L"1a");
+  Answer(L"menu", false);
+  SetFocus(TextControl());
+  const UINT_PTR guard = SetTimer(nullptr, 0, 10000, EndMenuOnTimer);
+  PostMessageW(TextControl(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(TextControl()), -1);
+  // The menu's loop takes the character as a Russian layout would give it.
+  PostMessageW(TextControl(), WM_CHAR, L'с', 0);
+  Pump(form_);
+  KillTimer(nullptr, guard);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"ask"});
+  EXPECT_EQ(folder_.Bytes(L"menu.txt"), "\xEF\xBB\xBF" + Utf8(kHexToBinary));
+}
+
 
 class StepsPrintTest : public StepsWindowTest {
  protected:
