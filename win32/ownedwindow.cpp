@@ -16,8 +16,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -271,6 +273,82 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
   }
 }
 
+// Where an owned window stands and the sizes the rule may give it: its
+// form's first size with its frame, and the smallest the window lets
+// itself be made.
+placement::OwnedWindow StandingOf(HWND window, const OwnedWindowState& state) {
+  const placement::Size extra = FrameExtraOf(window);
+  MINMAXINFO limits{};
+  SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  const placement::Size minimum{
+      std::max(ScaleForDpi(state.form.minimum.width, state.dpi) + extra.width, static_cast<int>(limits.ptMinTrackSize.x)),
+      std::max(ScaleForDpi(state.form.minimum.height, state.dpi) + extra.height,
+               static_cast<int>(limits.ptMinTrackSize.y))};
+  return {FrameOf(window),
+          {ScaleForDpi(state.form.client.width, state.dpi) + extra.width,
+           ScaleForDpi(state.form.client.height, state.dpi) + extra.height},
+          minimum};
+}
+
+struct OpenWindows {
+  std::vector<HWND> windows;
+  std::vector<placement::OwnedWindow> standing;
+};
+
+struct OwnedSearch {
+  HWND owner;
+  HWND except;
+  std::vector<HWND> found;
+};
+
+// EnumThreadWindows' callback (a __stdcall function on 32-bit Windows):
+// keeps Window in the OwnedSearch at Data if it is one of the owner's open
+// windows.
+BOOL CALLBACK KeepOpenOwned(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<OwnedSearch*>(data);
+  if (window != search.except && GetWindow(window, GW_OWNER) == search.owner && IsWindowVisible(window) &&
+      OwnedStateOf(window) != nullptr) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+// The windows Owner owns that stand open, but Except, in the order they
+// opened.
+OpenWindows OpenWindowsOf(HWND owner, HWND except = nullptr) {
+  OwnedSearch search{owner, except, {}};
+  EnumThreadWindows(GetWindowThreadProcessId(owner, nullptr), KeepOpenOwned, reinterpret_cast<LPARAM>(&search));
+  std::sort(search.found.begin(), search.found.end(),
+            [](HWND a, HWND b) { return OwnedStateOf(a)->opening < OwnedStateOf(b)->opening; });
+  OpenWindows open{search.found, {}};
+  for (HWND window : open.windows) open.standing.push_back(StandingOf(window, *OwnedStateOf(window)));
+  return open;
+}
+
+// Moves each open window whose frame the rule changed.
+void Apply(const OpenWindows& open, const std::vector<Rect>& frames) {
+  for (std::size_t i = 0; i < open.windows.size(); ++i) {
+    if (frames[i] != open.standing[i].frame) SetFrame(open.windows[i], frames[i]);
+  }
+}
+
+// Puts Window, one of the windows its owner owns, about to be shown, where
+// the placement rule opens it among the owner's other open windows, and
+// moves or makes smaller those of them the rule says.
+void PlaceOpeningWindow(HWND window) {
+  OwnedWindowState* state = OwnedStateOf(window);
+  HWND owner = GetWindow(window, GW_OWNER);
+  if (state == nullptr || owner == nullptr) return;
+  const OpenWindows open = OpenWindowsOf(owner, window);
+  const placement::OwnedWindow own = StandingOf(window, *state);
+  const std::vector<Rect> frames =
+      placement::Opened(WorkAreaOf(owner), FrameOf(owner), open.standing, own.preferred, own.minimum);
+  Apply(open, frames);
+  SetFrame(window, frames.back());
+  static std::uint64_t openings = 0;
+  state->opening = ++openings;
+}
+
 }  // namespace
 
 OwnedWindowState::~OwnedWindowState() {
@@ -347,4 +425,10 @@ void SetOwnedPrinter(HWND window, TextPrinter printer) {
 void SetOwnedHelpPrompt(HWND window, std::unique_ptr<HelpPrompt> prompt) {
   OwnedWindowState* state = OwnedStateOf(window);
   if (state != nullptr && state->help) state->help = std::move(prompt);
+}
+
+void MoveOwnedWindowsAside(HWND owner) {
+  const OpenWindows open = OpenWindowsOf(owner);
+  if (open.windows.empty()) return;
+  Apply(open, placement::MovedAside(WorkAreaOf(owner), FrameOf(owner), open.standing));
 }

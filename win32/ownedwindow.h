@@ -3,7 +3,7 @@
 // "Словами", the worked text (steptext.h) and, in some, a base list, lists
 // of choices and a mistake's line in the warning's colour; resizable down to a
 // smallest size, their controls placed and their font made for their DPI;
-// opened where the placement rule puts them (windowplace.h); hidden, not destroyed, by Escape and the close box, so that they
+// opened where the placement rule puts them (placement.h); hidden, not destroyed, by Escape and the close box, so that they
 // keep what they hold while the program runs; the main window's keys acting
 // in them; their text following a burst of changes once, after the last
 // key; their saves and prints behind seams, so that tests can answer them,
@@ -117,6 +117,10 @@ void ScheduleRefresh(OwnedWindowState& state);
 // other open windows, refreshed first, and activates it with the focus on
 // the form's first. An open window is only activated, where it is.
 void ShowOwnedWindow(HWND window);
+
+// Moves the open windows Owner owns that it now covers, or that have left
+// its monitor's work area, aside as the placement rule has it.
+void MoveOwnedWindowsAside(HWND owner);
 
 // Handles Message if it is for the window and is one of its keys: Ctrl+S,
 // Ctrl+P, its help's key, the main window's keys that act here too, Tab,
