@@ -74,7 +74,7 @@ struct CodesState final : OwnedWindowState {
     // stands, even right after a key.
     if (id == IDOK && control == nullptr) {
       if (GetFocus() != input) return;
-      if (refreshPending) Refresh();
+      RefreshNow(*this);
       if (errorAt) {
         const auto at = static_cast<WPARAM>(*errorAt);
         SendMessageW(input, EM_SETSEL, at, static_cast<LPARAM>(at));

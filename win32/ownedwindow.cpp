@@ -70,15 +70,6 @@ std::vector<DrawnLine> FileLines(const OwnedWindowState& state) {
   return DrawnLines(StepsOf(state.text), {kFileLineWidth, StepWordsOf(state.text)});
 }
 
-// The text of what the window holds now, even right after a key, in place
-// of the refresh still waiting.
-void RefreshNow(OwnedWindowState& state) {
-  if (!state.refreshPending) return;
-  KillTimer(state.window, kRefreshTimer);
-  state.refreshPending = false;
-  state.Refresh();
-}
-
 // Saves or prints the text as shown, in words when they are; for a text
 // that holds no result, nothing is asked, and a message says why: for the
 // print too through the save's prompts, the window's one message box.
@@ -379,6 +370,13 @@ HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state) {
   // Once the window has taken the state, it frees it with itself, made or not.
   if (creation.taken) static_cast<void>(state.release());
   return window;
+}
+
+void RefreshNow(OwnedWindowState& state) {
+  if (!state.refreshPending) return;
+  KillTimer(state.window, kRefreshTimer);
+  state.refreshPending = false;
+  state.Refresh();
 }
 
 void ScheduleRefresh(OwnedWindowState& state) {

@@ -113,6 +113,10 @@ HWND CreateOwnedWindow(HWND owner, std::unique_ptr<OwnedWindowState> state);
 // changes come before it, one refresh.
 void ScheduleRefresh(OwnedWindowState& state);
 
+// Refreshes the text at once, in place of the refresh still waiting, so
+// that a command right after a key acts on what the window now holds.
+void RefreshNow(OwnedWindowState& state);
+
 // Shows the window where the placement rule opens it among its owner's
 // other open windows, refreshed first, and activates it with the focus on
 // the form's first. An open window is only activated, where it is.

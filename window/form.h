@@ -201,6 +201,8 @@ struct Shortcut {
   bool shift = false;
 
   [[nodiscard]] constexpr bool Empty() const noexcept { return functionKey == 0 && letter == 0; }
+
+  friend constexpr bool operator==(const Shortcut&, const Shortcut&) = default;
 };
 
 // Returns Shortcut as both toolkits write it: "F5", "Ctrl+Shift+C"; empty
@@ -297,11 +299,7 @@ inline constexpr Shortcut kHelpKey{1};
 [[nodiscard]] constexpr bool MenuHasShortcut(Shortcut key) noexcept {
   for (const MenuEntry& menu : kMenus) {
     for (const MenuItem& item : menu.items) {
-      const Shortcut& own = item.shortcut;
-      if (own.functionKey == key.functionKey && own.letter == key.letter && own.ctrl == key.ctrl &&
-          own.shift == key.shift) {
-        return true;
-      }
+      if (item.shortcut == key) return true;
     }
   }
   return false;
